@@ -1,0 +1,69 @@
+# Conventions shared by every subsystem folder.
+#
+# halvo_library(<name> DEPS <targets...>)
+#   A static library of every *.c / *.cpp in the calling folder, plus win32/*.cpp
+#   on the Windows build or native/*.cpp on the native build. Headers are
+#   included from the repository root: #include "base/String.h".
+#
+# halvo_test(<subsystem> DEPS <targets...>)
+#   A GoogleTest binary <subsystem>_tests of tests/<subsystem>/*.cpp (plus the
+#   win32/ or native/ subfolder), registered as one CTest test. On the Windows
+#   build CTest runs it under Wine through CMAKE_CROSSCOMPILING_EMULATOR.
+#   Each test binary runs in its own scratch directory in the build tree.
+
+set(HALVO_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
+get_filename_component(HALVO_ROOT ${HALVO_ROOT} ABSOLUTE)
+
+if(WIN32)
+  set(HALVO_PLATFORM_DIR win32)
+else()
+  set(HALVO_PLATFORM_DIR native)
+endif()
+
+add_library(halvo_options INTERFACE)
+target_include_directories(halvo_options INTERFACE ${HALVO_ROOT})
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  target_compile_options(halvo_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+endif()
+if(WIN32)
+  # Unicode Win32 API, no min/max macros, Windows XP and later.
+  target_compile_definitions(halvo_options INTERFACE UNICODE _UNICODE NOMINMAX
+                             WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0501)
+endif()
+
+if(HALVO_SANITIZE AND NOT WIN32)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+function(halvo_library name)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c
+       ${CMAKE_CURRENT_SOURCE_DIR}/${HALVO_PLATFORM_DIR}/*.cpp)
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_link_libraries(${name} PUBLIC halvo_options ${A_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE halvo_options ${A_DEPS})
+  endif()
+endfunction()
+
+function(halvo_test subsystem)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  set(dir ${HALVO_ROOT}/tests/${subsystem})
+  file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/${HALVO_PLATFORM_DIR}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  set(target ${subsystem}_tests)
+  add_executable(${target} ${srcs})
+  target_link_libraries(${target} PRIVATE ${A_DEPS} halvo_options GTest::gtest_main)
+  set(work ${CMAKE_CURRENT_BINARY_DIR}/work/${subsystem})
+  file(MAKE_DIRECTORY ${work})
+  add_test(NAME ${target} COMMAND ${target} --gtest_brief=1 WORKING_DIRECTORY ${work})
+  set_tests_properties(${target} PROPERTIES
+    ENVIRONMENT "HALVO_TEST_DATA=${HALVO_ROOT}/tests/data;HALVO_SOURCE_DIR=${HALVO_ROOT}")
+endfunction()
