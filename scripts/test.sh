@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Builds both targets and runs every test:
+#   1. native unit tests under AddressSanitizer and UndefinedBehaviorSanitizer,
+#   2. Windows unit tests under Wine, and the end-to-end tests of HalvoOptions.exe
+#      in a Wine virtual desktop on Xvfb,
+#   3. a short run of every fuzz target.
+# Installs missing packages first. Exits non-zero when any stage fails.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+scripts/install-deps.sh || exit 1
+# shellcheck source=scripts/wine-env.sh
+. scripts/wine-env.sh
+
+failed=()
+passed=()
+stage() {
+  local name=$1; shift
+  echo "=== $name"
+  if "$@"; then passed+=("$name"); else failed+=("$name"); echo "=== $name FAILED"; fi
+}
+
+native() {
+  cmake --preset native >/dev/null && cmake --build --preset native && ctest --preset native
+}
+
+windows() {
+  cmake --preset windows >/dev/null && cmake --build --preset windows || return 1
+  halvo_wine_start || return 1
+  ctest --preset windows
+  local rc=$?
+  halvo_wine_stop
+  return $rc
+}
+
+fuzz() {
+  [ -x fuzz/run.sh ] || return 0
+  fuzz/run.sh --short
+}
+
+stage native native
+stage windows windows
+stage fuzz fuzz
+
+echo
+echo "passed: ${passed[*]:-none}"
+[ ${#failed[@]} -eq 0 ] || { echo "FAILED: ${failed[*]}"; exit 1; }
+echo "stages: ${#passed[@]} passed, 0 failed"

@@ -1,0 +1,45 @@
+# Sourced by the scripts that run Windows programs: one Wine prefix in the build
+# tree (a 1600x1200 virtual desktop, so Direct3D reports a full mode list), an
+# Xvfb display when none is given, and one persistent wineserver per run.
+
+HALVO_ROOT=${HALVO_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
+export HALVO_WINEPREFIX=${HALVO_WINEPREFIX:-$HALVO_ROOT/build/wineprefix}
+export WINEPREFIX=$HALVO_WINEPREFIX
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+
+halvo_xvfb_pid=
+
+halvo_wine_prefix() {
+  [ -f "$WINEPREFIX/.halvo-ready" ] && return 0
+  mkdir -p "$WINEPREFIX"
+  wineboot -i >/dev/null 2>&1 || return 1
+  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1 &&
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1600x1200 /f >/dev/null 2>&1 ||
+    return 1
+  wineserver -w
+  touch "$WINEPREFIX/.halvo-ready"
+}
+
+# Starts Xvfb on a free display unless DISPLAY is set, then the prefix and a wineserver.
+halvo_wine_start() {
+  if [ -z "${DISPLAY:-}" ]; then
+    local n=90
+    while [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done
+    Xvfb :$n -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
+    halvo_xvfb_pid=$!
+    export DISPLAY=:$n
+    for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
+  fi
+  halvo_wine_prefix || return 1
+  wineserver -p
+}
+
+halvo_wine_stop() {
+  wineserver -k 2>/dev/null || true
+  if [ -n "$halvo_xvfb_pid" ]; then
+    kill "$halvo_xvfb_pid" 2>/dev/null || true
+    unset DISPLAY
+    halvo_xvfb_pid=
+  fi
+}
