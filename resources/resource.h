@@ -33,7 +33,7 @@
 #define IDC_BEST_PERFORMANCE 1037
 #define IDC_HIGHEST_QUALITY 1038
 
-// Strings the dialog loads.
+// Strings the dialog loads (texts in resources/Strings.def).
 #define IDS_ADAPTER 130
 #define IDS_RESOLUTION 131
 #define IDS_WINDOWED 132
@@ -73,3 +73,23 @@
 #define IDS_HIGHEST_QUALITY 184
 #define IDS_BEST_PERFORMANCE 185
 #define IDS_EFFECTS_HIGH 186
+
+// Strings of the table that the dialog does not load.
+#define IDS_TEXTURE_FILTER 139
+#define IDS_TEXTURE_FILTER_BILINEAR 140
+#define IDS_TEXTURE_FILTER_TRILINEAR 141
+#define IDS_TEXTURE_FILTER_ANISOTROPIC 142
+#define IDS_BLOOM_SHADER 143
+#define IDS_FLOOR_IN_SYSTEM_MEMORY 144
+#define IDS_MULTISAMPLE_POST_RENDER_EFFECT 146
+#define IDS_INFO 160
+#define IDS_RELOAD 161
+#define IDS_INFO_TEXT 168
+#define IDS_JOYPAD 174
+#define IDS_JOY_MOUSE_X 175
+#define IDS_JOY_MOUSE_Y 176
+#define IDS_JOY_AXIS 177
+#define IDS_JOY_NO_AXIS 178
+#define IDS_JOY_INVERT_X 179
+#define IDS_JOY_INVERT_Y 180
+#define IDS_JOY_MOUSE_MAPPING 181
