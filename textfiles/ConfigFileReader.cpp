@@ -1,0 +1,118 @@
+// Loading the configuration format: text, line index, entries and blocks.
+#include "textfiles/ConfigFileReader.h"
+
+#include <cstdlib>
+
+ConfigFileReader::ConfigFileReader()
+    : m_EntryInfo(nullptr), m_EntryCount(0), m_BlockDepth(nullptr) {
+  SetName("ConfigFileReader");
+}
+
+ConfigFileReader::~ConfigFileReader() { ReleaseEntries(); }
+
+void ConfigFileReader::ReleaseEntries() {
+  free(m_EntryInfo);
+  free(m_BlockDepth);
+  m_EntryInfo = nullptr;
+  m_BlockDepth = nullptr;
+  m_EntryCount = 0;
+}
+
+int ConfigFileReader::Load(const char* fileName) {
+  Clear();
+  ReleaseEntries();
+  m_DescIndex.Clear();
+  m_FileName.Assign(fileName);
+  int result = ReadWholeFile();
+  if (result != 0) return result;
+  result = IndexLines();
+  if (result != 0) return result;
+  IndexEntries();
+  BuildDescIndex();
+  m_Loaded = 1;
+  return 0;
+}
+
+int ConfigFileReader::Append(const char* fileName, int reindex) {
+  int result = TextFileReader::Append(fileName, reindex);
+  if (result == 0 && reindex) {
+    IndexEntries();
+    BuildDescIndex();
+  }
+  return result;
+}
+
+int ConfigFileReader::IndexEntries() {
+  ReleaseEntries();
+  for (int line = 0; line < m_LineCount; ++line)
+    if (FindKeyInLine(line, "#") >= 0) ++m_EntryCount;
+  if (m_EntryCount > 0) {
+    m_EntryInfo = static_cast<EntryInfo*>(malloc(m_EntryCount * sizeof(EntryInfo)));
+    int entry = 0;
+    for (int line = 0; line < m_LineCount; ++line) {
+      int offset = FindKeyInLine(line, "#");
+      if (offset < 0) continue;
+      EntryInfo& info = m_EntryInfo[entry];
+      info.firstLine = line;
+      info.lineCount = 0;
+      info.parent = -1;
+      int next = m_LineStart[line] + offset + 1;
+      if (next < m_TextSize && m_Text[next] == '#') {
+        for (int earlier = entry - 1; earlier >= 0; --earlier) {
+          if (m_EntryInfo[earlier].parent == -1) {
+            info.parent = earlier;
+            break;
+          }
+        }
+      }
+      if (entry > 0) m_EntryInfo[entry - 1].lineCount = line - m_EntryInfo[entry - 1].firstLine;
+      ++entry;
+    }
+    m_EntryInfo[entry - 1].lineCount = m_LineCount - m_EntryInfo[entry - 1].firstLine;
+  }
+  m_BlockDepth = static_cast<int*>(calloc(m_LineCount > 0 ? m_LineCount : 1, sizeof(int)));
+  if (m_EntryCount == 0) return 0;
+
+  int depth = 0;
+  for (int entry = 0; entry < m_EntryCount; ++entry) {
+    depth = 0;
+    const EntryInfo& info = m_EntryInfo[entry];
+    for (int line = info.firstLine; line < info.firstLine + info.lineCount; ++line) {
+      m_BlockDepth[line] = depth;
+      bool afterBrace = false;
+      const char* bytes = m_Text + m_LineStart[line];
+      for (int i = 0; i < m_LineLength[line]; ++i) {
+        unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (afterBrace) {
+          if (c >= 33 && c <= 127)
+            Error("Invalid block start/end in file '%s' at line %i", m_FileName.GetText(), line);
+        } else if (c == '}') {
+          if (depth == 0) {
+            Error("Invalid '}' in file '%s' at line %i", m_FileName.GetText(), line);
+          } else {
+            --depth;
+            afterBrace = true;
+          }
+        } else if (c == '{') {
+          ++depth;
+          afterBrace = true;
+        }
+      }
+    }
+  }
+  if (depth != 0) Error("Unfinished block in file '%s'", m_FileName.GetText());
+  return 0;
+}
+
+void ConfigFileReader::BuildDescIndex() {
+  m_DescIndex.Clear();
+  if (m_DescKey.GetLength() == 0) return;
+  char value[1024];
+  for (int entry = 0; entry < m_EntryCount; ++entry) {
+    if (GetString(m_DescKey.GetText(), value, sizeof value, entry) != 0) {
+      Warning("No 'desc' entry in entry %i in file '%s'", entry, m_FileName.GetText());
+    } else if (AddName(m_DescIndex, value, entry)) {
+      Warning("'desc' entry in '%s' (%i) not unique: '%s'", m_FileName.GetText(), entry, value);
+    }
+  }
+}

@@ -1,0 +1,128 @@
+// Key lookup, reading and writing of values in the configuration text.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/CRuntime.h"
+#include "textfiles/ConfigFileReader.h"
+
+namespace {
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+}  // namespace
+
+int ConfigFileReader::FindKeyInLine(int line, const char* key) {
+  int keyLength = static_cast<int>(strlen(key));
+  if (line < 0 || line >= m_LineCount) return -1;
+  int lineLength = m_LineLength[line];
+  if (lineLength < keyLength) return -1;
+  const char* text = m_Text + m_LineStart[line];
+  int offset = 0;
+  while (offset <= lineLength - keyLength && IsBlank(text[offset])) ++offset;
+  if (offset > lineLength - keyLength || text[offset] == ';') return -1;
+  if (_strnicmp(text + offset, key, keyLength) != 0) return -1;
+  // Keys that start below 'A' (digits, '#', punctuation) match as prefixes.
+  if (static_cast<unsigned char>(key[0]) < 'A') return offset;
+  int after = m_LineStart[line] + offset + keyLength;
+  if (after < m_TextSize && (IsBlank(m_Text[after]) || m_Text[after] == '=')) return offset;
+  return -1;
+}
+
+int ConfigFileReader::FindKeyLine(int entry, const char* key) {
+  if (entry < 0) {
+    for (int line = 0; line < m_LineCount; ++line)
+      if (FindKeyInLine(line, key) >= 0) return line;
+    return -1;
+  }
+  if (entry >= m_EntryCount) return -2;
+  const int scopes[2] = {entry, m_EntryInfo[entry].parent};
+  for (int scope : scopes) {
+    if (scope < 0) break;
+    const EntryInfo& info = m_EntryInfo[scope];
+    for (int line = info.firstLine; line < info.firstLine + info.lineCount; ++line)
+      if (FindKeyInLine(line, key) >= 0) return line;
+  }
+  return -1;
+}
+
+int ConfigFileReader::ValueOffset(int line, int keyEnd) {
+  const char* text = m_Text + m_LineStart[line];
+  int offset = keyEnd;
+  while (offset < m_LineLength[line] && (IsBlank(text[offset]) || text[offset] == '=')) ++offset;
+  return offset < m_LineLength[line] ? offset : -1;
+}
+
+bool ConfigFileReader::FindQuotes(int line, int offset, int& open, int& close) {
+  const char* text = m_Text + m_LineStart[line];
+  const char* end = text + m_LineLength[line];
+  const char* first = static_cast<const char*>(memchr(text + offset, '"', end - (text + offset)));
+  if (!first) return false;
+  const char* second = static_cast<const char*>(memchr(first + 1, '"', end - (first + 1)));
+  if (!second) return false;
+  open = static_cast<int>(first - text);
+  close = static_cast<int>(second - text);
+  return true;
+}
+
+int ConfigFileReader::GetString(const char* key, char* buffer, int bufferSize, int entry) {
+  if (entry >= m_EntryCount) return 2;
+  int line = FindKeyLine(entry, key);
+  if (line < 0) return 1;
+  int keyEnd = FindKeyInLine(line, key) + static_cast<int>(strlen(key));
+  int open, close;
+  if (!FindQuotes(line, keyEnd, open, close)) return 9;
+  if (bufferSize <= 0) return 0;
+  int length = close - open - 1;
+  if (length > bufferSize - 1) length = bufferSize - 1;
+  memcpy(buffer, m_Text + m_LineStart[line] + open + 1, length);
+  buffer[length] = '\0';
+  return 0;
+}
+
+int ConfigFileReader::GetNumber(const char* key, double& value) {
+  int line = FindKeyLine(-1, key);
+  if (line < 0) return 1;
+  int offset = ValueOffset(line, FindKeyInLine(line, key) + static_cast<int>(strlen(key)));
+  if (offset < 0) return 1;
+  value = ParseNumber(m_LineStart[line] + offset);
+  return 0;
+}
+
+int ConfigFileReader::SetString(const char* key, const char* value) {
+  int line = FindKeyLine(-1, key);
+  if (line < 0) {
+    size_t size = strlen(key) + strlen(value) + 4;
+    char* text = static_cast<char*>(malloc(size));
+    snprintf(text, size, "%s=\"%s\"", key, value);
+    InsertLine(m_LineCount, text);
+    free(text);
+    return 0;
+  }
+  int keyEnd = FindKeyInLine(line, key) + static_cast<int>(strlen(key));
+  int open, close;
+  if (!FindQuotes(line, keyEnd, open, close)) return 9;
+  return ReplaceInLine(line, open + 1, close - open - 1, value);
+}
+
+int ConfigFileReader::SetInt(const char* key, int value) {
+  int line = FindKeyLine(-1, key);
+  if (line < 0) {
+    size_t size = strlen(key) + 16;
+    char* text = static_cast<char*>(malloc(size));
+    snprintf(text, size, "%s=%i", key, value);
+    InsertLine(m_LineCount, text);
+    free(text);
+    return 0;
+  }
+  int offset = ValueOffset(line, FindKeyInLine(line, key) + static_cast<int>(strlen(key)));
+  if (offset < 0) return 1;
+  char number[16];
+  snprintf(number, sizeof number, "%i", value);
+  return ReplaceInLine(line, offset, NumberLength(m_LineStart[line] + offset), number);
+}
+
+int ConfigFileReader::GetLanguageDir(String& dir) {
+  char buffer[8192];
+  int result = g_ConfigReader.GetString("langdir", buffer, 8129);
+  if (result == 0) dir.Assign(buffer);
+  return result;
+}

@@ -1,0 +1,20 @@
+// LineIndex.h - splits a block of 8-bit text into lines.
+//
+// A line break is CR, LF or CR LF (one break, two bytes); a text has one line
+// more than it has breaks. Line ranges never include break bytes, and control
+// bytes (other than tab) at the start of every line but the first belong to no
+// line. Shared by the configuration reader and the text data reader.
+#pragma once
+
+// More lines than this are refused.
+const int kMaxLineCount = 0x7FFF80;
+// A line ended by a break may hold at most this many bytes; the final line is
+// not measured.
+const int kMaxLineLength = 0xFFFF;
+
+// 1 + the number of line breaks in text[0..size).
+int CountLines(const unsigned char* text, int size);
+
+// Fills start[] and length[], which hold CountLines(text, size) entries each. Returns false at the first line longer than kMaxLineLength;
+// the entries after it are then left as they were.
+bool FillLineIndex(const unsigned char* text, int size, int* start, int* length);

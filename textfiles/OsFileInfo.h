@@ -1,0 +1,13 @@
+// OsFileInfo.h - the two operating-system facts the text readers report:
+// the error code of the last failed file call and a stream's file time.
+#pragma once
+
+#include <cstdio>
+
+// The C runtime's last operating-system error code: _doserrno on Windows
+// (2 for a missing file), errno natively (ENOENT, also 2).
+int LastOsErrorCode();
+
+// Modification time of the stream's file in seconds since 1970, low 32 bits,
+// as fstat reports it; -1 without a stream.
+int StreamModificationTime(FILE* stream);

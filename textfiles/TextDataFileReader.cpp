@@ -1,0 +1,187 @@
+#include "textfiles/TextDataFileReader.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "files/File.h"
+#include "textfiles/LineIndex.h"
+#include "textfiles/OsFileInfo.h"
+
+namespace {
+const char kLanguageListName[] = "lang\\languages.cfg";
+
+// "<file name>: <message>", cut to 1023 characters.
+void ComposeReport(char (&report)[1024], const String& fileName, const char* format,
+                   va_list args) {
+  int used = snprintf(report, sizeof report, "%s: ", fileName.GetText());
+  if (used < 0) used = 0;
+  if (used >= static_cast<int>(sizeof report) - 1) return;
+  vsnprintf(report + used, sizeof report - used, format, args);
+}
+}  // namespace
+
+TextDataFileReader::TextDataFileReader()
+    : m_AtEnd(0), m_Text(nullptr), m_TextSize(0), m_Position(0), m_LineStart(nullptr),
+      m_LineLength(nullptr), m_LineCount(0) {
+  SetName("TextDataFileReader");
+}
+
+TextDataFileReader::~TextDataFileReader() { Release(); }
+
+void TextDataFileReader::Release() {
+  free(m_LineStart);
+  free(m_LineLength);
+  free(m_Text);
+  m_LineStart = m_LineLength = nullptr;
+  m_Text = nullptr;
+  m_LineCount = m_TextSize = m_Position = 0;
+}
+
+void TextDataFileReader::Error(const char* format, ...) {
+  char report[1024];
+  va_list args;
+  va_start(args, format);
+  ComposeReport(report, m_FileName, format, args);
+  va_end(args);
+  ErrorClass::Error("%s", report);
+}
+
+void TextDataFileReader::Warning(const char* format, ...) {
+  char report[1024];
+  va_list args;
+  va_start(args, format);
+  ComposeReport(report, m_FileName, format, args);
+  va_end(args);
+  ErrorClass::Warning("%s", report);
+}
+
+int TextDataFileReader::OpenLanguageList() {
+  Release();
+  m_Loaded = 0;
+  m_FileName.Assign(kLanguageListName);
+  File file;
+  if (!file.Open(m_FileName, true, true, true)) {
+    // Error names the file first, so the message names it twice.
+    Error("Can not open file %s, Code:%i", m_FileName.GetText(), LastOsErrorCode());
+    return 0;
+  }
+  int size = file.GetSize();
+  m_Text = static_cast<char*>(malloc(size + 1));
+  file.Read(size, m_Text);
+  m_Text[size] = '\0';
+  m_TextSize = size;
+  m_FileTime = StreamModificationTime(file.m_Handle);
+  file.Close(false);
+  m_Position = 0;
+  m_Loaded = 1;
+  IndexLines();
+  Seek(0);
+  return 1;
+}
+
+int TextDataFileReader::IndexLines() {
+  free(m_LineStart);
+  free(m_LineLength);
+  m_LineStart = m_LineLength = nullptr;
+  m_LineCount = 0;
+  const unsigned char* text = reinterpret_cast<const unsigned char*>(m_Text);
+  int lines = CountLines(text, m_TextSize);
+  if (lines > kMaxLineCount) {
+    Error("File too big");
+    return 3;
+  }
+  // Zeroed, so that lines left unfilled after a too-long line are empty.
+  m_LineStart = static_cast<int*>(calloc(lines, sizeof(int)));
+  m_LineLength = static_cast<int*>(calloc(lines, sizeof(int)));
+  m_LineCount = lines;
+  if (!FillLineIndex(text, m_TextSize, m_LineStart, m_LineLength)) {
+    Error("Line too long");
+    return 4;
+  }
+  return 0;
+}
+
+int TextDataFileReader::ReadByte(unsigned char& out) {
+  if (m_Position >= m_TextSize) {
+    m_AtEnd = 1;
+    return 0;
+  }
+  m_AtEnd = 0;
+  out = static_cast<unsigned char>(m_Text[m_Position++]);
+  return 1;
+}
+
+void TextDataFileReader::StepBack() {
+  m_Position -= 1;
+  if (m_Position < 0) m_Position = 0;
+  if (m_Position > m_TextSize) m_Position = m_TextSize;
+}
+
+int TextDataFileReader::Seek(int position) {
+  if (position < 0 || position > m_TextSize) {
+    Warning("Invalid file position:%i", position);
+    return 1;
+  }
+  m_Position = position;
+  return 0;
+}
+
+int TextDataFileReader::GetCurrentLine() {
+  int low = 0;
+  int high = m_LineCount;
+  while (high - 1 > low) {
+    int middle = (low + high) / 2;
+    if (m_LineStart[middle] > m_Position)
+      high = middle;
+    else
+      low = middle;
+  }
+  return low;
+}
+
+int TextDataFileReader::GotoLine(int line) {
+  if (line < 0 || line >= m_LineCount) {
+    Warning("Invalid line in file:%i", line);
+    return 1;
+  }
+  return Seek(m_LineStart[line]);
+}
+
+int TextDataFileReader::ReadQuotedString(String& out) {
+  int room = 128;
+  char* buffer = out.GetBuffer(room);
+  unsigned char c = 0;
+  while (ReadByte(c)) {
+    if (c > 32) {
+      StepBack();
+      break;
+    }
+  }
+  if (!ReadByte(c)) {
+    out.Resize(0);
+    return 1;
+  }
+  if (c != '"') {
+    out.Resize(0);
+    Warning("No text string found");
+    return 1;
+  }
+  int stored = 0;
+  for (;;) {
+    if (!ReadByte(c)) {
+      out.Resize(0);
+      return 1;
+    }
+    buffer[stored++] = static_cast<char>(c);
+    if (c == '"') break;
+    if (stored == room) {
+      room *= 2;
+      buffer = out.GetBuffer(room);
+    }
+  }
+  buffer[stored - 1] = '\0';
+  out.Resize(stored - 1);
+  return 0;
+}

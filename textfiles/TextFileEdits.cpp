@@ -1,0 +1,67 @@
+// In-memory edits of TextFileReader: each builds a new text block and moves
+// the line index along, so later lookups see the edit without reindexing.
+#include <cstdlib>
+#include <cstring>
+
+#include "textfiles/TextFileReader.h"
+
+namespace {
+const char kLineBreak[2] = {'\r', '\n'};
+
+// Grows a line index array by one entry at index, holding value.
+int* InsertEntry(int* array, int count, int index, int value) {
+  int* grown = static_cast<int*>(malloc((count + 1) * sizeof(int)));
+  if (index > 0) memcpy(grown, array, index * sizeof(int));
+  grown[index] = value;
+  if (count > index) memcpy(grown + index + 1, array + index, (count - index) * sizeof(int));
+  free(array);
+  return grown;
+}
+}  // namespace
+
+int TextFileReader::ReplaceInLine(int line, int offset, int count, const char* text) {
+  if (line < 0 || line >= m_LineCount) return 1;
+  if (offset < 0 || count < 0 || m_LineLength[line] < offset + count) return 2;
+  int length = static_cast<int>(strlen(text));
+  int at = m_LineStart[line] + offset;
+  int delta = length - count;
+  int tail = m_TextSize - at - count;
+  char* block = static_cast<char*>(malloc(m_TextSize + delta > 0 ? m_TextSize + delta : 1));
+  if (at > 0) memcpy(block, m_Text, at);
+  if (length > 0) memcpy(block + at, text, length);
+  if (tail > 0) memcpy(block + at + length, m_Text + at + count, tail);
+  free(m_Text);
+  m_Text = block;
+  m_TextSize += delta;
+  m_LineLength[line] += delta;
+  for (int i = line + 1; i < m_LineCount; ++i) m_LineStart[i] += delta;
+  return 0;
+}
+
+int TextFileReader::InsertLine(int index, const char* text) {
+  if (index < 0 || index > m_LineCount) index = m_LineCount;
+  int length = static_cast<int>(strlen(text));
+  char* block = static_cast<char*>(malloc(m_TextSize + length + 2));
+  int newStart;
+  if (index == m_LineCount) {
+    if (m_TextSize > 0) memcpy(block, m_Text, m_TextSize);
+    memcpy(block + m_TextSize, kLineBreak, 2);
+    if (length > 0) memcpy(block + m_TextSize + 2, text, length);
+    newStart = m_TextSize + 2;
+  } else {
+    newStart = m_LineStart[index];
+    if (newStart > 0) memcpy(block, m_Text, newStart);
+    if (length > 0) memcpy(block + newStart, text, length);
+    memcpy(block + newStart + length, kLineBreak, 2);
+    if (m_TextSize > newStart)
+      memcpy(block + newStart + length + 2, m_Text + newStart, m_TextSize - newStart);
+    for (int i = index; i < m_LineCount; ++i) m_LineStart[i] += length + 2;
+  }
+  free(m_Text);
+  m_Text = block;
+  m_LineStart = InsertEntry(m_LineStart, m_LineCount, index, newStart);
+  m_LineLength = InsertEntry(m_LineLength, m_LineCount, index, length);
+  m_TextSize += length + 2;
+  m_LineCount += 1;
+  return 0;
+}

@@ -1,0 +1,44 @@
+// Numbers in the text: digits, '.', lower-case 'e', '+' and '-', converted
+// with strtod; a token that starts with anything else is a named constant.
+#include <cstdlib>
+
+#include "textfiles/TextFileReader.h"
+
+namespace {
+bool IsNumeric(char c) {
+  return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == '+' || c == '-';
+}
+
+bool IsNameCharacter(char c) {
+  return IsNumeric(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+}  // namespace
+
+int TextFileReader::NumberLength(int pos) const {
+  if (pos < 0) return 0;
+  int count = 0;
+  while (count < 31 && pos + count < m_TextSize && IsNumeric(m_Text[pos + count])) ++count;
+  return count;
+}
+
+double TextFileReader::ParseNumber(int pos) {
+  if (pos < 0) return 0;
+  char token[128];
+  int count = 0;
+  bool isName = pos < m_TextSize && !IsNumeric(m_Text[pos]);
+  while (count < 127 && pos + count < m_TextSize) {
+    char c = m_Text[pos + count];
+    bool taken = isName ? (count == 0 || IsNameCharacter(c)) : IsNumeric(c);
+    if (!taken) break;
+    token[count++] = c;
+  }
+  token[count] = '\0';
+  if (isName && m_Constants) {
+    double value = 0;
+    if (FindConstant(*m_Constants, token, &value)) return value;
+    Warning("Unrecognized constant: %s (file '%s')", token, m_FileName.GetText());
+    return 0;
+  }
+  if (count == 0) return 0;
+  return strtod(token, nullptr);
+}

@@ -1,0 +1,65 @@
+// TextFileReader.h - a whole 8-bit text file in memory, indexed by lines.
+//
+// Classes: TextFileReaderBase (what every text reader shares: file name, load
+// state, file time, an optional table of named constants) and TextFileReader
+// (the text as one byte block with a line index, edited in memory). Nothing
+// reaches the disk until Save, and Save replaces the file only once the new
+// text is completely written: a failed save leaves the old file as it was.
+#pragma once
+
+#include "base/ErrorClass.h"
+#include "base/SearchTree.h"
+#include "base/String.h"
+
+class TextFileReaderBase : public ErrorClass {
+public:
+  TextFileReaderBase();
+  TextFileReaderBase(const TextFileReaderBase&) = delete;
+  TextFileReaderBase& operator=(const TextFileReaderBase&) = delete;
+
+  SearchTree<double>* m_Constants;  // named constants for ParseNumber; not owned
+  String m_FileName;
+  int m_Loaded;    // 1 after a complete load
+  int m_FileTime;  // modification time (low 32 bits of fstat's) after load or save
+};
+
+class TextFileReader : public TextFileReaderBase {
+public:
+  TextFileReader();
+  ~TextFileReader();
+
+  // Appends the named file after a CR byte. 0, 1 cannot open (text in
+  // m_ErrorText), 3 nothing loaded yet (after Error). A set reindex flag
+  // rebuilds the line index.
+  virtual int Append(const char* fileName, int reindex);
+
+  void Clear();  // releases text and index; keeps m_FileName
+  int ReadWholeFile();  // m_FileName into m_Text: 0, or 1 cannot open
+  int IndexLines();     // 0, 3 too many lines, 4 a line too long
+
+  // Replaces count bytes at offset within line by text: 0, 1 no such line,
+  // 2 the span does not lie within the line.
+  int ReplaceInLine(int line, int offset, int count, const char* text);
+  // Inserts text as a new line before line index; an index outside 0 to
+  // m_LineCount appends, with CR LF before the new line. Always 0.
+  int InsertLine(int index, const char* text);
+
+  // Writes m_Text to a temporary file beside fileName and then puts it in
+  // fileName's place in one step. 0 on success; 1 the new text could not be
+  // written completely, 2 it could not replace the file. On failure the old
+  // file is unchanged, the temporary file is gone and m_ErrorText says why.
+  int Save(const char* fileName);
+
+  int NumberLength(int pos) const;  // numeric characters at pos, at most 31
+  double ParseNumber(int pos);      // number or named constant at pos
+
+  int m_TextSize;
+  int m_LineCount;
+  int* m_LineStart;   // offset of each line in m_Text
+  int* m_LineLength;  // bytes of each line, break excluded
+  char* m_Text;       // no terminator
+  char m_ErrorText[256];
+
+protected:
+  void SetErrorText(const char* format, ...);
+};
