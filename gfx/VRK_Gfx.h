@@ -1,0 +1,100 @@
+// VRK_Gfx.h - the graphics device object: DirectX checks, the Direct3D 9
+// interface, the adapter and mode queries, and the engine objects it owns.
+//
+// Construction checks that d3d9.dll and d3dx9_30.dll can be loaded and creates
+// IDirect3D9 through Direct3DCreate9 taken from d3d9.dll at run time (neither
+// DLL is import-linked); d3d9.dll stays loaded while m_D3D lives. A failed
+// check throws VRK_Error. No rendering device is created by the options
+// program, so m_Device stays null. One instance, reached through g_Gfx.
+//
+// Members are built in declaration order and destroyed in reverse; the
+// engine's members go at the places marked "engine member".
+#pragma once
+
+#include "base/DynaMem.h"
+#include "base/String.h"
+#include "gfx/FileValidator.h"
+#include "gfx/VRK_Base.h"
+#include "platform/D3D9.h"
+#include "platform/DynamicLibrary.h"
+
+class VRK_Gfx : public VRK_Base {
+ public:
+  VRK_Gfx();   // throws VRK_Error when DirectX 9 or D3DX 9 (version 30) is missing
+  ~VRK_Gfx();
+  VRK_Gfx(const VRK_Gfx&) = delete;
+  VRK_Gfx& operator=(const VRK_Gfx&) = delete;
+
+  // Description of adapter `adapter` (below the adapter count), widened byte by byte.
+  wString GetAdapterName(int adapter);
+  // Replaces `modes` with the full-screen modes of m_Adapter in `format`
+  // (21 is asked as 22) that are at least 1024 wide and `minHeight` high: one
+  // entry per run of equal resolutions, with the run's highest refresh rate,
+  // in display-mode order. A failing query raises an error and leaves `modes` as it was.
+  void GetDisplayModes(DynaMem<_D3DDISPLAYMODE, 4096, 1>& modes, D3DFORMAT format,
+                       unsigned minHeight);
+
+  IDirect3D9* m_D3D;
+  IDirect3DDevice9* m_Device;
+  int m_Adapter;  // ordinal of the adapter that GetDisplayModes asks about
+
+ private:
+  void ResetState();
+  void CheckDirectXPresent();
+  void CreateDirect3D();
+  // Releases every Direct3D interface held by the object and its members.
+  void ReleaseAll();
+
+  template <class Interface>
+  static void ReleaseInterface(Interface*& pointer) {
+    if (pointer) pointer->Release();
+    pointer = nullptr;
+  }
+
+  static const int kWorkBufferSize = 65536;
+
+  // 1: material (engine member)
+  int m_IntSettings[3] = {0, 1, 1};
+  float m_FloatSettings[3] = {0.0f, 1.0f, 0.5f};
+  String m_SettingTexts[2];
+  CFileValidator m_FileValidators[2];
+  // 5: texture (engine member)
+  String m_Text;
+  // 7: surface (engine member)
+  // 8: two image resource managers (engine member)
+  // 9: three resource managers (engine member)
+  // 10: model loader (engine member)
+  float m_ListFloats[6] = {1.0f, 0.0f, 0.0f, 64.0f, 1.0f, 4.0f};
+  int m_ListInts[3] = {0, 0, 0};
+  float m_FloatBlock[42] = {};
+  D3DCOLOR m_Colour = 0xFF000000;
+  D3DGAMMARAMP m_GammaRamp;  // the identity ramp
+  D3DCOLOR m_Colours[2] = {0xFF000000, 0xFF000000};
+  // 16: six vertex lists (engine member)
+  unsigned char m_StateBlock[320] = {};
+  int m_StateInts[4] = {0, 0, 0, 0};
+  float m_StateFloats[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+  D3DCOLOR m_StateColour = 0xFF000000;
+  // 18: text output container (engine member)
+  // 19: texture catalogue (engine member)
+
+  // Rendering state, set by ResetState; the options program never renders.
+  IDirect3DSurface9* m_BackBuffer;    // released before the engine members
+  IDirect3DSurface9* m_DepthStencil;  // released before the engine members
+  IDirect3DBaseTexture9* m_StageTextures[8];  // released after them
+  DWORD m_RenderStates[256];
+  DWORD m_TextureStageStates[8][33];
+  float m_Transforms[3][16];  // world, view, projection
+  D3DCOLOR m_AmbientLight;
+  D3DCOLOR m_FogColour;
+  float m_FogStart;
+  float m_FogEnd;
+  float m_FogDensity;
+  int m_FrameCount;
+  int m_DrawCallCount;
+
+  DynamicLibrary::Handle m_D3D9Library = nullptr;  // keeps d3d9.dll loaded for m_D3D
+  unsigned char* m_WorkBuffers[2] = {nullptr, nullptr};
+};
+
+extern VRK_Gfx* g_Gfx;  // the one device object, set by the options dialog
