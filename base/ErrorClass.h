@@ -8,8 +8,6 @@
 // unsynchronised and never reset (one thread only).
 #pragma once
 
-#include <cstdarg>
-
 // The record thrown by every foundation error. Plain struct, copied by value.
 struct ErrorMsg {
   char name[32];      // name of the reporting object
@@ -56,10 +54,6 @@ class ErrorClass : public ErrorClassSimple {
   bool ErrorOccurred() const { return m_ErrorOccurred; }
 
  protected:
-  // The bodies of Error and Warning, for overrides that add to the message.
-  void ErrorV(const char* format, va_list args);
-  void WarningV(const char* format, va_list args);
-
   char m_Name[32];
   bool m_ErrorOccurred;
   bool m_ThrowOnError;

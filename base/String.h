@@ -48,6 +48,9 @@ class StringBase {
  protected:
   void Release();
   void Adopt(T* block, int length);  // frees the own block, takes over another
+  // Takes over a block that a formatter printed `printed` units into, shrunk
+  // to fit; a result of 0 or less frees it and leaves the string absent.
+  void AdoptPrinted(T* block, int printed);
 
   T* m_Str;
   int m_Length;

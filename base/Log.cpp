@@ -1,0 +1,84 @@
+// LogMessage and the log's process-wide state.
+#include "base/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/CRuntime.h"
+#include "platform/System.h"
+
+// Constant-initialised, so it outlives every dynamically initialised object
+// whose destructor still logs.
+String LogDirectory;
+double LogStartTime = 0;
+int LogEntryCount = 0;
+
+namespace {
+
+const int kEntrySize = 1024;
+const int kDirectorySize = 256;
+
+#ifdef _WIN32
+// Text mode stores each "\n" as CR LF.
+const char kReplaceMode[] = "w+t";
+const char kAppendMode[] = "a+t";
+const char kLineEnd[] = "\n";
+#else
+// No text mode here: the CR LF is written out, so the file's bytes match.
+const char kReplaceMode[] = "w+b";
+const char kAppendMode[] = "a+b";
+const char kLineEnd[] = "\r\n";
+#endif
+
+void RememberLogDirectory() {
+  char* buffer = LogDirectory.GetBuffer(kDirectorySize);
+  LogDirectory.Resize(SystemGetCurrentDirectory(buffer, kDirectorySize - 1));
+}
+
+// Opens the log in LogDirectory and restores the working directory in every case.
+FILE* OpenLogFile() {
+  char current[kDirectorySize];
+  bool remembered = SystemGetCurrentDirectory(current, kDirectorySize - 1) > 0;
+  if (LogDirectory.GetLength() > 0) SystemSetCurrentDirectory(LogDirectory.GetText());
+  FILE* file = std::fopen("logfile.txt", LogEntryCount == 0 ? kReplaceMode : kAppendMode);
+  if (remembered) SystemSetCurrentDirectory(current);
+  return file;
+}
+
+}  // namespace
+
+int LogMessage(const char* format, ...) {
+  if (LogEntryCount >= kMaxLogEntryCount) return 0;
+  if (LogEntryCount == 0) LogStartTime = GetTime();
+  unsigned int availablePhys = SystemAvailablePhysicalMemory();
+  if (LogDirectory.GetLength() == 0) RememberLogDirectory();
+
+  char entry[kEntrySize];
+  va_list args;
+  va_start(args, format);
+  int length = FormatCutV(entry, kEntrySize, format, args);
+  va_end(args);
+  if (length < 0) length = 0;
+
+  FILE* file = OpenLogFile();
+  if (!file) return 0;
+  ++LogEntryCount;
+
+  String tail;
+  tail.Format("(Time:%.2f, free sysmem:%i)%s", GetTime() - LogStartTime,
+              static_cast<int>((availablePhys + 524288u) >> 20), kLineEnd);
+  if (LogEntryCount == kMaxLogEntryCount) {
+    String notice;
+    notice.Format("%sMaximum number of log entries reached!%s", tail.GetText(), kLineEnd);
+    tail = notice;
+  }
+  // An over-long message is cut so that the suffix always ends the entry.
+  int room = kEntrySize - 1 - tail.GetLength();
+  if (length > room) length = room;
+  std::memcpy(entry + length, tail.GetText(), static_cast<size_t>(tail.GetLength()) + 1);
+
+  std::fprintf(file, "%s", entry);
+  std::fclose(file);
+  return 1;
+}

@@ -1,0 +1,29 @@
+// GetTime and WrapValue: the clock and the period wrap used by animation.
+#include <cmath>
+
+#include "base/Log.h"
+#include "platform/System.h"
+
+long long TimerStart = 0;
+double TimerScale = 0;
+
+namespace {
+int TimerFirstCall = 1;
+}  // namespace
+
+double GetTime() {
+  if (TimerFirstCall) {
+    long long frequency = SystemPerformanceFrequency();
+    TimerStart = SystemPerformanceCounter();
+    TimerScale = 1.0 / static_cast<double>(frequency);
+    TimerFirstCall = 0;
+  }
+  return static_cast<double>(SystemPerformanceCounter() - TimerStart) * TimerScale;
+}
+
+double WrapValue(double x, double period) {
+  double d = std::fabs(period);
+  if (d == 0) return x;
+  double k = std::trunc(x / d);
+  return x >= 0 ? x - d * k : x + d * (1 - k);
+}

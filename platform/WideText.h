@@ -1,0 +1,23 @@
+// WideText.h - the 16-bit text functions on both builds.
+//
+// WChar is wchar_t on Windows, where these forward to the C runtime, and
+// char16_t natively, where they are our own. Case conversion and case-blind
+// comparison fold ASCII letters only, as the C runtime's "C" locale does.
+#pragma once
+
+#include <cstdarg>
+
+#include "platform/WideChar.h"
+
+int WideLength(const WChar* text);
+int WideCompare(const WChar* a, const WChar* b);          // wcscmp: sign of the first difference
+int WideNCompare(const WChar* a, const WChar* b, int n);  // wcsncmp
+const WChar* WideFind(const WChar* text, const WChar* part);  // wcsstr: first occurrence or null
+WChar WideToUpper(WChar c);  // ASCII letters only
+WChar WideToLower(WChar c);
+
+// Bounded formatter for 16-bit formats with the C runtime's conventions: %s
+// and %c take 16-bit text, %S and %C 8-bit text (%hs, %ls and %ws force either).
+// Writes at most size - 1 units and a terminator, cutting longer output.
+// Returns the number of units stored, or -1 for a bad format (buffer emptied).
+int WideFormatCutV(WChar* buf, int size, const WChar* format, va_list args);

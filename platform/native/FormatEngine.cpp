@@ -1,0 +1,294 @@
+#include "platform/native/FormatEngine.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// Collects output, storing what fits and counting all of it.
+template <class C>
+class Sink {
+ public:
+  Sink(C* buf, size_t size) : m_Buf(buf), m_Size(size) {}
+  void Put(unsigned int unit) {
+    if (m_Buf && m_Total + 1 < m_Size) m_Buf[m_Total] = static_cast<C>(unit);
+    ++m_Total;
+  }
+  void Pad(long long count) {
+    for (; count > 0; --count) Put(' ');
+  }
+  long long Finish() {
+    if (m_Buf && m_Size > 0) m_Buf[m_Total < m_Size ? m_Total : m_Size - 1] = 0;
+    return static_cast<long long>(m_Total);
+  }
+
+ private:
+  C* m_Buf;
+  size_t m_Size;
+  size_t m_Total = 0;
+};
+
+// A unit handed from one width of text to the other: 8-bit bytes widen as
+// Latin-1, 16-bit units above 255 have no 8-bit form and become '?'.
+template <class C>
+unsigned int ConvertUnit(unsigned int unit) {
+  if (sizeof(C) == 1 && unit > 0xFF) return '?';
+  return unit;
+}
+
+struct Spec {
+  std::string flags;
+  bool left = false;
+  long long width = -1;
+  long long precision = -1;
+  std::string length;  // normalised to the host's: hh h l ll L z j t
+  bool forceNarrow = false;
+  bool forceWide = false;
+  char conversion = 0;
+};
+
+template <class C>
+bool IsUnit(C unit, char c) {
+  return static_cast<unsigned int>(unit) == static_cast<unsigned char>(c);
+}
+
+const long long kMaxField = 1 << 20;  // widths beyond this are no real output
+
+template <class C>
+long long ReadNumber(const C*& p) {
+  long long n = 0;
+  while (*p >= '0' && *p <= '9') {
+    if (n < kMaxField) n = n * 10 + (*p - '0');
+    ++p;
+  }
+  return n;
+}
+
+// Parses the part after '%'; false for a specification that is not understood.
+template <class C>
+bool ParseSpec(const C*& p, va_list& args, Spec& spec) {
+  for (; *p; ++p) {
+    char c = static_cast<char>(*p);
+    if (static_cast<unsigned int>(*p) > 0x7F || (c != '-' && c != '+' && c != ' ' && c != '#' && c != '0'))
+      break;
+    if (c == '-') spec.left = true;
+    spec.flags += c;
+  }
+  if (IsUnit(*p, '*')) {
+    ++p;
+    int w = va_arg(args, int);
+    if (w < 0) {
+      spec.left = true;
+      spec.flags += '-';
+      w = w == INT32_MIN ? INT32_MAX : -w;
+    }
+    spec.width = w < kMaxField ? w : kMaxField;
+  } else if (*p >= '0' && *p <= '9') {
+    spec.width = ReadNumber(p);
+  }
+  if (IsUnit(*p, '.')) {
+    ++p;
+    if (IsUnit(*p, '*')) {
+      ++p;
+      int prec = va_arg(args, int);
+      spec.precision = prec < 0 ? -1 : (prec < kMaxField ? prec : kMaxField);
+    } else {
+      spec.precision = ReadNumber(p);
+    }
+  }
+  if (IsUnit(*p, 'h')) {
+    ++p;
+    spec.forceNarrow = true;
+    spec.length = "h";
+    if (IsUnit(*p, 'h')) ++p, spec.length = "hh";
+  } else if (IsUnit(*p, 'l')) {
+    ++p;
+    spec.forceWide = true;
+    spec.length = "l";
+    if (IsUnit(*p, 'l')) ++p, spec.length = "ll";
+  } else if (IsUnit(*p, 'w')) {
+    ++p;
+    spec.forceWide = true;
+  } else if (IsUnit(*p, 'L')) {
+    ++p;
+    spec.length = "L";
+  } else if (IsUnit(*p, 'z') || IsUnit(*p, 'j') || IsUnit(*p, 't')) {
+    spec.length = static_cast<char>(*p++);
+  } else if (IsUnit(*p, 'I')) {
+    ++p;
+    if (IsUnit(p[0], '6') && IsUnit(p[1], '4')) {
+      p += 2;
+      spec.length = "ll";
+    } else if (IsUnit(p[0], '3') && IsUnit(p[1], '2')) {
+      p += 2;
+    } else {
+      spec.length = "z";
+    }
+  }
+  if (!*p || static_cast<unsigned int>(*p) > 0x7F) return false;
+  spec.conversion = static_cast<char>(*p++);
+  return true;
+}
+
+// Formats one number through the host's snprintf and appends it.
+template <class C, class V>
+void PutNumber(Sink<C>& sink, const Spec& spec, const char* length, V value) {
+  std::string f = "%" + spec.flags;
+  if (spec.width >= 0) f += std::to_string(spec.width);
+  if (spec.precision >= 0) f += "." + std::to_string(spec.precision);
+  f += length;
+  f += spec.conversion;
+  int n = std::snprintf(nullptr, 0, f.c_str(), value);
+  if (n <= 0) return;
+  std::string out(static_cast<size_t>(n) + 1, '\0');
+  std::snprintf(&out[0], out.size(), f.c_str(), value);
+  for (int i = 0; i < n; ++i) sink.Put(static_cast<unsigned char>(out[i]));
+}
+
+template <class C>
+void PutSigned(Sink<C>& sink, const Spec& spec, va_list& args) {
+  const std::string& l = spec.length;
+  long long v;
+  if (l == "hh") v = static_cast<signed char>(va_arg(args, int));
+  else if (l == "h") v = static_cast<short>(va_arg(args, int));
+  else if (l == "l") v = va_arg(args, long);
+  else if (l == "ll") v = va_arg(args, long long);
+  else if (l == "z") v = static_cast<long long>(va_arg(args, size_t));
+  else if (l == "j") v = va_arg(args, intmax_t);
+  else if (l == "t") v = va_arg(args, ptrdiff_t);
+  else v = va_arg(args, int);
+  PutNumber(sink, spec, "ll", v);
+}
+
+template <class C>
+void PutUnsigned(Sink<C>& sink, const Spec& spec, va_list& args) {
+  const std::string& l = spec.length;
+  unsigned long long v;
+  if (l == "hh") v = static_cast<unsigned char>(va_arg(args, unsigned int));
+  else if (l == "h") v = static_cast<unsigned short>(va_arg(args, unsigned int));
+  else if (l == "l") v = va_arg(args, unsigned long);
+  else if (l == "ll") v = va_arg(args, unsigned long long);
+  else if (l == "z") v = va_arg(args, size_t);
+  else if (l == "j") v = va_arg(args, uintmax_t);
+  else if (l == "t") v = static_cast<unsigned long long>(va_arg(args, ptrdiff_t));
+  else v = va_arg(args, unsigned int);
+  PutNumber(sink, spec, "ll", v);
+}
+
+// Appends a text of either width, honouring precision (units) and width.
+template <class C, class S>
+void PutText(Sink<C>& sink, const Spec& spec, const S* text) {
+  static const S kNull[] = {'(', 'n', 'u', 'l', 'l', ')', 0};
+  if (!text) text = kNull;
+  long long n = 0;
+  while (text[n] && (spec.precision < 0 || n < spec.precision)) ++n;
+  long long pad = spec.width > n ? spec.width - n : 0;
+  if (!spec.left) sink.Pad(pad);
+  for (long long i = 0; i < n; ++i) sink.Put(ConvertUnit<C>(static_cast<unsigned int>(text[i])));
+  if (spec.left) sink.Pad(pad);
+}
+
+template <class C>
+long long Format(C* buf, size_t size, const C* format, va_list args) {
+  const bool wideFormat = sizeof(C) == 2;
+  Sink<C> sink(buf, size);
+  va_list ap;
+  va_copy(ap, args);
+  bool ok = true;
+  for (const C* p = format; *p && ok;) {
+    if (!IsUnit(*p, '%')) {
+      sink.Put(static_cast<unsigned int>(*p++));
+      continue;
+    }
+    ++p;
+    if (IsUnit(*p, '%')) {
+      sink.Put('%');
+      ++p;
+      continue;
+    }
+    Spec spec;
+    if (!ParseSpec(p, ap, spec)) {
+      ok = false;
+      break;
+    }
+    char c = spec.conversion;
+    // Which width a text or character argument has, by the CRT's rules.
+    bool upper = c == 'S' || c == 'C';
+    bool wideArg = spec.forceWide || (!spec.forceNarrow && (wideFormat != upper));
+    switch (c) {
+      case 'd':
+      case 'i':
+        PutSigned(sink, spec, ap);
+        break;
+      case 'u':
+      case 'o':
+      case 'x':
+      case 'X':
+        PutUnsigned(sink, spec, ap);
+        break;
+      case 'f':
+      case 'F':
+      case 'e':
+      case 'E':
+      case 'g':
+      case 'G':
+      case 'a':
+      case 'A':
+        if (spec.length == "L")
+          PutNumber(sink, spec, "L", va_arg(ap, long double));
+        else
+          PutNumber(sink, spec, "", va_arg(ap, double));
+        break;
+      case 'c':
+      case 'C': {
+        unsigned int unit = va_arg(ap, unsigned int);
+        unit = wideArg ? (unit & 0xFFFF) : (unit & 0xFF);
+        if (wideArg) {
+          WChar text[2] = {static_cast<WChar>(unit), 0};
+          PutText(sink, spec, text);
+        } else {
+          unsigned char text[2] = {static_cast<unsigned char>(unit), 0};
+          PutText(sink, spec, text);
+        }
+        break;
+      }
+      case 's':
+      case 'S':
+        if (wideArg)
+          PutText(sink, spec, va_arg(ap, const WChar*));
+        else
+          PutText(sink, spec, reinterpret_cast<const unsigned char*>(va_arg(ap, const char*)));
+        break;
+      case 'p': {
+        Spec hex = spec;
+        hex.flags = "0";
+        hex.width = 2 * sizeof(void*);
+        hex.precision = -1;
+        hex.conversion = 'X';
+        PutNumber(sink, hex, "ll", static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(va_arg(ap, void*))));
+        break;
+      }
+      default:  // %n and unknown conversions
+        ok = false;
+        break;
+    }
+  }
+  va_end(ap);
+  long long total = sink.Finish();
+  if (!ok) {
+    if (buf && size > 0) buf[0] = 0;
+    return -1;
+  }
+  return total;
+}
+
+}  // namespace
+
+long long FormatNarrowEngine(char* buf, size_t size, const char* format, va_list args) {
+  return Format(buf, size, format, args);
+}
+
+long long FormatWideEngine(WChar* buf, size_t size, const WChar* format, va_list args) {
+  return Format(buf, size, format, args);
+}
