@@ -1,0 +1,23 @@
+#include <cstdlib>
+
+#include "platform/Process.h"
+
+long long StartProgramNoWaitPlatform(const WChar* program, const WChar* argument);
+
+namespace {
+StartProgramHook g_StartProgramHook = nullptr;
+ExitProcessHook g_ExitProcessHook = nullptr;
+}  // namespace
+
+void SetStartProgramHook(StartProgramHook hook) { g_StartProgramHook = hook; }
+void SetExitProcessHook(ExitProcessHook hook) { g_ExitProcessHook = hook; }
+
+long long StartProgramNoWait(const WChar* program, const WChar* argument) {
+  if (g_StartProgramHook) return g_StartProgramHook(program, argument);
+  return StartProgramNoWaitPlatform(program, argument);
+}
+
+void ExitProcessWithCode(int code) {
+  if (g_ExitProcessHook) g_ExitProcessHook(code);
+  std::exit(code);
+}
