@@ -1,0 +1,266 @@
+#include "files/Compress.h"
+
+#include <cstring>
+#include <memory>
+
+#include "files/LzmaCoder.h"
+#include "files/MersenneTwister.h"
+
+namespace {
+const int kHeaderSize = 5;           // algorithm byte + 32-bit length
+const int kEncryptedHeaderSize = 13; // + random value + checksum
+const unsigned char kLzmaByte = 2;
+const unsigned char kEncryptionMark = 64;
+const char kEncryptionRefused[] = "File encrpytion not supported!";
+
+void PutInt32(unsigned char* at, uint32_t value) {
+  for (int i = 0; i < 4; ++i) at[i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+uint32_t GetInt32(const unsigned char* at) {
+  return at[0] | (at[1] << 8) | (at[2] << 16) | (static_cast<uint32_t>(at[3]) << 24);
+}
+
+bool IsMarker(const unsigned char* record, int size) {
+  for (int i = 0; i < size; ++i)
+    if (record[i] != static_cast<unsigned char>(i + 10)) return false;
+  return true;
+}
+}  // namespace
+
+CCompress::CCompress()
+    : m_UnitSize(4), m_DecodedUnitSize(0), m_Algorithm(1), m_Buffer(nullptr), m_Input(nullptr),
+      m_WritePos(0), m_ReadPos(0), m_BufferSize(0), m_InputSize(0), m_CodecFailed(false) {
+  SetName("CCompress");
+}
+
+CCompress::~CCompress() { delete[] m_Buffer; }
+
+void CCompress::AllocateBuffer(int size) {
+  delete[] m_Buffer;
+  m_Buffer = nullptr;
+  m_BufferSize = 0;
+  m_WritePos = 0;
+  m_Buffer = new unsigned char[size > 0 ? size : 1];
+  m_BufferSize = size;
+}
+
+void CCompress::CheckRoom(int size) {
+  if (static_cast<long long>(m_WritePos) + size > m_BufferSize) Error("Write buffer full");
+}
+
+void CCompress::WriteByte(unsigned char value) {
+  CheckRoom(1);
+  m_Buffer[m_WritePos++] = value;
+}
+
+void CCompress::WriteBlock(const void* data, int size) {
+  CheckRoom(size);
+  if (size > 0) memcpy(m_Buffer + m_WritePos, data, size);
+  m_WritePos += size;
+}
+
+unsigned char* CCompress::TakeBuffer() {
+  unsigned char* buffer = m_Buffer;
+  m_Buffer = nullptr;
+  m_BufferSize = 0;
+  return buffer;
+}
+
+void CCompress::CheckReadable(int size) {
+  if (static_cast<long long>(m_ReadPos) + size > m_InputSize) Error("End of read buffer");
+}
+
+int CCompress::Compress(unsigned char** result, int length, const unsigned char* input) {
+  *result = nullptr;
+  m_CodecFailed = false;
+  if (length < 0) return -1;
+  switch (m_Algorithm) {
+    case 0: return CompressStored(result, length, input);
+    case 1: return CompressRunLength(result, length, input);
+    case 2: case 3: case 4: case 5: case 6: case 7: return CompressLzma(result, length, input);
+    case 8: Error(kEncryptionRefused); return 0;
+    default: return -1;
+  }
+}
+
+int CCompress::CompressStored(unsigned char** result, int length, const unsigned char* input) {
+  if (length > 0x7FFFFFFF - kHeaderSize) return -1;
+  AllocateBuffer(length + kHeaderSize);
+  unsigned char header[kHeaderSize] = {0};
+  PutInt32(header + 1, static_cast<uint32_t>(length));
+  WriteBlock(header, kHeaderSize);
+  WriteBlock(input, length);
+  *result = TakeBuffer();
+  return length + kHeaderSize;
+}
+
+int CCompress::CompressRunLength(unsigned char** result, int length, const unsigned char* input) {
+  const int unit = m_UnitSize;
+  // The record size is stored in one byte and divides the input.
+  if (unit < 1 || unit > 255) return -1;
+  const int records = length / unit;
+  long long worstCase = (static_cast<long long>(unit) * records * 3 + 1) / 2 +
+                        static_cast<long long>(unit) * (records + 1) + 6;
+  if (worstCase > 0x7FFFFFFF) return -1;
+  AllocateBuffer(static_cast<int>(worstCase));
+
+  unsigned char marker[255];
+  for (int i = 0; i < unit; ++i) marker[i] = static_cast<unsigned char>(i + 10);
+  unsigned char header[kHeaderSize + 1] = {1};
+  PutInt32(header + 1, static_cast<uint32_t>(length));
+  header[kHeaderSize] = static_cast<unsigned char>(unit);
+  WriteBlock(header, sizeof header);
+
+  int record = 0;
+  while (record < records) {
+    const unsigned char* current = input + static_cast<long long>(record) * unit;
+    int run = 1;
+    while (record + run < records && memcmp(current, current + static_cast<long long>(run) * unit, unit) == 0) ++run;
+    if (run <= 2 && !IsMarker(current, unit)) {
+      WriteBlock(current, unit);
+      ++record;
+      continue;
+    }
+    for (int left = run; left > 0; left -= 255) {
+      WriteBlock(marker, unit);
+      WriteByte(static_cast<unsigned char>(left >= 255 ? 255 : left));
+      WriteBlock(current, unit);
+    }
+    record += run;
+  }
+  int tail = length - records * unit;
+  WriteBlock(input + static_cast<long long>(records) * unit, tail);
+  if (static_cast<long long>(records) * unit + tail != length) Error("Invalid number of bytes written");
+
+  unsigned char* exact = new unsigned char[m_WritePos > 0 ? m_WritePos : 1];
+  memcpy(exact, m_Buffer, m_WritePos);
+  delete[] m_Buffer;
+  m_Buffer = nullptr;
+  m_BufferSize = 0;
+  *result = exact;
+  return m_WritePos;
+}
+
+int CCompress::CompressLzma(unsigned char** result, int length, const unsigned char* input) {
+  const bool encrypted = m_Algorithm >= 5;
+  const int headerSize = encrypted ? kEncryptedHeaderSize : kHeaderSize;
+  uint8_t* payloadRaw = nullptr;
+  int payloadLength = 0;
+  if (LzmaEncodePayload(input, length, *LzmaSettingsForAlgorithm(m_Algorithm), &payloadRaw, &payloadLength) !=
+      LzmaResult::Ok)
+    m_CodecFailed = true;
+  std::unique_ptr<uint8_t[]> payload(payloadRaw);
+
+  std::unique_ptr<unsigned char[]> buffer(new unsigned char[headerSize + payloadLength]);
+  buffer[0] = static_cast<unsigned char>(kLzmaByte + (encrypted ? kEncryptionMark : 0));
+  PutInt32(buffer.get() + 1, static_cast<uint32_t>(length));
+  if (payloadLength > 0) memcpy(buffer.get() + headerSize, payload.get(), payloadLength);
+  if (encrypted) {
+    uint32_t random = EncryptionHeaderRandom().Next();
+    PutInt32(buffer.get() + 5, random);
+    EncryptionHeaderRandom().Seed(random);
+    Error(kEncryptionRefused);
+    PutInt32(buffer.get() + 9, 0);
+  }
+  *result = buffer.release();
+  return headerSize + payloadLength;
+}
+
+int CCompress::Decompress(int length, const unsigned char* input, unsigned char** result) {
+  *result = nullptr;
+  m_CodecFailed = false;
+  // The common header must be there before anything of it is read.
+  if (length < kHeaderSize) {
+    Error("Invalid input buffer");
+    return -1;
+  }
+  m_Input = input;
+  m_InputSize = length;
+  m_ReadPos = kHeaderSize;
+  const unsigned char first = input[0];
+  const int declared = static_cast<int>(GetInt32(input + 1));
+  switch (first & 0x3F) {
+    case 0: return DecompressStored(declared, result);
+    case 1: return DecompressRunLength(declared, result);
+    case 2: case 3: case 4: return DecompressLzma(result);
+    case 8: Error(kEncryptionRefused); return 0;
+    default:
+      Error("Unknown compression algorithm: %i", static_cast<int>(static_cast<signed char>(first)));
+      return -1;
+  }
+}
+
+int CCompress::DecompressStored(int declared, unsigned char** result) {
+  // Refused before allocating: a stored buffer holds its bytes after the header.
+  if (declared < 0 || declared > m_InputSize - m_ReadPos) {
+    Error("Buffer end validation failed");
+    return 0;
+  }
+  AllocateBuffer(declared);
+  WriteBlock(m_Input + m_ReadPos, declared);
+  m_ReadPos += declared;
+  *result = TakeBuffer();
+  return declared;
+}
+
+int CCompress::DecompressRunLength(int declared, unsigned char** result) {
+  CheckReadable(1);
+  const int unit = m_Input[m_ReadPos++];
+  m_DecodedUnitSize = unit;
+  // A group of 2R+1 bytes yields at most 255 records, so no valid buffer
+  // declares more than 128 bytes per input byte; refusing early keeps a
+  // damaged length from allocating gigabytes.
+  if (declared < 0 || static_cast<long long>(declared) > static_cast<long long>(m_InputSize) * 128) {
+    Error("Buffer end validation failed");
+    return 0;
+  }
+  AllocateBuffer(declared);
+  while (m_InputSize - m_ReadPos >= unit && m_ReadPos < m_InputSize) {
+    const unsigned char* record = m_Input + m_ReadPos;
+    m_ReadPos += unit;
+    if (!IsMarker(record, unit)) {
+      WriteBlock(record, unit);
+      continue;
+    }
+    CheckReadable(1);
+    int count = m_Input[m_ReadPos++];
+    CheckReadable(unit);
+    const unsigned char* repeated = m_Input + m_ReadPos;
+    m_ReadPos += unit;
+    for (int i = 0; i < count; ++i) WriteBlock(repeated, unit);
+  }
+  WriteBlock(m_Input + m_ReadPos, m_InputSize - m_ReadPos);
+  m_ReadPos = m_InputSize;
+  if (m_WritePos != declared) {
+    Error("Buffer end validation failed");
+    return 0;
+  }
+  *result = TakeBuffer();
+  return declared;
+}
+
+int CCompress::DecompressLzma(unsigned char** result) {
+  const unsigned char mark = m_Input[0] >> 6;
+  if (mark != 0) {
+    CheckReadable(kEncryptedHeaderSize - kHeaderSize);
+    m_ReadPos = kEncryptedHeaderSize;
+  }
+  if (mark == 1) {
+    EncryptionHeaderRandom().Seed(GetInt32(m_Input + 5));
+    Error(kEncryptionRefused);
+    if (GetInt32(m_Input + 9) != 0) Error("Checksum error!");
+  }
+  uint8_t* decoded = nullptr;
+  int decodedLength = 0;
+  if (!LzmaDecodePayload(m_Input + m_ReadPos, m_InputSize - m_ReadPos, &decoded, &decodedLength)) {
+    m_CodecFailed = true;
+    return 0;
+  }
+  if (decodedLength == 0) {
+    delete[] decoded;
+    decoded = nullptr;
+  }
+  *result = decoded;
+  return decodedLength;
+}

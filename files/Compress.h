@@ -1,0 +1,56 @@
+// Compress.h - CCompress, the self-describing compression buffer.
+//
+// Compress writes algorithm byte + 32-bit length + payload; Decompress reads
+// the algorithm from the first byte, so it needs no outside knowledge.
+// Algorithms: 0 stored, 1 run-length over records of m_UnitSize bytes,
+// 2/3/4 LZMA normal/fast/best; 5 to 8 (encryption) are refused. Every result
+// is a new[] buffer that the caller frees with delete[]. Errors throw
+// ErrorMsg under the name "CCompress".
+#pragma once
+
+#include <cstdint>
+
+#include "base/ErrorClass.h"
+
+class CCompress : public ErrorClass {
+ public:
+  CCompress();
+  ~CCompress();
+
+  // Returns the length of *result, or -1 (no message) for an unknown id.
+  int Compress(unsigned char** result, int length, const unsigned char* input);
+  // Returns the length of *result; 0 with *result null when nothing was
+  // produced (a failed LZMA decode, id 8), -1 for an unknown id.
+  int Decompress(int length, const unsigned char* input, unsigned char** result);
+
+  // True when the LZMA coder failed in the last Compress (the result is then
+  // the header alone) or Decompress (the result is then empty).
+  bool CodecFailed() const { return m_CodecFailed; }
+
+  int m_UnitSize;         // record size of the run-length algorithm for Compress
+  int m_DecodedUnitSize;  // record size read back by Decompress
+  int m_Algorithm;        // algorithm id for Compress
+
+ private:
+  int CompressStored(unsigned char** result, int length, const unsigned char* input);
+  int CompressRunLength(unsigned char** result, int length, const unsigned char* input);
+  int CompressLzma(unsigned char** result, int length, const unsigned char* input);
+  int DecompressStored(int declared, unsigned char** result);
+  int DecompressRunLength(int declared, unsigned char** result);
+  int DecompressLzma(unsigned char** result);
+
+  void AllocateBuffer(int size);  // fresh output buffer; m_WritePos = 0
+  void WriteByte(unsigned char value);
+  void WriteBlock(const void* data, int size);
+  void CheckRoom(int size);       // "Write buffer full"
+  unsigned char* TakeBuffer();    // hands m_Buffer to the caller
+  void CheckReadable(int size);   // "End of read buffer"
+
+  unsigned char* m_Buffer;
+  const unsigned char* m_Input;
+  int m_WritePos;
+  int m_ReadPos;
+  int m_BufferSize;
+  int m_InputSize;
+  bool m_CodecFailed;
+};

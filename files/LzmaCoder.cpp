@@ -1,0 +1,203 @@
+#include "files/LzmaCoder.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "files/MemStreams.h"
+
+extern "C" {
+#include "LzmaDec.h"
+#include "LzmaEnc.h"
+}
+
+namespace {
+const LzmaSettings kNormal = {23, 3, 0, 2, 32, 3, 32, 0, true};
+const LzmaSettings kFast = {16, 3, 0, 2, 5, 3, 18, 0, true};
+const LzmaSettings kBest = {23, 3, 0, 2, 128, 2, 80, 1, true};
+
+const int kLengthFieldSize = 4;
+const uint32_t kChunk = 1u << 16;
+
+void* SdkAlloc(void*, size_t size) { return malloc(size); }
+void SdkFree(void*, void* address) { free(address); }
+ISzAlloc g_SdkAlloc = {SdkAlloc, SdkFree};
+
+// The SDK's C stream callbacks, forwarding to our reference-counted streams.
+struct InAdapter {
+  ISeqInStream vtable;
+  ISequentialInStream* stream;
+};
+struct OutAdapter {
+  ISeqOutStream vtable;
+  ISequentialOutStream* stream;
+};
+
+SRes AdapterRead(void* p, void* buf, size_t* size) {
+  ISequentialInStream* stream = static_cast<InAdapter*>(p)->stream;
+  uint32_t want = *size > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(*size);
+  uint32_t got = 0;
+  HRESULT hr = stream->Read(buf, want, &got);
+  *size = got;
+  return SUCCEEDED(hr) ? SZ_OK : SZ_ERROR_READ;
+}
+
+size_t AdapterWrite(void* p, const void* buf, size_t size) {
+  ISequentialOutStream* stream = static_cast<OutAdapter*>(p)->stream;
+  uint32_t done = 0;
+  stream->Write(buf, static_cast<uint32_t>(size), &done);
+  return done;
+}
+
+// Holds one reference for the lifetime of a coding call.
+template <class T>
+struct StreamRef {
+  explicit StreamRef(T* s) : stream(s) { stream->AddRef(); }
+  ~StreamRef() { stream->Release(); }
+  StreamRef(const StreamRef&) = delete;
+  StreamRef& operator=(const StreamRef&) = delete;
+  T* stream;
+};
+
+bool MatchFinderProps(int matchFinder, int* btMode, int* hashBytes) {
+  switch (matchFinder) {
+    case 0: *btMode = 1; *hashBytes = 2; return true;
+    case 1: *btMode = 1; *hashBytes = 3; return true;
+    case 2: *btMode = 1; *hashBytes = 4; return true;
+    case 3: *btMode = 0; *hashBytes = 4; return true;
+    default: return false;
+  }
+}
+
+void PutLength(uint8_t* at, uint32_t value) {
+  for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+uint32_t GetLength(const uint8_t* at) {
+  return at[0] | (at[1] << 8) | (at[2] << 16) | (static_cast<uint32_t>(at[3]) << 24);
+}
+}  // namespace
+
+const LzmaSettings* LzmaSettingsForAlgorithm(int algorithm) {
+  switch (algorithm) {
+    case 2: case 5: return &kNormal;
+    case 3: case 6: return &kFast;
+    case 4: case 7: return &kBest;
+    default: return nullptr;
+  }
+}
+
+LzmaResult LzmaEncodePayload(const uint8_t* input, int length, const LzmaSettings& settings,
+                             uint8_t** payload, int* payloadLength) {
+  *payload = nullptr;
+  *payloadLength = 0;
+  if (length < 0) return LzmaResult::Failed;
+
+  CLzmaEncProps props;
+  LzmaEncProps_Init(&props);
+  props.dictSize = 1u << settings.dictionaryBits;
+  props.lc = settings.literalContextBits;
+  props.lp = settings.literalPosBits;
+  props.pb = settings.posStateBits;
+  props.algo = settings.mode;
+  props.fb = settings.fastBytes;
+  if (!MatchFinderProps(settings.matchFinder, &props.btMode, &props.numHashBytes)) return LzmaResult::Failed;
+  props.mc = static_cast<UInt32>(settings.matchFinderCycles);
+  props.writeEndMark = settings.endMarker ? 1 : 0;
+  props.numThreads = 1;
+
+  uint64_t capacity = static_cast<uint64_t>(length) * 21 / 20 + 65536;
+  std::unique_ptr<uint8_t[]> work(new (std::nothrow) uint8_t[capacity]);
+  if (!work) return LzmaResult::OutOfMemory;
+
+  CLzmaEncHandle encoder = LzmaEnc_Create(&g_SdkAlloc);
+  if (!encoder) return LzmaResult::OutOfMemory;
+  SRes result = LzmaEnc_SetProps(encoder, &props);
+
+  StreamRef<COutStreamMem> out(new COutStreamMem(work.get(), capacity));
+  if (result == SZ_OK) {
+    uint8_t header[LZMA_PROPS_SIZE + kLengthFieldSize];
+    SizeT propsSize = LZMA_PROPS_SIZE;
+    result = LzmaEnc_WriteProperties(encoder, header, &propsSize);
+    PutLength(header + LZMA_PROPS_SIZE, static_cast<uint32_t>(length));
+    if (result == SZ_OK && out.stream->Write(header, sizeof header, nullptr) != S_OK) result = SZ_ERROR_WRITE;
+  }
+  if (result == SZ_OK) {
+    StreamRef<CInStreamMem> in(new CInStreamMem(input, static_cast<uint32_t>(length)));
+    InAdapter inAdapter = {{AdapterRead}, in.stream};
+    OutAdapter outAdapter = {{AdapterWrite}, out.stream};
+    result = LzmaEnc_Encode(encoder, &outAdapter.vtable, &inAdapter.vtable, nullptr, &g_SdkAlloc, &g_SdkAlloc);
+  }
+  LzmaEnc_Destroy(encoder, &g_SdkAlloc, &g_SdkAlloc);
+  if (result == SZ_ERROR_MEM) return LzmaResult::OutOfMemory;
+  if (result != SZ_OK || out.stream->m_Overflow) return LzmaResult::Failed;
+
+  uint32_t written = out.stream->m_Position;
+  uint8_t* exact = new (std::nothrow) uint8_t[written];
+  if (!exact) return LzmaResult::OutOfMemory;
+  memcpy(exact, work.get(), written);
+  *payload = exact;
+  *payloadLength = static_cast<int>(written);
+  return LzmaResult::Ok;
+}
+
+bool LzmaDecodePayload(const uint8_t* payload, int payloadLength, uint8_t** output, int* outputLength) {
+  *output = nullptr;
+  *outputLength = 0;
+  if (payloadLength < LZMA_PROPS_SIZE + kLengthFieldSize) return false;
+
+  CLzmaDec decoder;
+  LzmaDec_Construct(&decoder);
+  if (LzmaDec_Allocate(&decoder, payload, LZMA_PROPS_SIZE, &g_SdkAlloc) != SZ_OK) return false;
+
+  uint32_t declared = GetLength(payload + LZMA_PROPS_SIZE);
+  bool ok = declared <= 0x7FFFFFFFu;
+  std::unique_ptr<uint8_t[]> decoded;
+  if (ok) {
+    decoded.reset(new (std::nothrow) uint8_t[declared > 0 ? declared : 1]);
+    ok = decoded != nullptr;
+  }
+  if (ok) {
+    const int headerSize = LZMA_PROPS_SIZE + kLengthFieldSize;
+    StreamRef<CInStreamMem> in(new CInStreamMem(payload + headerSize, static_cast<uint32_t>(payloadLength - headerSize)));
+    StreamRef<COutStreamMem> out(new COutStreamMem(decoded.get(), declared));
+    std::unique_ptr<uint8_t[]> inBuf(new uint8_t[kChunk]);
+    std::unique_ptr<uint8_t[]> outBuf(new uint8_t[kChunk]);
+    uint32_t inPos = 0, inSize = 0;
+    bool inputEnded = false;
+    LzmaDec_Init(&decoder);
+    for (;;) {
+      if (inPos == inSize && !inputEnded) {
+        in.stream->Read(inBuf.get(), kChunk, &inSize);
+        inPos = 0;
+        inputEnded = inSize == 0;
+      }
+      SizeT inLen = inSize - inPos;
+      SizeT outLen = kChunk;
+      ELzmaStatus status;
+      SRes res = LzmaDec_DecodeToBuf(&decoder, outBuf.get(), &outLen, inBuf.get() + inPos, &inLen,
+                                     LZMA_FINISH_ANY, &status);
+      inPos += static_cast<uint32_t>(inLen);
+      if (res != SZ_OK) { ok = false; break; }
+      // More output than the length field allows overflows the stream.
+      if (outLen > 0 && out.stream->Write(outBuf.get(), static_cast<uint32_t>(outLen), nullptr) != S_OK) {
+        ok = false;
+        break;
+      }
+      if (status == LZMA_STATUS_FINISHED_WITH_MARK) break;
+      if (inLen == 0 && outLen == 0) {
+        // No progress: only acceptable once all input is used and the
+        // declared length was reached by a stream without end marker.
+        ok = inputEnded && status == LZMA_STATUS_MAYBE_FINISHED_WITHOUT_MARK;
+        break;
+      }
+    }
+    ok = ok && out.stream->m_Position == declared;
+  }
+  LzmaDec_Free(&decoder, &g_SdkAlloc);
+  if (!ok) return false;
+  *output = decoded.release();
+  *outputLength = static_cast<int>(declared);
+  return true;
+}

@@ -1,0 +1,82 @@
+#include "FilesTestSupport.h"
+
+#include <cstdio>
+#include <memory>
+#include <random>
+
+#include "files/Compress.h"
+
+void WriteBytes(const std::string& path, const Bytes& bytes) {
+  FILE* f = fopen(path.c_str(), "wb");
+  if (!f) return;
+  if (!bytes.empty()) fwrite(bytes.data(), 1, bytes.size(), f);
+  fclose(f);
+}
+
+Bytes ReadBytes(const std::string& path) {
+  Bytes bytes;
+  FILE* f = fopen(path.c_str(), "rb");
+  if (!f) return bytes;
+  unsigned char chunk[65536];
+  size_t n;
+  while ((n = fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+  fclose(f);
+  return bytes;
+}
+
+std::string ThrownMessage(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const ErrorMsg& error) {
+    return error.message;
+  }
+  return "<no error>";
+}
+
+std::string ThrownName(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const ErrorMsg& error) {
+    return error.name;
+  }
+  return "<no error>";
+}
+
+Bytes RandomBytes(size_t size, uint32_t seed) {
+  std::mt19937 random(seed);
+  Bytes bytes(size);
+  for (auto& b : bytes) b = static_cast<unsigned char>(random());
+  return bytes;
+}
+
+Bytes MixedBytes(size_t size, uint32_t seed) {
+  static const char kWords[] = "shadow particle detail resolution adapter refresh window vsync ";
+  std::mt19937 random(seed);
+  Bytes bytes;
+  bytes.reserve(size);
+  while (bytes.size() < size) {
+    switch (random() % 3) {
+      case 0:
+        for (int i = 0; i < 200; ++i) bytes.push_back(static_cast<unsigned char>(kWords[random() % (sizeof kWords - 1)]));
+        break;
+      case 1: {
+        unsigned char record[4] = {static_cast<unsigned char>(random()), 0, 0, 0x3F};
+        for (int i = 0, n = 1 + random() % 300; i < n; ++i) bytes.insert(bytes.end(), record, record + 4);
+        break;
+      }
+      default:
+        for (int i = 0; i < 100; ++i) bytes.push_back(static_cast<unsigned char>(random()));
+    }
+  }
+  bytes.resize(size);
+  return bytes;
+}
+
+Bytes CompressWith(int algorithm, const Bytes& input) {
+  CCompress compress;
+  compress.m_Algorithm = algorithm;
+  unsigned char* result = nullptr;
+  int length = compress.Compress(&result, static_cast<int>(input.size()), input.data());
+  std::unique_ptr<unsigned char[]> owned(result);
+  return length > 0 ? Bytes(result, result + length) : Bytes();
+}

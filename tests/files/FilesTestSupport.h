@@ -1,0 +1,27 @@
+// FilesTestSupport.h - helpers of the files tests: byte files on disk, the
+// message of a thrown ErrorMsg, and reproducible test inputs.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/ErrorClass.h"
+
+typedef std::vector<unsigned char> Bytes;
+
+void WriteBytes(const std::string& path, const Bytes& bytes);
+Bytes ReadBytes(const std::string& path);
+
+// The message of the ErrorMsg that 'action' throws; "<no error>" otherwise.
+std::string ThrownMessage(const std::function<void()>& action);
+// The name of the reporting object of that ErrorMsg.
+std::string ThrownName(const std::function<void()>& action);
+
+// The buffer that CCompress::Compress makes with this algorithm.
+Bytes CompressWith(int algorithm, const Bytes& input);
+
+Bytes RandomBytes(size_t size, uint32_t seed);
+// Text-like runs, repeated records and random stretches, as game data mixes them.
+Bytes MixedBytes(size_t size, uint32_t seed);
