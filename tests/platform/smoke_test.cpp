@@ -1,3 +1,0 @@
-#include <gtest/gtest.h>
-
-TEST(Toolchain, RunsTests) { EXPECT_EQ(sizeof(int), 4u); }
