@@ -62,8 +62,12 @@ VRK_Base::~VRK_Base() {
 }
 
 void VRK_Base::SetName(const char* name) {
-  std::strncpy(m_Name, name, sizeof(m_Name));
-  m_Name[sizeof(m_Name) - 1] = 0;
+  size_t length = 0;
+  while (length < sizeof(m_Name) - 1 && name[length]) {
+    m_Name[length] = name[length];
+    ++length;
+  }
+  m_Name[length] = 0;
 }
 
 void VRK_Base::Error(const char* format, ...) {

@@ -45,10 +45,13 @@ union LARGE_INTEGER {
 
 typedef DWORD D3DCOLOR;
 
+// The enumerations are 32-bit and signed, as on Windows, and hold any value of
+// that range (a driver may report formats we do not name).
+
 #define MAKEFOURCC(a, b, c, d) \
   ((DWORD)(BYTE)(a) | ((DWORD)(BYTE)(b) << 8) | ((DWORD)(BYTE)(c) << 16) | ((DWORD)(BYTE)(d) << 24))
 
-enum D3DFORMAT {
+enum D3DFORMAT : int {
   D3DFMT_UNKNOWN = 0,
   D3DFMT_R8G8B8 = 20,
   D3DFMT_A8R8G8B8 = 21,
@@ -90,7 +93,7 @@ enum D3DFORMAT {
   D3DFMT_FORCE_DWORD = 0x7fffffff
 };
 
-enum D3DDEVTYPE {
+enum D3DDEVTYPE : int {
   D3DDEVTYPE_HAL = 1,
   D3DDEVTYPE_REF = 2,
   D3DDEVTYPE_SW = 3,
@@ -98,7 +101,7 @@ enum D3DDEVTYPE {
   D3DDEVTYPE_FORCE_DWORD = 0x7fffffff
 };
 
-enum D3DRESOURCETYPE {
+enum D3DRESOURCETYPE : int {
   D3DRTYPE_SURFACE = 1,
   D3DRTYPE_VOLUME = 2,
   D3DRTYPE_TEXTURE = 3,
@@ -109,7 +112,7 @@ enum D3DRESOURCETYPE {
   D3DRTYPE_FORCE_DWORD = 0x7fffffff
 };
 
-enum D3DMULTISAMPLE_TYPE {
+enum D3DMULTISAMPLE_TYPE : int {
   D3DMULTISAMPLE_NONE = 0,
   D3DMULTISAMPLE_NONMASKABLE = 1,
   D3DMULTISAMPLE_2_SAMPLES = 2,
@@ -119,14 +122,14 @@ enum D3DMULTISAMPLE_TYPE {
   D3DMULTISAMPLE_FORCE_DWORD = 0x7fffffff
 };
 
-enum D3DSWAPEFFECT {
+enum D3DSWAPEFFECT : int {
   D3DSWAPEFFECT_DISCARD = 1,
   D3DSWAPEFFECT_FLIP = 2,
   D3DSWAPEFFECT_COPY = 3,
   D3DSWAPEFFECT_FORCE_DWORD = 0x7fffffff
 };
 
-enum D3DPOOL {
+enum D3DPOOL : int {
   D3DPOOL_DEFAULT = 0,
   D3DPOOL_MANAGED = 1,
   D3DPOOL_SYSTEMMEM = 2,
@@ -134,7 +137,7 @@ enum D3DPOOL {
   D3DPOOL_FORCE_DWORD = 0x7fffffff
 };
 
-enum D3DTEXTUREFILTERTYPE {
+enum D3DTEXTUREFILTERTYPE : int {
   D3DTEXF_NONE = 0,
   D3DTEXF_POINT = 1,
   D3DTEXF_LINEAR = 2,
