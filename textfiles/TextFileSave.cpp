@@ -15,15 +15,17 @@ namespace {
 int FailureCode() { return errno ? errno : EIO; }
 
 // 0 when an existing target may be rewritten (or there is none), else the
-// error number. Renaming over a read-only file succeeds on POSIX systems, so
-// the target is opened for writing once to ask.
+// error number. Renaming replaces even a read-only file on POSIX systems (and
+// under Wine run as root), so the target is opened for writing once to ask,
+// and a file marked read-only is refused whoever runs the program.
 int CheckTargetWritable(const char* path) {
   errno = 0;
   if (!FileExists(path)) return 0;
   FILE* probe = OpenFile(path, "r+b");
   if (!probe) return FailureCode();
+  bool readOnly = StreamIsReadOnly(probe);
   fclose(probe);
-  return 0;
+  return readOnly ? EACCES : 0;
 }
 
 // Writes all of text to a new file; 0 or the error number of the first

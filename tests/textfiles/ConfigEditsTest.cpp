@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "TestFiles.h"
+#include "textfiles/ConfigFileReader.h"
+
+namespace {
+struct EditCase {
+  const char* name;
+  std::string before;
+  std::function<void(ConfigFileReader&)> edit;
+  std::string after;  // the saved file
+};
+
+TEST(ConfigEdits, SavedFilesHoldExactlyTheEdits) {
+  const EditCase cases[] = {
+      {"present keys keep their line and spacing",
+       "; c\r\nresX=1024\r\n\twindowed 1\r\nlangdir = \"english\"\r\n",
+       [](ConfigFileReader& r) {
+         EXPECT_EQ(r.SetInt("resX", 800), 0);
+         EXPECT_EQ(r.SetInt("WINDOWED", 0), 0);
+         EXPECT_EQ(r.SetString("LangDir", "german"), 0);
+       },
+       "; c\r\nresX=800\r\n\twindowed 0\r\nlangdir = \"german\"\r\n"},
+      {"a number replaces the whole numeric token", "a=-1.5e+3 ; note\nb=12abc\n",
+       [](ConfigFileReader& r) {
+         EXPECT_EQ(r.SetInt("a", 7), 0);
+         EXPECT_EQ(r.SetInt("b", -3), 0);
+       },
+       "a=7 ; note\nb=-3abc\n"},
+      {"SetInt of a quoted value goes before the quote", "name=\"quoted\"\n",
+       [](ConfigFileReader& r) { EXPECT_EQ(r.SetInt("name", 5), 0); }, "name=5\"quoted\"\n"},
+      {"missing keys after a final break leave an empty line", "a=1\r\n",
+       [](ConfigFileReader& r) {
+         EXPECT_EQ(r.SetInt("Width", 640), 0);
+         EXPECT_EQ(r.SetString("lang", "fr"), 0);
+       },
+       "a=1\r\n\r\nWidth=640\r\nlang=\"fr\""},
+      {"missing key without a final break", "a=1",
+       [](ConfigFileReader& r) { EXPECT_EQ(r.SetInt("b", 2), 0); }, "a=1\r\nb=2"},
+      {"a second SetString of an added key replaces it", "a=1\n",
+       [](ConfigFileReader& r) {
+         EXPECT_EQ(r.SetString("langdir", "french"), 0);
+         EXPECT_EQ(r.SetString("langdir", "es"), 0);
+         EXPECT_EQ(r.SetInt("n", 1), 0);
+         EXPECT_EQ(r.SetInt("N", 22), 0);
+       },
+       "a=1\n\r\nlangdir=\"es\"\r\nn=22"},
+      {"commented keys are added anew", ";a=1\n",
+       [](ConfigFileReader& r) { EXPECT_EQ(r.SetInt("a", 2), 0); }, ";a=1\n\r\na=2"},
+      {"nothing after the key", "a=\nb\tx\n",
+       [](ConfigFileReader& r) {
+         EXPECT_EQ(r.SetInt("a", 1), 1);
+         EXPECT_EQ(r.SetString("b", "y"), 9);
+       },
+       "a=\nb\tx\n"},
+      {"a string into an empty pair of quotes", "s=\"\" rest\n",
+       [](ConfigFileReader& r) { EXPECT_EQ(r.SetString("s", "full"), 0); }, "s=\"full\" rest\n"},
+      {"empty file", "",
+       [](ConfigFileReader& r) { EXPECT_EQ(r.SetInt("a", 1), 0); }, "\r\na=1"},
+  };
+  FreshFolder("edits");
+  for (const EditCase& c : cases) {
+    WriteBytes("edits/game.cfg", c.before);
+    ConfigFileReader reader;
+    ASSERT_EQ(reader.Load("edits\\game.cfg"), 0) << c.name;
+    c.edit(reader);
+    ASSERT_EQ(reader.Save(reader.m_FileName.GetText()), 0) << c.name;
+    EXPECT_EQ(ReadBytes("edits/game.cfg"), c.after) << c.name;
+  }
+}
+
+TEST(ConfigEdits, AddedKeysAreFoundWithoutReloading) {
+  WriteBytes("added.cfg", "a=1\n");
+  ConfigFileReader reader;
+  ASSERT_EQ(reader.Load("added.cfg"), 0);
+  ASSERT_EQ(reader.SetInt("count", 42), 0);
+  ASSERT_EQ(reader.SetString("dir", "german"), 0);
+  double number = 0;
+  EXPECT_EQ(reader.GetNumber("count", number), 0);
+  EXPECT_EQ(number, 42);
+  char text[16];
+  EXPECT_EQ(reader.GetString("dir", text, sizeof text), 0);
+  EXPECT_STREQ(text, "german");
+  // Values that grew in place shift the lines after them.
+  ASSERT_EQ(reader.SetString("dir", "a much longer value"), 0);
+  ASSERT_EQ(reader.SetInt("a", 123456), 0);
+  EXPECT_EQ(reader.GetNumber("count", number), 0);
+  EXPECT_EQ(number, 42);
+}
+}  // namespace

@@ -1,0 +1,177 @@
+#include "textfiles/TextFileReader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "TestFiles.h"
+#include "textfiles/LineIndex.h"
+
+namespace {
+// A reader holding text in memory, indexed, as after a load.
+void SetText(TextFileReader& reader, const std::string& text) {
+  reader.Clear();
+  reader.m_Text = static_cast<char*>(malloc(text.empty() ? 1 : text.size()));
+  memcpy(reader.m_Text, text.data(), text.size());
+  reader.m_TextSize = static_cast<int>(text.size());
+  ASSERT_EQ(reader.IndexLines(), 0);
+  reader.m_Loaded = 1;
+}
+
+std::string TextOf(const TextFileReader& reader) {
+  return std::string(reader.m_Text, reader.m_TextSize);
+}
+
+std::vector<std::pair<int, int>> LinesOf(const TextFileReader& reader) {
+  std::vector<std::pair<int, int>> lines;
+  for (int i = 0; i < reader.m_LineCount; ++i)
+    lines.push_back({reader.m_LineStart[i], reader.m_LineLength[i]});
+  return lines;
+}
+
+int ReadAndIndex(TextFileReader& reader, const std::string& name) {
+  reader.m_FileName = name.c_str();
+  int result = reader.ReadWholeFile();
+  return result != 0 ? result : reader.IndexLines();
+}
+
+TEST(TextFileReader, ReadsTheWholeFileAndIndexesItsLines) {
+  WriteBytes("read.txt", "a\r\nbc\n");
+  TextFileReader reader;
+  ASSERT_EQ(ReadAndIndex(reader, "read.txt"), 0);
+  EXPECT_EQ(TextOf(reader), "a\r\nbc\n");
+  EXPECT_EQ(LinesOf(reader), (std::vector<std::pair<int, int>>{{0, 1}, {3, 2}, {6, 0}}));
+  EXPECT_NE(reader.m_FileTime, -1);
+  EXPECT_STREQ(reader.m_ErrorText, "No error");
+}
+
+TEST(TextFileReader, ReportsLoadFailuresAsCodesWithTheirText) {
+  std::string tooManyLines(kMaxLineCount, '\n');  // one line more than breaks
+  WriteBytes("lines_ok.txt", tooManyLines.substr(1));
+  WriteBytes("lines_many.txt", tooManyLines);
+  WriteBytes("long_line.txt", std::string(kMaxLineLength + 1, 'x') + "\r\nnext");
+  const struct {
+    const char* file;
+    int code;
+    const char* text;
+  } cases[] = {
+      {"missing.txt", 1, "Can not open file missing.txt, Code:2"},
+      {"lines_ok.txt", 0, "No error"},
+      {"lines_many.txt", 3, "File lines_many.txt too big"},
+      {"long_line.txt", 4, "Line too long in file long_line.txt"},
+  };
+  for (const auto& c : cases) {
+    TextFileReader reader;
+    EXPECT_EQ(ReadAndIndex(reader, c.file), c.code) << c.file;
+    EXPECT_STREQ(reader.m_ErrorText, c.text);
+  }
+}
+
+TEST(TextFileReader, ReplaceInLineMovesTheFollowingLines) {
+  TextFileReader reader;
+  SetText(reader, "ab\ncd\nef");
+  EXPECT_EQ(reader.ReplaceInLine(1, 1, 1, "XYZ"), 0);
+  EXPECT_EQ(TextOf(reader), "ab\ncXYZ\nef");
+  EXPECT_EQ(LinesOf(reader), (std::vector<std::pair<int, int>>{{0, 2}, {3, 4}, {8, 2}}));
+  EXPECT_EQ(reader.ReplaceInLine(1, 0, 4, ""), 0);
+  EXPECT_EQ(TextOf(reader), "ab\n\nef");
+  EXPECT_EQ(LinesOf(reader), (std::vector<std::pair<int, int>>{{0, 2}, {3, 0}, {4, 2}}));
+
+  EXPECT_EQ(reader.ReplaceInLine(3, 0, 0, "x"), 1);
+  EXPECT_EQ(reader.ReplaceInLine(-1, 0, 0, "x"), 1);
+  EXPECT_EQ(reader.ReplaceInLine(0, 1, 2, "x"), 2);  // past the end of "ab"
+  EXPECT_EQ(TextOf(reader), "ab\n\nef");
+}
+
+TEST(TextFileReader, InsertLinePutsCrLfAfterOrBeforeTheNewLine) {
+  TextFileReader reader;
+  SetText(reader, "ab\ncd");
+  EXPECT_EQ(reader.InsertLine(1, "new"), 0);
+  EXPECT_EQ(TextOf(reader), "ab\nnew\r\ncd");
+  EXPECT_EQ(LinesOf(reader), (std::vector<std::pair<int, int>>{{0, 2}, {3, 3}, {8, 2}}));
+
+  // Any index outside 0 to m_LineCount appends, break first.
+  for (int index : {3, 99, -1}) {
+    SetText(reader, "ab");
+    EXPECT_EQ(reader.InsertLine(index, "x"), 0);
+    EXPECT_EQ(TextOf(reader), "ab\r\nx") << index;
+    EXPECT_EQ(LinesOf(reader), (std::vector<std::pair<int, int>>{{0, 2}, {4, 1}}));
+  }
+}
+
+TEST(TextFileReader, AppendAddsACrAndTheOtherFile) {
+  WriteBytes("append_more.txt", "c\nd");
+  TextFileReader reader;
+  SetText(reader, "a\nb");
+  EXPECT_EQ(reader.Append("append_more.txt", 1), 0);
+  EXPECT_EQ(TextOf(reader), "a\nb\rc\nd");
+  EXPECT_EQ(reader.m_LineCount, 4);
+
+  SetText(reader, "a");
+  EXPECT_EQ(reader.Append("append_more.txt", 0), 0);
+  EXPECT_EQ(reader.m_LineCount, 1);  // not reindexed
+
+  EXPECT_EQ(reader.Append("append_missing.txt", 1), 1);
+  EXPECT_STREQ(reader.m_ErrorText, "Can not open file append_missing.txt, Code:2");
+  EXPECT_EQ(TextOf(reader), "a\rc\nd");
+}
+
+TEST(TextFileReader, AppendToAnEmptyReaderIsAnError) {
+  TextFileReader reader;
+  EXPECT_EQ(ThrownMessage([&] { reader.Append("append_more.txt", 1); }),
+            "Can not append to empty file");
+  NonThrowing<TextFileReader> quiet;
+  EXPECT_EQ(quiet.Append("append_more.txt", 1), 3);
+}
+
+TEST(TextFileReader, NumberLengthCountsNumericCharacters) {
+  const struct {
+    std::string text;
+    int pos;
+    int length;
+  } cases[] = {
+      {"123abc", 0, 3},  {"-1.5e+3;", 0, 7},       {"x1", 0, 0},
+      {"12", 2, 0},      {std::string(40, '7'), 0, 31}, {"1E5", 0, 1},
+  };
+  TextFileReader reader;
+  for (const auto& c : cases) {
+    SetText(reader, c.text);
+    EXPECT_EQ(reader.NumberLength(c.pos), c.length) << c.text;
+  }
+}
+
+TEST(TextFileReader, ParseNumberReadsDecimalNumbersOnly) {
+  const struct {
+    std::string text;
+    int pos;
+    double value;
+  } cases[] = {
+      {"-12.5;", 0, -12.5}, {"1.5e3", 0, 1500}, {"1E5", 0, 1}, {"0x10", 0, 0},
+      {"+7 8", 0, 7},       {"abc", 0, 0},      {"12", 2, 0},  {"a=3", 2, 3},
+  };
+  TextFileReader reader;
+  for (const auto& c : cases) {
+    SetText(reader, c.text);
+    EXPECT_DOUBLE_EQ(reader.ParseNumber(c.pos), c.value) << c.text;
+  }
+}
+
+TEST(TextFileReader, ParseNumberLooksNamesUpInTheConstantTable) {
+  SearchTree<double> constants;
+  *constants.Insert(String("HALF_PI")) = 1.5707;
+  TextFileReader reader;
+  reader.m_Constants = &constants;
+  reader.m_FileName = "constants.txt";
+  SetText(reader, "half_pi,2");
+  EXPECT_DOUBLE_EQ(reader.ParseNumber(0), 1.5707);
+  EXPECT_DOUBLE_EQ(reader.ParseNumber(8), 2);
+
+  SetText(reader, "unknown_1 ");
+  EXPECT_DOUBLE_EQ(reader.ParseNumber(0), 0);
+  EXPECT_STREQ(LastErrorText, "Unrecognized constant: unknown_1 (file 'constants.txt')");
+}
+}  // namespace

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "TestFiles.h"
+#include "platform/FaultInjection.h"
+#include "textfiles/ConfigFileReader.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string AllByteValues() {
+  std::string bytes;
+  for (int c = 0; c < 256; ++c) bytes += static_cast<char>(c);
+  return bytes;
+}
+
+TEST(TextFileSave, LoadThenSaveGivesBackTheSameBytes) {
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"CR breaks", "a=1\rb=2\r"},
+      {"LF breaks", "a=1\nb=2\n"},
+      {"CR LF breaks", "a=1\r\nb=2\r\n"},
+      {"mixed breaks", "a=1\r\nb=2\nc=3\rd=4\n\re=5"},
+      {"no final break", "a=1"},
+      {"blank lines", "\r\n\r\na=1\r\n\r\n\r\n"},
+      {"leading control bytes", "\x01\x02" "a=1\n\x03\x04" "b=2\n\x1f"},
+      {"bytes 128 to 255", "; " + AllByteValues().substr(128) + "\r\nname=\"Fran\xE7" "ais\"\r\n"},
+      {"every byte value", AllByteValues()},
+      {"comments", "; comment\n  ;hidden=1\n\t; hidden=2\nshown=3 ; not a comment\n"},
+      {"entries, sub-entries and blocks",
+       "top=1\r\n#first\r\nitems {\r\n  count=2\r\n}\r\n##second\r\nname=\"x\"\r\n#third\r\n"},
+      {"empty file", ""},
+  };
+  fs::path folder = FreshFolder("roundtrip");
+  for (const auto& c : cases) {
+    WriteBytes(folder / "game.cfg", c.bytes);
+    ConfigFileReader reader;
+    ASSERT_EQ(reader.Load("roundtrip\\game.cfg"), 0) << c.name;
+    EXPECT_EQ(reader.Save("roundtrip\\game.cfg"), 0) << c.name;
+    EXPECT_EQ(ReadBytes(folder / "game.cfg"), c.bytes) << c.name;
+    EXPECT_FALSE(fs::exists(folder / "game.cfg.tmp")) << c.name;
+  }
+}
+
+TEST(TextFileSave, CreatesAMissingFile) {
+  fs::path folder = FreshFolder("save_new");
+  WriteBytes(folder / "source.cfg", "a=1\n");
+  ConfigFileReader reader;
+  ASSERT_EQ(reader.Load("save_new\\source.cfg"), 0);
+  reader.m_FileTime = 0;
+  EXPECT_EQ(reader.Save("save_new\\created.cfg"), 0);
+  EXPECT_EQ(ReadBytes(folder / "created.cfg"), "a=1\n");
+  EXPECT_NE(reader.m_FileTime, 0);
+}
+
+// A loaded reader with an edit, saved over old.cfg in a fresh folder; the
+// old file must come out of a failed save byte for byte as it was.
+class FailedSave : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder = FreshFolder("failed_save");
+    WriteBytes(folder / "old.cfg", kOld);
+    ASSERT_EQ(reader.Load("failed_save\\old.cfg"), 0);
+    ASSERT_EQ(reader.SetInt("a", 2), 0);
+  }
+  void TearDown() override { ClearFileFaults(); }
+
+  void ExpectOldFileKept(int result) {
+    EXPECT_NE(result, 0);
+    EXPECT_EQ(ReadBytes(folder / "old.cfg"), kOld);
+    EXPECT_TRUE(fs::is_regular_file(folder / "old.cfg"));
+    EXPECT_STRNE(reader.m_ErrorText, "No error");
+  }
+
+  const std::string kOld = "a=1\r\nb=\"text\"\r\n";
+  fs::path folder;
+  ConfigFileReader reader;
+};
+
+TEST_F(FailedSave, DiskFullWhileWriting) {
+  for (long long room : {0LL, 3LL}) {
+    SimulateDiskFull(room);
+    ExpectOldFileKept(reader.Save("failed_save\\old.cfg"));
+    EXPECT_FALSE(fs::exists(folder / "old.cfg.tmp")) << room;
+  }
+}
+
+TEST_F(FailedSave, CloseOfTheNewFileFails) {
+  FailNextCloses(1);
+  ExpectOldFileKept(reader.Save("failed_save\\old.cfg"));
+  EXPECT_FALSE(fs::exists(folder / "old.cfg.tmp"));
+}
+
+TEST_F(FailedSave, DirectoryWhereTheTemporaryFileGoes) {
+  fs::create_directory(folder / "old.cfg.tmp");
+  ExpectOldFileKept(reader.Save("failed_save\\old.cfg"));
+  EXPECT_TRUE(fs::is_directory(folder / "old.cfg.tmp"));
+}
+
+TEST_F(FailedSave, DirectoryInPlaceOfTheTarget) {
+  fs::create_directory(folder / "taken");
+  EXPECT_NE(reader.Save("failed_save\\taken"), 0);
+  EXPECT_TRUE(fs::is_directory(folder / "taken"));
+  EXPECT_FALSE(fs::exists(folder / "taken.tmp"));
+}
+
+TEST_F(FailedSave, ReadOnlyTarget) {
+  fs::permissions(folder / "old.cfg", fs::perms::owner_read | fs::perms::group_read |
+                                          fs::perms::others_read);
+  ExpectOldFileKept(reader.Save("failed_save\\old.cfg"));
+  EXPECT_FALSE(fs::exists(folder / "old.cfg.tmp"));
+  fs::permissions(folder / "old.cfg", fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST_F(FailedSave, TheNextSaveSucceeds) {
+  SimulateDiskFull(0);
+  ExpectOldFileKept(reader.Save("failed_save\\old.cfg"));
+  ClearFileFaults();
+  EXPECT_EQ(reader.Save("failed_save\\old.cfg"), 0);
+  EXPECT_EQ(ReadBytes(folder / "old.cfg"), "a=2\r\nb=\"text\"\r\n");
+}
+}  // namespace
