@@ -42,11 +42,9 @@ lzma_options_lzma XzOptions(int algorithm) {
   return options;
 }
 
-Bytes XzCompress(int algorithm, const Bytes& input) {
-  lzma_options_lzma options = XzOptions(algorithm);
-  lzma_stream stream = LZMA_STREAM_INIT;
-  if (lzma_alone_encoder(&stream, &options) != LZMA_OK) return Bytes();
-  Bytes out(input.size() + input.size() / 20 + 65536);
+// Runs a prepared coder over the whole input in one call; empty on failure.
+Bytes RunCoder(lzma_stream& stream, const Bytes& input, size_t capacity) {
+  Bytes out(capacity);
   stream.next_in = input.data();
   stream.avail_in = input.size();
   stream.next_out = out.data();
@@ -57,18 +55,17 @@ Bytes XzCompress(int algorithm, const Bytes& input) {
   return out;
 }
 
+Bytes XzCompress(int algorithm, const Bytes& input) {
+  lzma_options_lzma options = XzOptions(algorithm);
+  lzma_stream stream = LZMA_STREAM_INIT;
+  if (lzma_alone_encoder(&stream, &options) != LZMA_OK) return Bytes();
+  return RunCoder(stream, input, input.size() + input.size() / 20 + 65536);
+}
+
 Bytes XzDecompress(const Bytes& packed) {
   lzma_stream stream = LZMA_STREAM_INIT;
   if (lzma_alone_decoder(&stream, UINT64_MAX) != LZMA_OK) return Bytes();
-  Bytes out(kInputSize);
-  stream.next_in = packed.data();
-  stream.avail_in = packed.size();
-  stream.next_out = out.data();
-  stream.avail_out = out.size();
-  lzma_ret result = lzma_code(&stream, LZMA_FINISH);
-  out.resize(result == LZMA_STREAM_END ? stream.total_out : 0);
-  lzma_end(&stream);
-  return out;
+  return RunCoder(stream, packed, kInputSize);
 }
 
 void OursCompress(benchmark::State& state) {
