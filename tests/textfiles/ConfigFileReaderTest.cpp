@@ -175,13 +175,6 @@ TEST(ConfigFileReader, GetLanguageDirReadsLangdirOfTheGlobalReader) {
   }
 }
 
-TEST(ConfigFileReader, MissingFileIsCodeOne) {
-  ConfigFileReader reader;
-  EXPECT_EQ(reader.Load("no_such.cfg"), 1);
-  EXPECT_STREQ(reader.m_ErrorText, "Can not open file no_such.cfg, Code:2");
-  EXPECT_EQ(reader.m_Loaded, 0);
-}
-
 TEST(ConfigFileReader, SecondLoadDiscardsTheFirst) {
   ConfigFileReader reader;
   Load(reader, "first.cfg", "#a\n#b\nx=1\n");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TestFiles.h"
+#include "textfiles/ConfigFileReader.h"
 #include "textfiles/LineIndex.h"
 
 namespace {
@@ -68,6 +69,10 @@ TEST(TextFileReader, ReportsLoadFailuresAsCodesWithTheirText) {
     TextFileReader reader;
     EXPECT_EQ(ReadAndIndex(reader, c.file), c.code) << c.file;
     EXPECT_STREQ(reader.m_ErrorText, c.text);
+    ConfigFileReader config;
+    EXPECT_EQ(config.Load(c.file), c.code) << c.file;
+    EXPECT_STREQ(config.m_ErrorText, c.text);
+    EXPECT_EQ(config.m_Loaded, c.code == 0) << c.file;
   }
 }
 
