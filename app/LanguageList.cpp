@@ -1,0 +1,33 @@
+// The language combo box and m_Languages, filled from lang\languages.cfg.
+#include "app/OptionsDlg.h"
+#include "textfiles/TextDataFileReader.h"
+
+void COptionsDlg::FillLanguageList() {
+  if (g_LanguageReader.OpenLanguageList() == 0) return;
+  for (int k = 0;; ++k) {
+    String displayName, langDir;
+    if (g_LanguageReader.ReadQuotedString(displayName) != 0) return;
+    if (g_LanguageReader.ReadQuotedString(langDir) != 0) return;
+    LangStruct* language = m_Languages.GetByNr(m_Languages.New());
+    language->displayName.Assign(displayName);
+    language->langDir = langDir;
+    m_Language.InsertString(k, language->displayName.GetText());
+    g_LanguageReader.GotoLine(g_LanguageReader.GetCurrentLine() + 1);
+  }
+}
+
+void COptionsDlg::SelectLanguage(const String& langDir) {
+  for (int k = 0; k < m_Languages.GetCount(); ++k) {
+    if (m_Languages.Get(k)->langDir.CompareNoCase(langDir) == 0) {
+      m_Language.SetCurSel(k);
+      return;
+    }
+  }
+}
+
+bool COptionsDlg::GetSelectedLanguageDir(String& langDir) {
+  int k = m_Language.GetCurSel();
+  if (k < 0 || k >= m_Languages.GetCount()) return false;
+  langDir = m_Languages.Get(k)->langDir;
+  return true;
+}

@@ -1,0 +1,44 @@
+#include "app/OptionsApp.h"
+
+#include <cstring>
+
+#include "app/OptionsDlg.h"
+#include "base/ErrorClass.h"
+#include "gfx/VRK_Base.h"
+#include "platform/ui/CommonControls.h"
+
+namespace {
+
+// The record's formatted message alone, in a stop-icon box without owner.
+void ShowErrorReport(const char* message) {
+  char text[1024];
+  std::strncpy(text, message, sizeof(text) - 1);
+  text[sizeof(text) - 1] = 0;
+  ui::ShowMessageNarrow(nullptr, text, "Error", MB_ICONERROR | MB_OK);
+}
+
+}  // namespace
+
+BOOL COptionsApp::InitInstance() {
+  INITCOMMONCONTROLSEX controls;
+  controls.dwSize = sizeof(controls);
+  controls.dwICC = ICC_WIN95_CLASSES;
+  InitCommonControlsEx(&controls);
+
+  CWinApp::InitInstance();
+  AfxEnableControlContainer();
+  SetRegistryKey(W("Vom lokalen Anwendungs-Assistenten generierte Anwendungen"));
+
+  COptionsDlg dialog;
+  m_pMainWnd = &dialog;
+  try {
+    dialog.DoModal();
+  } catch (ErrorMsg error) {
+    ShowErrorReport(error.message);
+  } catch (VRK_Error error) {
+    // The graphics framework's record carries the same texts.
+    ShowErrorReport(error.message);
+  }
+  m_pMainWnd = nullptr;
+  return FALSE;
+}

@@ -1,0 +1,13 @@
+// OptionsApp.h - COptionsApp, the options program: runs the options dialog modally and is the
+// one place where an error report thrown while the dialog runs is shown to the player.
+#pragma once
+
+#include "platform/ui/WinApp.h"
+
+class COptionsApp : public CWinApp {
+ public:
+  // Runs the dialog; FALSE, so that the program ends when the dialog has closed.
+  BOOL InitInstance() override;
+};
+
+extern COptionsApp theApp;

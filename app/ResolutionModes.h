@@ -1,0 +1,14 @@
+// ResolutionModes.h - the display modes behind the resolution combo box, and the chosen mode.
+//
+// Element k of g_ResolutionModes stands for entry k of the resolution combo box: entry 0 is
+// "*Default" (width and height -1), then the 32-bit modes, then the 16-bit modes, each group
+// ascending. g_SelectedMode is the mode the player chose or that cfg\game.cfg names.
+#pragma once
+
+#include "base/DynaMem.h"
+#include "platform/D3D9.h"
+
+typedef DynaMem<_D3DDISPLAYMODE, 4096, 1> DisplayModeList;
+
+extern DisplayModeList g_ResolutionModes;
+extern D3DDISPLAYMODE g_SelectedMode;
