@@ -174,15 +174,16 @@ void DynaMem<T, N, flag>::SetSize(int capacity) {
       break;
     }
   }
-  // A negative size could never be allocated; it is as much too small as any.
-  if ((m_Count > 0 && capacity < used) || capacity < 0) {
+  // An empty list has used == 0, so any size fits it but a negative one,
+  // which could never be allocated.
+  if (capacity < used || capacity < 0) {
     this->Error("New size too small");
     return;
   }
   T** items = new T*[capacity]();
   int* index = new int[capacity];
-  std::copy(m_Items, m_Items + used, items);
-  std::copy(m_Index, m_Index + m_Count, index);
+  for (int nr = 0; nr < used; ++nr) items[nr] = m_Items[nr];
+  for (int pos = 0; pos < m_Count && pos < used; ++pos) index[pos] = m_Index[pos];  // m_Count <= used
   delete[] m_Items;
   delete[] m_Index;
   m_Items = items;

@@ -18,7 +18,11 @@ double GetTime() {
     TimerScale = 1.0 / static_cast<double>(frequency);
     TimerFirstCall = 0;
   }
-  return static_cast<double>(SystemPerformanceCounter() - TimerStart) * TimerScale;
+  // Stored once so that the result is rounded to double here: on x87 the
+  // product would otherwise leave with extra precision, and a caller could
+  // see a later time compare below an earlier, already rounded one.
+  volatile double seconds = static_cast<double>(SystemPerformanceCounter() - TimerStart) * TimerScale;
+  return seconds;
 }
 
 double WrapValue(double x, double period) {

@@ -55,7 +55,7 @@ public:
   String m_DescKey;             // empty: no description index
   EntryInfo* m_EntryInfo;
   int m_EntryCount;
-  int* m_BlockDepth;  // block depth at the start of each line, as indexed
+  int* m_BlockDepth;  // depth at the start of each line indexed by IndexEntries
 
 private:
   void ReleaseEntries();

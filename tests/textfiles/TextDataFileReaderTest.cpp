@@ -181,5 +181,10 @@ TEST(TextDataReports, FileNameGoesFirstAndIsNeverAFormat) {
   TextDataFileReader unnamed;
   unnamed.m_FileName = "";
   EXPECT_EQ(ThrownMessage([&] { unnamed.Error("x"); }), ": x");
+
+  std::string longName(2000, 'f');
+  reader.m_FileName = longName.c_str();
+  reader.Warning("message");
+  EXPECT_EQ(std::string(LastErrorText), longName.substr(0, 1023));
 }
 }  // namespace

@@ -76,6 +76,15 @@ TEST(TextFileReader, ReportsLoadFailuresAsCodesWithTheirText) {
   }
 }
 
+TEST(TextFileReader, ErrorTextTakesTheFileNameAsTextAndCutsIt) {
+  TextFileReader reader;
+  EXPECT_EQ(ReadAndIndex(reader, "100%s%n.txt"), 1);
+  EXPECT_STREQ(reader.m_ErrorText, "Can not open file 100%s%n.txt, Code:2");
+  std::string longName(300, 'n');
+  EXPECT_EQ(ReadAndIndex(reader, longName), 1);
+  EXPECT_EQ(std::string(reader.m_ErrorText), ("Can not open file " + longName).substr(0, 255));
+}
+
 TEST(TextFileReader, ReplaceInLineMovesTheFollowingLines) {
   TextFileReader reader;
   SetText(reader, "ab\ncd\nef");

@@ -1,0 +1,108 @@
+// The log file's bytes, its directory, its entry limit, and the clock.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "LogFixture.h"
+#include "base/Log.h"
+#include "platform/System.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string CurrentDirectory() {
+  char buf[1024];
+  SystemGetCurrentDirectory(buf, sizeof(buf));
+  return buf;
+}
+
+class LogFileTest : public LogTest {};
+
+TEST_F(LogFileTest, EntryIsMessageSuffixAndCrLf) {
+  LogMessage("value %d", 42);
+  std::string bytes = LogBytes();
+  EXPECT_TRUE(std::regex_match(bytes, std::regex(R"(value 42\(Time:\d+\.\d\d, free sysmem:\d+\)\r\n)"))) << bytes;
+  EXPECT_EQ(LogEntryCount, 1);
+}
+
+TEST_F(LogFileTest, FirstEntryOfARunReplacesTheOldLogAndLaterOnesAppend) {
+  LogMessage("old run");
+  LogEntryCount = 0;  // as at the start of the next run
+  LogMessage("new run");
+  LogMessage("second");
+  EXPECT_EQ(Messages(), (Lines{"new run", "second"}));
+}
+
+TEST_F(LogFileTest, EntriesStayInTheStartUpDirectory) {
+  LogMessage("start");
+  std::string startUp = CurrentDirectory();
+  std::filesystem::create_directory("elsewhere");
+  ASSERT_TRUE(SystemSetCurrentDirectory("elsewhere"));
+  std::string elsewhere = CurrentDirectory();
+  LogMessage("moved");
+  EXPECT_EQ(CurrentDirectory(), elsewhere);  // restored after the open
+  EXPECT_FALSE(std::filesystem::exists("logfile.txt"));
+  ASSERT_TRUE(SystemSetCurrentDirectory(startUp.c_str()));
+  EXPECT_EQ(Messages(), (Lines{"start", "moved"}));
+}
+
+TEST_F(LogFileTest, OverlongMessageIsCutAndKeepsItsSuffix) {
+  std::string text(3000, 'x');
+  LogMessage("%s", text.c_str());
+  Lines messages = Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_LT(messages[0].size(), 1024u);
+  EXPECT_GT(messages[0].size(), 950u);
+  EXPECT_EQ(messages[0], text.substr(0, messages[0].size()));
+}
+
+TEST_F(LogFileTest, EntryLimitIsAnnouncedByTheLastEntry) {
+  LogMessage("first");
+  LogEntryCount = kMaxLogEntryCount - 2;
+  LogMessage("last but one");
+  LogMessage("last");
+  LogMessage("dropped");
+  EXPECT_EQ(LogEntryCount, kMaxLogEntryCount);
+  std::string bytes = LogBytes();
+  std::regex shape(
+      R"(first\(Time:[^)]*\)\r\nlast but one\(Time:[^)]*\)\r\nlast\(Time:[^)]*\)\r\n)"
+      R"(Maximum number of log entries reached!\r\n)");
+  EXPECT_TRUE(std::regex_match(bytes, shape)) << bytes;
+}
+
+TEST_F(LogFileTest, FirstEntryTimeCountsFromTheEntryNotFromTheClockStart) {
+  GetTime();
+  TimerStart -= 100 * SystemPerformanceFrequency();  // the clock started 100 s ago
+  LogMessage("first");
+  std::string bytes = LogBytes();
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(bytes, m, std::regex(R"(Time:(\d+\.\d\d))")));
+  EXPECT_LT(std::stod(m[1]), 50.0);
+  EXPECT_GE(GetTime(), 100.0);
+}
+
+TEST(Timer, GetTimeNeverDecreases) {
+  double last = GetTime();
+  for (int i = 0; i < 10000; ++i) {
+    double now = GetTime();
+    ASSERT_GE(now, last);
+    last = now;
+  }
+}
+
+TEST(Timer, WrapValue) {
+  struct Case {
+    double x, period, expected;
+  } cases[] = {
+      {250, 100, 50}, {-50, 100, 50},  {-100, 100, 100}, {0, -100, 0},   {99.5, 100, 99.5},
+      {100, 100, 0},  {-250, 100, 50}, {250, -100, 50},  {7.5, 0, 7.5},  {-7.5, 0, -7.5},
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(WrapValue(c.x, c.period), c.expected) << c.x << " wrapped by " << c.period;
+}
+
+}  // namespace
