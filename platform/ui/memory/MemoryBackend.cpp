@@ -86,15 +86,15 @@ LRESULT ButtonMessage(Window& button, UINT message, WPARAM wParam) {
   return 0;
 }
 
-bool StartsWithGerman(const char* value) { return value && (value[0] == 'd') && (value[1] == 'e'); }
-
 Language SystemLanguage() {
 #ifdef _WIN32
   return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_GERMAN ? Language::German : Language::English;
 #else
+  // The locale variables in their order of precedence, as Wine reads them.
+  auto startsWithGerman = [](const char* value) { return value[0] == 'd' && value[1] == 'e'; };
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(name);
-    if (value && *value) return StartsWithGerman(value) ? Language::German : Language::English;
+    if (value && *value) return startsWithGerman(value) ? Language::German : Language::English;
   }
   return Language::English;
 #endif
