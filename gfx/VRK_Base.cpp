@@ -42,7 +42,9 @@ void LogPendingRepeats() {
 }
 }  // namespace
 
-VRK_Base::VRK_Base() : m_ErrorOccurred(0) {
+// m_LastResult starts as S_OK so that a copy or an early GetLastResult never
+// reads an undefined value.
+VRK_Base::VRK_Base() : m_LastResult(S_OK), m_ErrorOccurred(0) {
   ++VRK_LiveObjectCount;
   SetName("Undefined");
 }

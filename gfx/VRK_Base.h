@@ -37,7 +37,9 @@ class VRK_Base {
   VRK_Base& operator=(const VRK_Base&) { return *this; }
   ~VRK_Base();  // the last object to die reports a pending repeat count
 
-  [[noreturn]] virtual void Error(const char* format, ...);  // logs, then throws VRK_Error
+  // Logs, then throws VRK_Error. Callers rely on it never returning, so an
+  // override must end in RaiseError (or another throw) as well.
+  [[noreturn]] virtual void Error(const char* format, ...);
   virtual void Warning(const char* format, ...);             // logs or counts; never throws
 
   void SetName(const char* name);  // cut to 31 characters
@@ -51,7 +53,7 @@ class VRK_Base {
   [[noreturn]] void RaiseError(const char* text);
   void ReportWarning(const char* text);
 
-  HRESULT m_LastResult;  // the last Direct3D result the object checked; not set here
+  HRESULT m_LastResult;  // the last Direct3D result the object checked
   int m_ErrorOccurred;
   char m_Name[32];
 };

@@ -22,11 +22,12 @@ VRK_Gfx::VRK_Gfx() {
     m_GammaRamp.red[i] = m_GammaRamp.green[i] = m_GammaRamp.blue[i] = level;
   }
   SetName("VRK_Gfx");
-  // (engine: the texture catalogue's buffer)
+  m_CatalogueBuffer.reset(new unsigned char[VRK_TextureCatalogue::kBufferSize]);
+  m_TextureCatalogue.m_Buffer = m_CatalogueBuffer.get();
   ResetState();
   CheckDirectXPresent();
   CreateDirect3D();
-  // (engine: the text output container's owner pointer)
+  m_PrintfContainer.m_Gfx = this;
   try {
     for (unsigned char*& buffer : m_WorkBuffers) buffer = new unsigned char[kWorkBufferSize];
   } catch (...) {
@@ -41,7 +42,8 @@ VRK_Gfx::~VRK_Gfx() {
     delete[] buffer;
     buffer = nullptr;
   }
-  // (engine: the texture catalogue's buffer)
+  m_TextureCatalogue.m_Buffer = nullptr;
+  m_CatalogueBuffer.reset();
   ReleaseAll();
 }
 
@@ -89,8 +91,13 @@ void VRK_Gfx::CreateDirect3D() {
 void VRK_Gfx::ReleaseAll() {
   ReleaseInterface(m_BackBuffer);
   ReleaseInterface(m_DepthStencil);
-  // (engine: the vertex lists, the texture, the text output container and the
-  // texture catalogue release here, in that order)
+  VRK_VertexList* lists[] = {&m_TLVertexLists[1], &m_TLVertexLists[0], &m_LVertexLists[0],
+                             &m_LVertexLists[1], &m_PosTexVertexList,  &m_PointVertexList};
+  for (VRK_VertexList* list : lists) list->ReleaseBuffer();
+  m_Texture.Release();
+  m_PrintfContainer.Clear();
+  m_PrintfContainer.m_VertexList.ReleaseBuffer();
+  m_TextureCatalogue.Release();
   for (IDirect3DBaseTexture9*& texture : m_StageTextures) ReleaseInterface(texture);
   ReleaseInterface(m_Device);
   ReleaseInterface(m_D3D);

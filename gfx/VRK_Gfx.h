@@ -11,9 +11,19 @@
 // engine's members go at the places marked "engine member".
 #pragma once
 
+#include <memory>
+
 #include "base/DynaMem.h"
 #include "base/String.h"
+#include "engine/DAZLoader.h"
+#include "engine/MaterialState.h"
+#include "engine/VRK_PrintfContainer.h"
+#include "engine/VRK_Surface.h"
+#include "engine/VRK_Texture.h"
+#include "engine/VRK_TextureCatalogue.h"
+#include "engine/VRK_VertexList.h"
 #include "gfx/FileValidator.h"
+#include "gfx/ResourceManager.h"
 #include "gfx/VRK_Base.h"
 #include "platform/D3D9.h"
 #include "platform/DynamicLibrary.h"
@@ -39,6 +49,8 @@ class VRK_Gfx : public VRK_Base {
   int m_Adapter;  // ordinal of the adapter that GetDisplayModes asks about
 
  private:
+  friend struct VRK_GfxEngineAccess;  // the engine's tests look at its members
+
   void ResetState();
   void CheckDirectXPresent();
   void CreateDirect3D();
@@ -53,30 +65,33 @@ class VRK_Gfx : public VRK_Base {
 
   static const int kWorkBufferSize = 65536;
 
-  // 1: material (engine member)
+  MaterialState m_Material;
   int m_IntSettings[3] = {0, 1, 1};
   float m_FloatSettings[3] = {0.0f, 1.0f, 0.5f};
   String m_SettingTexts[2];
   CFileValidator m_FileValidators[2];
-  // 5: texture (engine member)
+  VRK_Texture m_Texture;
   String m_Text;
-  // 7: surface (engine member)
-  // 8: two image resource managers (engine member)
-  // 9: three resource managers (engine member)
-  // 10: model loader (engine member)
+  VRK_Surface m_Surface;
+  VRK_ResourceManagerTemplate<VRK_ImageResource> m_ImageManagers[2];
+  VRK_ResourceManagerTemplate<VRK_Resource> m_ResourceManagers[3];
+  DAZLoader m_ModelLoader;
   float m_ListFloats[6] = {1.0f, 0.0f, 0.0f, 64.0f, 1.0f, 4.0f};
   int m_ListInts[3] = {0, 0, 0};
   float m_FloatBlock[42] = {};
   D3DCOLOR m_Colour = 0xFF000000;
   D3DGAMMARAMP m_GammaRamp;  // the identity ramp
   D3DCOLOR m_Colours[2] = {0xFF000000, 0xFF000000};
-  // 16: six vertex lists (engine member)
+  VRK_VertexListTemp<VRK_TLVertex> m_TLVertexLists[2];
+  VRK_VertexListTemp<VRK_LVertex> m_LVertexLists[2];
+  VRK_VertexListTemp<VRK_VertexPosTex> m_PosTexVertexList;
+  VRK_VertexListTemp<VRK_PointVertex> m_PointVertexList;
   unsigned char m_StateBlock[320] = {};
   int m_StateInts[4] = {0, 0, 0, 0};
   float m_StateFloats[4] = {0.0f, 0.0f, 0.0f, 1.0f};
   D3DCOLOR m_StateColour = 0xFF000000;
-  // 18: text output container (engine member)
-  // 19: texture catalogue (engine member)
+  VRK_PrintfContainer m_PrintfContainer;
+  VRK_TextureCatalogue m_TextureCatalogue;
 
   // Rendering state, set by ResetState; the options program never renders.
   IDirect3DSurface9* m_BackBuffer;    // released before the engine members
@@ -95,6 +110,9 @@ class VRK_Gfx : public VRK_Base {
 
   DynamicLibrary::Handle m_D3D9Library = nullptr;  // keeps d3d9.dll loaded for m_D3D
   unsigned char* m_WorkBuffers[2] = {nullptr, nullptr};
+  // The texture catalogue's work buffer; a holder, so that a constructor
+  // that fails after allocating it does not leak it.
+  std::unique_ptr<unsigned char[]> m_CatalogueBuffer;
 };
 
 extern VRK_Gfx* g_Gfx;  // the one device object, set by the options dialog

@@ -40,7 +40,9 @@ class LogWatch {
  public:
   LogWatch() : m_Start(static_cast<size_t>(LogEntryCount)) {}
   std::vector<std::string> NewEntries() const {
+    if (LogEntryCount == 0) return {};  // what is there is an older run's log
     std::vector<std::string> all = ReadLogEntries();
+    if (all.size() < m_Start) return all;
     return std::vector<std::string>(all.begin() + static_cast<long>(m_Start), all.end());
   }
 

@@ -45,7 +45,6 @@ class StandInD3D9 : public IDirect3D9 {
 
   ULONG RefCount() const { return m_RefCount; }
   int CallCount(StandInCall call) const;  // calls of that kind so far, failed ones included
-  void ResetReferences(ULONG count) { m_RefCount = count; }
 
   HRESULT HALVO_D3DCALL QueryInterface(REFIID riid, void** ppvObj) override;
   ULONG HALVO_D3DCALL AddRef() override;
