@@ -47,7 +47,12 @@ int TextFileReader::ReadWholeFile() {
   }
   int size = file.GetSize();
   char* text = static_cast<char*>(malloc(size > 0 ? size : 1));
-  file.Read(size, text);
+  try {
+    file.Read(size, text);  // a stream that fails here throws
+  } catch (...) {
+    free(text);
+    throw;
+  }
   m_FileTime = StreamModificationTime(file.m_Handle);
   file.Close(false);
   free(m_Text);
