@@ -45,19 +45,23 @@ void CCompress::AllocateBuffer(int size) {
   m_BufferSize = size;
 }
 
-void CCompress::CheckRoom(int size) {
-  if (static_cast<long long>(m_WritePos) + size > m_BufferSize) Error("Write buffer full");
+bool CCompress::CheckRoom(int size) {
+  if (static_cast<long long>(m_WritePos) + size <= m_BufferSize) return true;
+  Error("Write buffer full");
+  return false;
 }
 
-void CCompress::WriteByte(unsigned char value) {
-  CheckRoom(1);
+bool CCompress::WriteByte(unsigned char value) {
+  if (!CheckRoom(1)) return false;
   m_Buffer[m_WritePos++] = value;
+  return true;
 }
 
-void CCompress::WriteBlock(const void* data, int size) {
-  CheckRoom(size);
+bool CCompress::WriteBlock(const void* data, int size) {
+  if (!CheckRoom(size)) return false;
   if (size > 0) memcpy(m_Buffer + m_WritePos, data, size);
   m_WritePos += size;
+  return true;
 }
 
 unsigned char* CCompress::TakeBuffer() {
@@ -67,8 +71,10 @@ unsigned char* CCompress::TakeBuffer() {
   return buffer;
 }
 
-void CCompress::CheckReadable(int size) {
-  if (static_cast<long long>(m_ReadPos) + size > m_InputSize) Error("End of read buffer");
+bool CCompress::CheckReadable(int size) {
+  if (static_cast<long long>(m_ReadPos) + size <= m_InputSize) return true;
+  Error("End of read buffer");
+  return false;
 }
 
 int CCompress::Compress(unsigned char** result, int length, const unsigned char* input) {
@@ -205,7 +211,7 @@ int CCompress::DecompressStored(int declared, unsigned char** result) {
 }
 
 int CCompress::DecompressRunLength(int declared, unsigned char** result) {
-  CheckReadable(1);
+  if (!CheckReadable(1)) return 0;
   const int unit = m_Input[m_ReadPos++];
   m_DecodedUnitSize = unit;
   // A group of 2R+1 bytes yields at most 255 records, so no valid buffer
@@ -220,17 +226,18 @@ int CCompress::DecompressRunLength(int declared, unsigned char** result) {
     const unsigned char* record = m_Input + m_ReadPos;
     m_ReadPos += unit;
     if (!IsMarker(record, unit)) {
-      WriteBlock(record, unit);
+      if (!WriteBlock(record, unit)) return 0;
       continue;
     }
-    CheckReadable(1);
+    if (!CheckReadable(1)) return 0;
     int count = m_Input[m_ReadPos++];
-    CheckReadable(unit);
+    if (!CheckReadable(unit)) return 0;
     const unsigned char* repeated = m_Input + m_ReadPos;
     m_ReadPos += unit;
-    for (int i = 0; i < count; ++i) WriteBlock(repeated, unit);
+    for (int i = 0; i < count; ++i)
+      if (!WriteBlock(repeated, unit)) return 0;
   }
-  WriteBlock(m_Input + m_ReadPos, m_InputSize - m_ReadPos);
+  if (!WriteBlock(m_Input + m_ReadPos, m_InputSize - m_ReadPos)) return 0;
   m_ReadPos = m_InputSize;
   if (m_WritePos != declared) {
     Error("Buffer end validation failed");
@@ -243,7 +250,7 @@ int CCompress::DecompressRunLength(int declared, unsigned char** result) {
 int CCompress::DecompressLzma(unsigned char** result) {
   const unsigned char mark = m_Input[0] >> 6;
   if (mark != 0) {
-    CheckReadable(kEncryptedHeaderSize - kHeaderSize);
+    if (!CheckReadable(kEncryptedHeaderSize - kHeaderSize)) return 0;
     m_ReadPos = kEncryptedHeaderSize;
   }
   if (mark == 1) {

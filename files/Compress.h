@@ -40,11 +40,13 @@ class CCompress : public ErrorClass {
   int DecompressLzma(unsigned char** result);
 
   void AllocateBuffer(int size);  // fresh output buffer; m_WritePos = 0
-  void WriteByte(unsigned char value);
-  void WriteBlock(const void* data, int size);
-  void CheckRoom(int size);       // "Write buffer full"
+  // The checks report through Error and answer false when it returned
+  // (m_ThrowOnError clear): nothing is then read or written out of bounds.
+  bool WriteByte(unsigned char value);
+  bool WriteBlock(const void* data, int size);
+  bool CheckRoom(int size);       // "Write buffer full"
   unsigned char* TakeBuffer();    // hands m_Buffer to the caller
-  void CheckReadable(int size);   // "End of read buffer"
+  bool CheckReadable(int size);   // "End of read buffer"
 
   unsigned char* m_Buffer;
   const unsigned char* m_Input;

@@ -131,7 +131,10 @@ void File::ResetState(bool keepData) {
 }
 
 bool File::Read(int count, void* destination) {
-  if (!m_Readable) Error("File is not readable");
+  if (!m_Readable) {
+    Error("File is not readable");
+    return false;
+  }
   if (count == 0) return true;
   if (m_Virtual) {
     if (count < 0 || m_Position < 0 || static_cast<long long>(m_Position) + count > m_Size) return false;
@@ -148,23 +151,33 @@ bool File::Read(int count, void* destination) {
   return true;
 }
 
-void File::GrowBuffer(long long needed) {
+bool File::GrowBuffer(long long needed) {
   long long capacity = needed + kGrowthSlack;
-  if (capacity > 0x7FFFFFFF) Error("Error writing to file (%s)", ErrorText(EFBIG));
-  unsigned char* grown = static_cast<unsigned char*>(realloc(m_Data, static_cast<size_t>(capacity)));
-  if (!grown) Error("Error writing to file (%s)", ErrorText(ENOMEM));
+  unsigned char* grown =
+      capacity > 0x7FFFFFFF ? nullptr : static_cast<unsigned char*>(realloc(m_Data, static_cast<size_t>(capacity)));
+  if (!grown) {
+    Error("Error writing to file (%s)", ErrorText(capacity > 0x7FFFFFFF ? EFBIG : ENOMEM));
+    return false;
+  }
   m_Data = grown;
   m_Capacity = static_cast<int>(capacity);
+  return true;
 }
 
 bool File::Write(int count, const void* source) {
-  if (!m_Writeable) Error("File is not writeable");
+  if (!m_Writeable) {
+    Error("File is not writeable");
+    return false;
+  }
   if (count == 0) return true;
   m_Modified = 1;
   if (m_Virtual) {
-    if (count < 0 || m_Position < 0) Error("Error writing to file (%s)", ErrorText(EINVAL));
+    if (count < 0 || m_Position < 0) {
+      Error("Error writing to file (%s)", ErrorText(EINVAL));
+      return false;
+    }
     long long end = static_cast<long long>(m_Position) + count;
-    if (end > m_Capacity) GrowBuffer(end);
+    if (end > m_Capacity && !GrowBuffer(end)) return false;
     // A write behind the end leaves zeros in the gap, as a seek past the end
     // of a disk file does, never stale heap bytes.
     if (m_Position > m_Size) memset(m_Data + m_Size, 0, m_Position - m_Size);
@@ -223,15 +236,20 @@ void File::SetPosition(int position) {
   m_Position = position;
 }
 
-void File::TruncateOnDisk(int newSize) {
+bool File::TruncateOnDisk(int newSize) {
   int error = SetFileLength(m_Handle, newSize);
-  if (error != 0) Error("DeleteData() failed: %s, file:'%s'", ErrorText(error), m_FileName.GetText());
+  if (error == 0) return true;
+  Error("DeleteData() failed: %s, file:'%s'", ErrorText(error), m_FileName.GetText());
+  return false;
 }
 
 void File::DeleteData(int newSize) {
   if (newSize >= m_Size) return;
-  if (!m_Writeable) Error("Can not delete data without write permission");
-  TruncateOnDisk(newSize);
+  if (!m_Writeable) {
+    Error("Can not delete data without write permission");
+    return;
+  }
+  if (!TruncateOnDisk(newSize)) return;
   m_Modified = 1;
   m_Size = newSize;
   if (m_Virtual) {
@@ -253,8 +271,9 @@ void File::LoadVirtualFile() {
   free(m_Data);
   m_Data = static_cast<unsigned char*>(malloc(m_Capacity > 0 ? m_Capacity : 1));
   if (!m_Data) {
-    m_Capacity = 0;
+    m_Capacity = m_Size = 0;
     Error("Error reading from file (%s)", ErrorText(ENOMEM));
+    return;
   }
   long position = ftell(m_Handle);
   SeekOrFail(0, SEEK_SET);

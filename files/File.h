@@ -58,7 +58,7 @@ class File : public ErrorClass {
 
  private:
   void LoadVirtualFile();
-  void TruncateOnDisk(int newSize);
+  bool TruncateOnDisk(int newSize);
   void CheckCompressedHeader();
   void ReadCompressed();
   void WriteCompressed();
@@ -66,5 +66,5 @@ class File : public ErrorClass {
   void ReturnToStart();
   void CloseStream();
   void ResetState(bool keepData);
-  void GrowBuffer(long long needed);
+  bool GrowBuffer(long long needed);
 };

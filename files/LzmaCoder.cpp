@@ -147,11 +147,18 @@ bool LzmaDecodePayload(const uint8_t* payload, int payloadLength, uint8_t** outp
   *outputLength = 0;
   if (payloadLength < LZMA_PROPS_SIZE + kLengthFieldSize) return false;
 
+  uint32_t declared = GetLength(payload + LZMA_PROPS_SIZE);
+  // The decoder never looks further back than the output it has produced, so
+  // a dictionary larger than the declared length is never used; capping it
+  // keeps a damaged dictionary size from reserving gigabytes.
+  uint8_t props[LZMA_PROPS_SIZE];
+  memcpy(props, payload, LZMA_PROPS_SIZE);
+  if (GetLength(props + 1) > declared) PutLength(props + 1, declared);
+
   CLzmaDec decoder;
   LzmaDec_Construct(&decoder);
-  if (LzmaDec_Allocate(&decoder, payload, LZMA_PROPS_SIZE, &g_SdkAlloc) != SZ_OK) return false;
+  if (LzmaDec_Allocate(&decoder, props, LZMA_PROPS_SIZE, &g_SdkAlloc) != SZ_OK) return false;
 
-  uint32_t declared = GetLength(payload + LZMA_PROPS_SIZE);
   bool ok = declared <= 0x7FFFFFFFu;
   std::unique_ptr<uint8_t[]> decoded;
   if (ok) {
