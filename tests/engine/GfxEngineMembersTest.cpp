@@ -1,0 +1,154 @@
+// The engine's members of the graphics device object: their places, their
+// share of construction and their release order at shutdown.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "FakeD3DResources.h"
+#include "base/ErrorClass.h"
+#include "gfx/VRK_Gfx.h"
+#include "tests/support/D3D9StandIn.h"
+
+struct VRK_GfxEngineAccess {
+  // Engine members with some of the device object's own ones between them,
+  // in the order of declaration (and so of construction).
+  static std::vector<const void*> MembersInOrder(const VRK_Gfx& g) {
+    return {&g.m_Material,         &g.m_IntSettings,      &g.m_Texture,
+            &g.m_Text,             &g.m_Surface,          &g.m_ImageManagers[1],
+            &g.m_ResourceManagers[2], &g.m_ModelLoader,   &g.m_ListFloats,
+            &g.m_Colours,          &g.m_TLVertexLists[0], &g.m_TLVertexLists[1],
+            &g.m_LVertexLists[0],  &g.m_LVertexLists[1],  &g.m_PosTexVertexList,
+            &g.m_PointVertexList,  &g.m_StateColour,      &g.m_PrintfContainer,
+            &g.m_TextureCatalogue};
+  }
+  static MaterialState& Material(VRK_Gfx& g) { return g.m_Material; }
+  static VRK_Texture& Texture(VRK_Gfx& g) { return g.m_Texture; }
+  static VRK_PrintfContainer& Printf(VRK_Gfx& g) { return g.m_PrintfContainer; }
+  static VRK_TextureCatalogue& Catalogue(VRK_Gfx& g) { return g.m_TextureCatalogue; }
+  static DAZLoader& ModelLoader(VRK_Gfx& g) { return g.m_ModelLoader; }
+  static std::vector<VRK_VertexList*> ListsInMemberOrder(VRK_Gfx& g) {
+    return {&g.m_TLVertexLists[0], &g.m_TLVertexLists[1], &g.m_LVertexLists[0],
+            &g.m_LVertexLists[1],  &g.m_PosTexVertexList, &g.m_PointVertexList};
+  }
+};
+
+namespace {
+
+typedef VRK_GfxEngineAccess Access;
+
+// Interfaces whose Release runs a callback, to see when shutdown reaches them.
+struct RecordingVertexBuffer : FakeVertexBuffer {
+  std::function<void()> onRelease;
+  ULONG HALVO_D3DCALL Release() override {
+    onRelease();
+    return FakeVertexBuffer::Release();
+  }
+};
+
+struct RecordingUnknown : FakeUnknown {
+  std::function<void()> onRelease;
+  ULONG HALVO_D3DCALL Release() override {
+    onRelease();
+    return FakeUnknown::Release();
+  }
+};
+
+TEST(GfxEngineMembers, MembersSitAtTheirPlaces) {
+  StandInDirectX dx;
+  VRK_Gfx gfx;
+  std::vector<const void*> members = Access::MembersInOrder(gfx);
+  for (size_t i = 1; i < members.size(); ++i)
+    EXPECT_LT(members[i - 1], members[i]) << "member " << i;
+}
+
+TEST(GfxEngineMembers, ConstructionSetsUpTheEngineMembers) {
+  StandInDirectX dx;
+  VRK_Gfx gfx;
+  EXPECT_EQ(Access::Printf(gfx).m_Gfx, &gfx);
+  EXPECT_NE(Access::Catalogue(gfx).m_Buffer, nullptr);
+  Access::Catalogue(gfx).m_Buffer[VRK_TextureCatalogue::kBufferSize - 1] = 1;  // all of it usable
+  EXPECT_STREQ(Access::Catalogue(gfx).GetName(), "VRK_TextureCatalogue");
+  EXPECT_STREQ(Access::ModelLoader(gfx).GetName(), "DAZLoader");
+  EXPECT_STREQ(Access::Texture(gfx).GetName().GetText(), "");
+  EXPECT_EQ(Access::Material(gfx).emissive.a, 1.0f);
+  EXPECT_EQ(Access::Material(gfx).emissive.r, 0.0f);
+  for (VRK_VertexList* list : Access::ListsInMemberOrder(gfx)) {
+    EXPECT_STREQ(list->GetName(), "VRK_ListBase");
+    EXPECT_EQ(list->m_PrimitiveType, 1);
+  }
+}
+
+TEST(GfxEngineMembers, LifetimeReleasesOnlyDirect3DAndBalancesTheCounters) {
+  int frameworkObjects = VRK_LiveObjectCount;
+  int foundationObjects = LiveObjectCount;
+  {
+    StandInDirectX dx;
+    VRK_Gfx* gfx = new VRK_Gfx;
+    EXPECT_GT(VRK_LiveObjectCount, frameworkObjects);
+    EXPECT_GT(LiveObjectCount, foundationObjects);
+    EXPECT_EQ(dx.d3d.RefCount(), 1u);
+    delete gfx;
+    EXPECT_EQ(dx.d3d.RefCount(), 0u);
+  }
+  EXPECT_EQ(VRK_LiveObjectCount, frameworkObjects);
+  EXPECT_EQ(LiveObjectCount, foundationObjects);
+}
+
+TEST(GfxEngineMembers, FailedCheckDestroysTheEngineMembersAgain) {
+  int frameworkObjects = VRK_LiveObjectCount;
+  int foundationObjects = LiveObjectCount;
+  for (const char* missing : {"d3d9.dll", "d3dx9_30.dll"}) {
+    StandInDirectX dx;
+    dx.SetPresent(missing, false);
+    EXPECT_THROW(VRK_Gfx gfx, VRK_Error) << missing;
+    EXPECT_EQ(VRK_LiveObjectCount, frameworkObjects) << missing;
+    EXPECT_EQ(LiveObjectCount, foundationObjects) << missing;
+  }
+}
+
+TEST(GfxEngineMembers, ShutdownReleasesInOrder) {
+  StandInDirectX dx;
+  VRK_Gfx* gfx = new VRK_Gfx;
+  std::vector<std::string> sequence;
+  VRK_TextureCatalogue& catalogue = Access::Catalogue(*gfx);
+  catalogue.m_Catalogue.Insert(String("probe"));
+  // Every release notes its name and whether the catalogue is still filled
+  // and its buffer already given back.
+  auto note = [&](const std::string& name) {
+    return [&, name] {
+      bool catalogued = catalogue.m_Catalogue.Find(String("probe")) != nullptr;
+      sequence.push_back(name + (catalogued ? "" : " (catalogue cleared)") +
+                         (catalogue.m_Buffer ? " (buffer held)" : ""));
+    };
+  };
+
+  const char* listNames[] = {"TL 1", "TL 2", "L 1", "L 2", "PosTex", "Point"};
+  RecordingVertexBuffer buffers[7];
+  std::vector<VRK_VertexList*> lists = Access::ListsInMemberOrder(*gfx);
+  for (int i = 0; i < 6; ++i) {
+    buffers[i].onRelease = note(listNames[i]);
+    lists[i]->m_Buffer = &buffers[i];
+    lists[i]->m_Position = {1, 1, 1};
+  }
+  RecordingUnknown textureAux, printfTextureAux;
+  textureAux.onRelease = note("texture");
+  Access::Texture(*gfx).m_AuxInterface = &textureAux;
+  VRK_PrintfContainer& printf = Access::Printf(*gfx);
+  printfTextureAux.onRelease = note("text texture");
+  printf.m_Textures.GetByNr(printf.m_Textures.New())->m_AuxInterface = &printfTextureAux;
+  buffers[6].onRelease = note("text list");
+  printf.m_VertexList.m_Buffer = &buffers[6];
+
+  delete gfx;
+  std::vector<std::string> expected = {"TL 2", "TL 1",    "L 1",          "L 2",
+                                       "PosTex", "Point", "texture",      "text texture",
+                                       "text list"};
+  EXPECT_EQ(sequence, expected);
+  for (const RecordingVertexBuffer& b : buffers) EXPECT_EQ(b.counts.releases, 1);
+  EXPECT_EQ(textureAux.counts.releases, 1);
+  EXPECT_EQ(printfTextureAux.counts.releases, 1);
+}
+
+}  // namespace
