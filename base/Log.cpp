@@ -8,9 +8,15 @@
 #include "platform/CRuntime.h"
 #include "platform/System.h"
 
-// Constant-initialised, so it outlives every dynamically initialised object
-// whose destructor still logs.
-String LogDirectory;
+// The last object of the error family may log while it is destroyed at exit,
+// so the directory is set up before, and thus destroyed after, every other
+// object with static storage.
+#if defined(__GNUC__)
+#define HALVO_FIRST_INIT __attribute__((init_priority(101)))
+#else
+#define HALVO_FIRST_INIT
+#endif
+String LogDirectory HALVO_FIRST_INIT;
 double LogStartTime = 0;
 int LogEntryCount = 0;
 

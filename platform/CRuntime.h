@@ -45,6 +45,6 @@ int _snwprintf_s(WChar* buf, size_t size, size_t count, const WChar* format, ...
 #endif
 
 // Bounded 8-bit formatting that cuts: at most size - 1 characters and a
-// terminator. Returns the characters stored, or -1 for a bad format (buffer
-// emptied). The wide form is WideFormatCutV (platform/WideText.h).
+// terminator. Returns the characters stored; a bad format stores nothing and
+// gives 0 or -1. The wide form is WideFormatCutV (platform/WideText.h).
 int FormatCutV(char* buf, int size, const char* format, va_list args);

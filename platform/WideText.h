@@ -19,5 +19,5 @@ WChar WideToLower(WChar c);
 // Bounded formatter for 16-bit formats with the C runtime's conventions: %s
 // and %c take 16-bit text, %S and %C 8-bit text (%hs, %ls and %ws force either).
 // Writes at most size - 1 units and a terminator, cutting longer output.
-// Returns the number of units stored, or -1 for a bad format (buffer emptied).
+// Returns the number of units stored; a bad format stores nothing and gives 0 or -1.
 int WideFormatCutV(WChar* buf, int size, const WChar* format, va_list args);

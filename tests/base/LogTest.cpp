@@ -50,6 +50,19 @@ TEST_F(LogFileTest, EntriesStayInTheStartUpDirectory) {
   EXPECT_EQ(Messages(), (Lines{"start", "moved"}));
 }
 
+TEST_F(LogFileTest, EntryThatCannotBeOpenedIsLostAndTheNextOneStartsTheLog) {
+  LogMessage("earlier run");
+  LogEntryCount = 0;
+  std::string path = std::string(LogDirectory.GetText()) + "/logfile.txt";
+  std::filesystem::remove(path);
+  std::filesystem::create_directory(path);  // a directory cannot be opened as the log
+  LogMessage("lost");
+  EXPECT_EQ(LogEntryCount, 0);
+  std::filesystem::remove(path);
+  LogMessage("kept");
+  EXPECT_EQ(Messages(), (Lines{"kept"}));
+}
+
 TEST_F(LogFileTest, OverlongMessageIsCutAndKeepsItsSuffix) {
   std::string text(3000, 'x');
   LogMessage("%s", text.c_str());
