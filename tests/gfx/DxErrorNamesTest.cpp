@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "platform/D3D9.h"
@@ -15,15 +16,24 @@ std::string Narrowed(const WChar* text) {
   }
   return narrow;
 }
+
+struct NamedCode {
+  HRESULT result;
+  const char* name;
+};
+
+void ExpectNames(const NamedCode* begin, const NamedCode* end) {
+  for (const NamedCode* c = begin; c != end; ++c) {
+    EXPECT_STREQ(DxGetErrorNameA(c->result), c->name);
+    EXPECT_EQ(Narrowed(DxGetErrorName(c->result)), c->name);
+  }
+}
 }  // namespace
 
 // The platform header's own codes: on Windows the toolchain's values, so the
 // table's numbers are checked against them there.
 TEST(DxErrorNames, NamesDirect3DAndComResults) {
-  const struct {
-    HRESULT result;
-    const char* name;
-  } cases[] = {
+  const NamedCode cases[] = {
       {D3D_OK, "S_OK"},
       {S_FALSE, "S_FALSE"},
       {E_FAIL, "E_FAIL"},
@@ -57,23 +67,14 @@ TEST(DxErrorNames, NamesDirect3DAndComResults) {
       {static_cast<HRESULT>(0x88760B59u), "D3DXERR_INVALIDDATA"},
       {static_cast<HRESULT>(0x88760B5Cu), "D3DXERR_CANNOTREMOVELASTITEM"},
   };
-  for (const auto& c : cases) {
-    EXPECT_STREQ(DxGetErrorNameA(c.result), c.name);
-    EXPECT_EQ(Narrowed(DxGetErrorName(c.result)), c.name);
-  }
+  ExpectNames(std::begin(cases), std::end(cases));
 }
 
 TEST(DxErrorNames, UnknownCodeReadsAsItsValue) {
-  const struct {
-    HRESULT result;
-    const char* name;
-  } cases[] = {
+  const NamedCode cases[] = {
       {static_cast<HRESULT>(0x12345678u), "0x12345678"},
       {static_cast<HRESULT>(0x8876ABCDu), "0x8876ABCD"},
       {static_cast<HRESULT>(0x00000002u), "0x00000002"},
   };
-  for (const auto& c : cases) {
-    EXPECT_STREQ(DxGetErrorNameA(c.result), c.name);
-    EXPECT_EQ(Narrowed(DxGetErrorName(c.result)), c.name);
-  }
+  ExpectNames(std::begin(cases), std::end(cases));
 }
