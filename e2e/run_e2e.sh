@@ -111,10 +111,14 @@ drive() {
   [ $rc -eq 0 ] || echo "driver exit code $rc" >>"$result"
 }
 
+# A screenshot of the dialog (the desktop cropped to the dialog's rectangle).
 shot() {
   [ -n "$screenshots" ] || return 0
   mkdir -p "$screenshots"
-  import -window root "$dir/screenshot.png" 2>/dev/null &&
+  (cd "$dir" && timeout 60 wine "$driver" geometry.txt wait-dialog geometry=geometry.txt) >/dev/null 2>&1
+  local crop
+  crop=$(cat "$dir/geometry.txt" 2>/dev/null)
+  import -window root ${crop:+-crop "$crop"} +repage "$dir/screenshot.png" 2>/dev/null &&
     cp "$dir/screenshot.png" "$screenshots/$1"
 }
 

@@ -16,6 +16,8 @@
 //   hold=<file>           keep the file open for reading, denying writers, until
 //                         the driver ends (a read-only file even for root, who
 //                         may write to files without write permission)
+//   geometry=<file>       write the dialog's screen rectangle as WxH+X+Y (for
+//                         cropping screenshots) to the file
 //   sleep=<ms>
 //
 // The exit code is 0 when every step succeeded, 2 when one failed (the report
@@ -141,7 +143,7 @@ void ReadMessageBox(Report& report, HWND box) {
     if (className == L"button" && IsWindowVisible(child))
       report.Line("  button " + Number(GetDlgCtrlID(child)) + " " + Quoted(WindowText(child)));
     else if (className == L"static" && (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
-      icon = true;
+      icon = icon || SendMessageW(child, STM_GETICON, 0, 0) != 0;
   }
   report.Line(std::string("  icon ") + (icon ? "yes" : "no"));
 }
@@ -193,6 +195,14 @@ class Driver {
     if (name == "read") {
       ReadDialog(report_, dialog_);
       return true;
+    }
+    if (name == "geometry") {
+      RECT r;
+      GetWindowRect(dialog_, &r);
+      Report geometry(std::wstring(value.begin(), value.end()).c_str());
+      geometry.Line(Number(r.right - r.left) + "x" + Number(r.bottom - r.top) + "+" + Number(r.left) +
+                    "+" + Number(r.top));
+      return geometry.IsOpen() || Fail("cannot write " + value);
     }
     if (name == "check-lists") return CheckLists(report_, dialog_);
     if (name == "click") {

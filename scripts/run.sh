@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds HalvoOptions.exe and opens it on a fresh copy of the sample game folder
+# (build/game, with the stub Halvo.exe) under Wine.
+#
+# With DISPLAY set the dialog opens on that display and the script waits until
+# it is closed. Without DISPLAY it runs under Xvfb: once the dialog is shown it
+# takes a screenshot to build/screenshot.png and closes the dialog.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+scripts/install-deps.sh
+cmake --preset windows >/dev/null
+cmake --build --preset windows
+
+build=$root/build/windows
+options=$(find "$build/app" -name HalvoOptions.exe -print -quit 2>/dev/null || true)
+driver=$build/e2e/HalvoDriver.exe
+stub=$build/e2e/Halvo.exe
+for f in "$options" "$driver" "$stub"; do
+  [ -n "$f" ] && [ -f "$f" ] || { echo "not built: ${f:-HalvoOptions.exe}" >&2; exit 1; }
+done
+
+game=$root/build/game
+rm -rf "$game"
+mkdir -p "$game"
+cp -R sample/. "$game/"
+rm -f "$game/.gitattributes"
+cp "$stub" "$game/Halvo.exe"
+
+interactive=${DISPLAY:+yes}
+# shellcheck source=scripts/wine-env.sh
+. scripts/wine-env.sh
+trap halvo_wine_stop EXIT
+halvo_wine_start
+
+cd "$game"
+if [ -n "$interactive" ]; then
+  echo "HalvoOptions.exe runs in $game; close the dialog to end."
+  wine "$options" || echo "HalvoOptions.exe ended with exit code $?"
+  exit 0
+fi
+
+wine "$options" &
+options_pid=$!
+if ! wine "$driver" driver-report.txt wait-dialog sleep=500; then
+  cat driver-report.txt >&2
+  exit 1
+fi
+import -window root "$root/build/screenshot.png"
+wine "$driver" driver-report.txt close wait-closed || cat driver-report.txt >&2
+wait "$options_pid" || true
+rm -f driver-report.txt
+echo "Screenshot: build/screenshot.png"
