@@ -136,6 +136,24 @@ TEST(DynaMem, MisuseThrowsAndChangesNothing) {
             "New size too small");
 }
 
+TEST(DynaMem, FixedListRefusesToGrowOrResize) {
+  struct FixedList : DynaMem<Tracked, 2> {
+    FixedList() { m_Fixed = 1; }
+  };
+  EXPECT_EQ(ErrorOf([] {
+              FixedList list;
+              list.New();
+              list.New();
+              list.New();
+            }),
+            "Can not expand fixed list");
+  EXPECT_EQ(ErrorOf([] {
+              FixedList list;
+              list.SetSize(8);
+            }),
+            "Can not SetSize() of fixed list");
+}
+
 TEST(DynaMem, SetSizeShrinksDownToTheHighestOccupiedSlot) {
   DynaMem<Tracked, 16> list;
   Fill(list, 6);
