@@ -85,11 +85,12 @@ TEST(GfxEngineMembers, LifetimeReleasesOnlyDirect3DAndBalancesTheCounters) {
   int foundationObjects = LiveObjectCount;
   {
     StandInDirectX dx;
-    VRK_Gfx* gfx = new VRK_Gfx;
-    EXPECT_GT(VRK_LiveObjectCount, frameworkObjects);
-    EXPECT_GT(LiveObjectCount, foundationObjects);
-    EXPECT_EQ(dx.d3d.RefCount(), 1u);
-    delete gfx;
+    {
+      VRK_Gfx gfx;
+      EXPECT_GT(VRK_LiveObjectCount, frameworkObjects);
+      EXPECT_GT(LiveObjectCount, foundationObjects);
+      EXPECT_EQ(dx.d3d.RefCount(), 1u);
+    }
     EXPECT_EQ(dx.d3d.RefCount(), 0u);
   }
   EXPECT_EQ(VRK_LiveObjectCount, frameworkObjects);
@@ -110,45 +111,45 @@ TEST(GfxEngineMembers, FailedCheckDestroysTheEngineMembersAgain) {
 
 TEST(GfxEngineMembers, ShutdownReleasesInOrder) {
   StandInDirectX dx;
-  VRK_Gfx* gfx = new VRK_Gfx;
   std::vector<std::string> sequence;
-  VRK_TextureCatalogue& catalogue = Access::Catalogue(*gfx);
-  catalogue.m_Catalogue.Insert(String("probe"));
-  // Every release notes its name and whether the catalogue is still filled
-  // and its buffer already given back.
-  auto note = [&](const std::string& name) {
-    return [&, name] {
-      bool catalogued = catalogue.m_Catalogue.Find(String("probe")) != nullptr;
-      sequence.push_back(name + (catalogued ? "" : " (catalogue cleared)") +
-                         (catalogue.m_Buffer ? " (buffer held)" : ""));
-    };
-  };
-
-  const char* listNames[] = {"TL 1", "TL 2", "L 1", "L 2", "PosTex", "Point"};
   RecordingVertexBuffer buffers[7];
-  std::vector<VRK_VertexList*> lists = Access::ListsInMemberOrder(*gfx);
-  for (int i = 0; i < 6; ++i) {
-    buffers[i].onRelease = note(listNames[i]);
-    lists[i]->m_Buffer = &buffers[i];
-    lists[i]->m_Position = {1, 1, 1};
-  }
   RecordingUnknown textureAux, printfTextureAux;
-  textureAux.onRelease = note("texture");
-  Access::Texture(*gfx).m_AuxInterface = &textureAux;
-  VRK_PrintfContainer& printf = Access::Printf(*gfx);
-  printfTextureAux.onRelease = note("text texture");
-  printf.m_Textures.GetByNr(printf.m_Textures.New())->m_AuxInterface = &printfTextureAux;
-  buffers[6].onRelease = note("text list");
-  printf.m_VertexList.m_Buffer = &buffers[6];
+  {
+    VRK_Gfx gfx;
+    VRK_TextureCatalogue* catalogue = &Access::Catalogue(gfx);
+    catalogue->m_Catalogue.Insert(String("probe"));
+    // Every release notes its name and whether the catalogue is still filled
+    // and its buffer already given back.
+    auto note = [&sequence, catalogue](const std::string& name) {
+      return [&sequence, catalogue, name] {
+        bool catalogued = catalogue->m_Catalogue.Find(String("probe")) != nullptr;
+        sequence.push_back(name + (catalogued ? "" : " (catalogue cleared)") +
+                           (catalogue->m_Buffer ? " (buffer held)" : ""));
+      };
+    };
 
-  delete gfx;
-  std::vector<std::string> expected = {"TL 2", "TL 1",    "L 1",          "L 2",
+    const char* listNames[] = {"TL 1", "TL 2", "L 1", "L 2", "PosTex", "Point"};
+    std::vector<VRK_VertexList*> lists = Access::ListsInMemberOrder(gfx);
+    for (int i = 0; i < 6; ++i) {
+      buffers[i].onRelease = note(listNames[i]);
+      lists[i]->m_Buffer = &buffers[i];
+    }
+    textureAux.onRelease = note("texture");
+    Access::Texture(gfx).m_AuxInterface = &textureAux;
+    VRK_PrintfContainer& printf = Access::Printf(gfx);
+    printfTextureAux.onRelease = note("text texture");
+    printf.m_Textures.GetByNr(printf.m_Textures.New())->m_AuxInterface = &printfTextureAux;
+    buffers[6].onRelease = note("text list");
+    printf.m_VertexList.m_Buffer = &buffers[6];
+  }
+  std::vector<std::string> expected = {"TL 2",   "TL 1",  "L 1",          "L 2",
                                        "PosTex", "Point", "texture",      "text texture",
                                        "text list"};
   EXPECT_EQ(sequence, expected);
   for (const RecordingVertexBuffer& b : buffers) EXPECT_EQ(b.counts.releases, 1);
   EXPECT_EQ(textureAux.counts.releases, 1);
   EXPECT_EQ(printfTextureAux.counts.releases, 1);
+  EXPECT_EQ(dx.d3d.RefCount(), 0u);
 }
 
 }  // namespace
