@@ -37,7 +37,7 @@ unsigned int ConvertUnit(unsigned int unit) {
   return unit;
 }
 
-struct Spec {
+struct Field {
   std::string flags;
   bool left = false;
   long long width = -1;
@@ -65,80 +65,80 @@ long long ReadNumber(const C*& p) {
   return n;
 }
 
-// Parses the part after '%'; false for a specification that is not understood.
+// Parses the part after '%'; false for a conversion that is not understood.
 template <class C>
-bool ParseSpec(const C*& p, va_list& args, Spec& spec) {
+bool ParseField(const C*& p, va_list& args, Field& field) {
   for (; *p; ++p) {
     char c = static_cast<char>(*p);
     if (static_cast<unsigned int>(*p) > 0x7F || (c != '-' && c != '+' && c != ' ' && c != '#' && c != '0'))
       break;
-    if (c == '-') spec.left = true;
-    spec.flags += c;
+    if (c == '-') field.left = true;
+    field.flags += c;
   }
   if (IsUnit(*p, '*')) {
     ++p;
     int w = va_arg(args, int);
     if (w < 0) {
-      spec.left = true;
-      spec.flags += '-';
+      field.left = true;
+      field.flags += '-';
       w = w == INT32_MIN ? INT32_MAX : -w;
     }
-    spec.width = w < kMaxField ? w : kMaxField;
+    field.width = w < kMaxField ? w : kMaxField;
   } else if (*p >= '0' && *p <= '9') {
-    spec.width = ReadNumber(p);
+    field.width = ReadNumber(p);
   }
   if (IsUnit(*p, '.')) {
     ++p;
     if (IsUnit(*p, '*')) {
       ++p;
       int prec = va_arg(args, int);
-      spec.precision = prec < 0 ? -1 : (prec < kMaxField ? prec : kMaxField);
+      field.precision = prec < 0 ? -1 : (prec < kMaxField ? prec : kMaxField);
     } else {
-      spec.precision = ReadNumber(p);
+      field.precision = ReadNumber(p);
     }
   }
   if (IsUnit(*p, 'h')) {
     ++p;
-    spec.forceNarrow = true;
-    spec.length = "h";
-    if (IsUnit(*p, 'h')) ++p, spec.length = "hh";
+    field.forceNarrow = true;
+    field.length = "h";
+    if (IsUnit(*p, 'h')) ++p, field.length = "hh";
   } else if (IsUnit(*p, 'l')) {
     ++p;
-    spec.forceWide = true;
-    spec.length = "l";
-    if (IsUnit(*p, 'l')) ++p, spec.length = "ll";
+    field.forceWide = true;
+    field.length = "l";
+    if (IsUnit(*p, 'l')) ++p, field.length = "ll";
   } else if (IsUnit(*p, 'w')) {
     ++p;
-    spec.forceWide = true;
+    field.forceWide = true;
   } else if (IsUnit(*p, 'L')) {
     ++p;
-    spec.length = "L";
+    field.length = "L";
   } else if (IsUnit(*p, 'z') || IsUnit(*p, 'j') || IsUnit(*p, 't')) {
-    spec.length = static_cast<char>(*p++);
+    field.length = static_cast<char>(*p++);
   } else if (IsUnit(*p, 'I')) {
     ++p;
     if (IsUnit(p[0], '6') && IsUnit(p[1], '4')) {
       p += 2;
-      spec.length = "ll";
+      field.length = "ll";
     } else if (IsUnit(p[0], '3') && IsUnit(p[1], '2')) {
       p += 2;
     } else {
-      spec.length = "z";
+      field.length = "z";
     }
   }
   if (!*p || static_cast<unsigned int>(*p) > 0x7F) return false;
-  spec.conversion = static_cast<char>(*p++);
+  field.conversion = static_cast<char>(*p++);
   return true;
 }
 
 // Formats one number through the host's snprintf and appends it.
 template <class C, class V>
-void PutNumber(Sink<C>& sink, const Spec& spec, const char* length, V value) {
-  std::string f = "%" + spec.flags;
-  if (spec.width >= 0) f += std::to_string(spec.width);
-  if (spec.precision >= 0) f += "." + std::to_string(spec.precision);
+void PutNumber(Sink<C>& sink, const Field& field, const char* length, V value) {
+  std::string f = "%" + field.flags;
+  if (field.width >= 0) f += std::to_string(field.width);
+  if (field.precision >= 0) f += "." + std::to_string(field.precision);
   f += length;
-  f += spec.conversion;
+  f += field.conversion;
   int n = std::snprintf(nullptr, 0, f.c_str(), value);
   if (n <= 0) return;
   std::string out(static_cast<size_t>(n) + 1, '\0');
@@ -147,8 +147,8 @@ void PutNumber(Sink<C>& sink, const Spec& spec, const char* length, V value) {
 }
 
 template <class C>
-void PutSigned(Sink<C>& sink, const Spec& spec, va_list& args) {
-  const std::string& l = spec.length;
+void PutSigned(Sink<C>& sink, const Field& field, va_list& args) {
+  const std::string& l = field.length;
   long long v;
   if (l == "hh") v = static_cast<signed char>(va_arg(args, int));
   else if (l == "h") v = static_cast<short>(va_arg(args, int));
@@ -158,12 +158,12 @@ void PutSigned(Sink<C>& sink, const Spec& spec, va_list& args) {
   else if (l == "j") v = va_arg(args, intmax_t);
   else if (l == "t") v = va_arg(args, ptrdiff_t);
   else v = va_arg(args, int);
-  PutNumber(sink, spec, "ll", v);
+  PutNumber(sink, field, "ll", v);
 }
 
 template <class C>
-void PutUnsigned(Sink<C>& sink, const Spec& spec, va_list& args) {
-  const std::string& l = spec.length;
+void PutUnsigned(Sink<C>& sink, const Field& field, va_list& args) {
+  const std::string& l = field.length;
   unsigned long long v;
   if (l == "hh") v = static_cast<unsigned char>(va_arg(args, unsigned int));
   else if (l == "h") v = static_cast<unsigned short>(va_arg(args, unsigned int));
@@ -173,20 +173,20 @@ void PutUnsigned(Sink<C>& sink, const Spec& spec, va_list& args) {
   else if (l == "j") v = va_arg(args, uintmax_t);
   else if (l == "t") v = static_cast<unsigned long long>(va_arg(args, ptrdiff_t));
   else v = va_arg(args, unsigned int);
-  PutNumber(sink, spec, "ll", v);
+  PutNumber(sink, field, "ll", v);
 }
 
 // Appends a text of either width, honouring precision (units) and width.
 template <class C, class S>
-void PutText(Sink<C>& sink, const Spec& spec, const S* text) {
+void PutText(Sink<C>& sink, const Field& field, const S* text) {
   static const S kNull[] = {'(', 'n', 'u', 'l', 'l', ')', 0};
   if (!text) text = kNull;
   long long n = 0;
-  while (text[n] && (spec.precision < 0 || n < spec.precision)) ++n;
-  long long pad = spec.width > n ? spec.width - n : 0;
-  if (!spec.left) sink.Pad(pad);
+  while (text[n] && (field.precision < 0 || n < field.precision)) ++n;
+  long long pad = field.width > n ? field.width - n : 0;
+  if (!field.left) sink.Pad(pad);
   for (long long i = 0; i < n; ++i) sink.Put(ConvertUnit<C>(static_cast<unsigned int>(text[i])));
-  if (spec.left) sink.Pad(pad);
+  if (field.left) sink.Pad(pad);
 }
 
 template <class C>
@@ -207,25 +207,25 @@ long long Format(C* buf, size_t size, const C* format, va_list args) {
       ++p;
       continue;
     }
-    Spec spec;
-    if (!ParseSpec(p, ap, spec)) {
+    Field field;
+    if (!ParseField(p, ap, field)) {
       ok = false;
       break;
     }
-    char c = spec.conversion;
+    char c = field.conversion;
     // Which width a text or character argument has, by the CRT's rules.
     bool upper = c == 'S' || c == 'C';
-    bool wideArg = spec.forceWide || (!spec.forceNarrow && (wideFormat != upper));
+    bool wideArg = field.forceWide || (!field.forceNarrow && (wideFormat != upper));
     switch (c) {
       case 'd':
       case 'i':
-        PutSigned(sink, spec, ap);
+        PutSigned(sink, field, ap);
         break;
       case 'u':
       case 'o':
       case 'x':
       case 'X':
-        PutUnsigned(sink, spec, ap);
+        PutUnsigned(sink, field, ap);
         break;
       case 'f':
       case 'F':
@@ -235,10 +235,10 @@ long long Format(C* buf, size_t size, const C* format, va_list args) {
       case 'G':
       case 'a':
       case 'A':
-        if (spec.length == "L")
-          PutNumber(sink, spec, "L", va_arg(ap, long double));
+        if (field.length == "L")
+          PutNumber(sink, field, "L", va_arg(ap, long double));
         else
-          PutNumber(sink, spec, "", va_arg(ap, double));
+          PutNumber(sink, field, "", va_arg(ap, double));
         break;
       case 'c':
       case 'C': {
@@ -246,22 +246,22 @@ long long Format(C* buf, size_t size, const C* format, va_list args) {
         unit = wideArg ? (unit & 0xFFFF) : (unit & 0xFF);
         if (wideArg) {
           WChar text[2] = {static_cast<WChar>(unit), 0};
-          PutText(sink, spec, text);
+          PutText(sink, field, text);
         } else {
           unsigned char text[2] = {static_cast<unsigned char>(unit), 0};
-          PutText(sink, spec, text);
+          PutText(sink, field, text);
         }
         break;
       }
       case 's':
       case 'S':
         if (wideArg)
-          PutText(sink, spec, va_arg(ap, const WChar*));
+          PutText(sink, field, va_arg(ap, const WChar*));
         else
-          PutText(sink, spec, reinterpret_cast<const unsigned char*>(va_arg(ap, const char*)));
+          PutText(sink, field, reinterpret_cast<const unsigned char*>(va_arg(ap, const char*)));
         break;
       case 'p': {
-        Spec hex = spec;
+        Field hex = field;
         hex.flags = "0";
         hex.width = 2 * sizeof(void*);
         hex.precision = -1;
