@@ -16,7 +16,6 @@ typedef struct HDC__* HDC;
 
 #define WM_DESTROY 0x0002
 #define WM_PAINT 0x000F
-#define WM_CLOSE 0x0010
 #define WM_ICONERASEBKGND 0x0027
 #define WM_QUERYDRAGICON 0x0037
 #define WM_SETICON 0x0080
@@ -26,7 +25,6 @@ typedef struct HDC__* HDC;
 
 #define BM_GETCHECK 0x00F0
 #define BM_SETCHECK 0x00F1
-#define BM_CLICK 0x00F5
 #define BN_CLICKED 0
 
 #define CB_DELETESTRING 0x0144

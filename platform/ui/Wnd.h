@@ -13,9 +13,7 @@ class CWnd {
   CWnd(const CWnd&) = delete;
   CWnd& operator=(const CWnd&) = delete;
 
-  HWND GetSafeHwnd() const { return m_hWnd; }
   void Attach(HWND window) { m_hWnd = window; }
-  void Detach() { m_hWnd = nullptr; }
 
   void SetWindowText(const WChar* text) { ui::SetText(m_hWnd, text); }
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
