@@ -118,7 +118,9 @@ shot() {
   (cd "$dir" && timeout 60 wine "$driver" geometry.txt wait-dialog geometry=geometry.txt) >/dev/null 2>&1
   local crop
   crop=$(cat "$dir/geometry.txt" 2>/dev/null)
-  import -window root ${crop:+-crop "$crop"} +repage "$dir/screenshot.png" 2>/dev/null &&
+  # Without date chunks, so an unchanged dialog gives the same file.
+  import -window root ${crop:+-crop "$crop"} +repage -define png:exclude-chunks=date,time \
+    "$dir/screenshot.png" 2>/dev/null &&
     cp "$dir/screenshot.png" "$screenshots/$1"
 }
 
