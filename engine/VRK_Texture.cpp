@@ -65,8 +65,13 @@ int VRK_Texture::IsValid() {
 String VRK_Texture::GetName() {
   if (m_CurrentLayer < 0 || m_CurrentLayer > 3 || !m_Manager) return String();
   int id = m_Layers[m_CurrentLayer].resourceId;
-  if (id < 0) return String();
-  return m_Manager->GetByPosition(id)->secondName;
+  if (id < 0 || !m_Manager->IsValid(id)) return String();
+  // The manager walks its records in id order, so a record's position is the
+  // number of live ids below its own; it equals the id until a record with a
+  // lower id has been deleted.
+  int position = 0;
+  for (int below = 0; below < id; ++below) position += m_Manager->IsValid(below) ? 1 : 0;
+  return m_Manager->GetByPosition(position)->secondName;
 }
 
 int VRK_Texture::Lock(const RECT* area, DWORD flags) {

@@ -50,7 +50,8 @@ class VRK_Texture final : public VRK_SurfaceBase {
   VRK_Texture& operator=(const VRK_Texture&) = delete;
 
   int IsValid() override;
-  // The manager record's second name for the current layer's resource.
+  // The manager record's second name for the current layer's resource; empty
+  // without a manager or a live resource.
   String GetName() override;
   int Lock(const RECT* area, DWORD flags) override;  // level m_LockLevel of m_Texture
   int Unlock() override;

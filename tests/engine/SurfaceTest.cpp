@@ -84,6 +84,16 @@ TEST(Texture, ValidityAndNameComeFromTheManager) {
   texture.m_CurrentLayer = 5;
   EXPECT_EQ(texture.GetName().GetLength(), 0);
   texture.m_CurrentLayer = 0;
+
+  // After a record below it is deleted, the name still comes from the
+  // layer's own record, and a deleted id names nothing.
+  int third = manager.AddResource(7, "floor.dds", "Floor");
+  texture.m_Layers[0].resourceId = third;
+  manager.Unacquire(id);
+  EXPECT_STREQ(texture.GetName().GetText(), "Floor");
+  texture.m_Layers[0].resourceId = id;
+  EXPECT_EQ(texture.GetName().GetLength(), 0);
+  EXPECT_EQ(texture.IsValid(), 0);
   int keyless = manager.AddResource(0, "zero.dds", "");
   texture.m_Layers[0].resourceId = keyless;
   EXPECT_EQ(texture.IsValid(), 0);
