@@ -29,13 +29,22 @@ const int kDirectorySize = 256;
 // Text mode stores each "\n" as CR LF.
 const char kReplaceMode[] = "w+t";
 const char kAppendMode[] = "a+t";
-const char kLineEnd[] = "\n";
+
+void WriteEntry(FILE* file, const char* text) { std::fprintf(file, "%s", text); }
 #else
-// No text mode here: the CR LF is written out, so the file's bytes match.
+// No text mode here: every "\n" is written as CR LF by hand, line breaks inside
+// a message included, so the file's bytes match the Windows build's.
 const char kReplaceMode[] = "w+b";
 const char kAppendMode[] = "a+b";
-const char kLineEnd[] = "\r\n";
+
+void WriteEntry(FILE* file, const char* text) {
+  for (; *text; ++text) {
+    if (*text == '\n') std::fputc('\r', file);
+    std::fputc(*text, file);
+  }
+}
 #endif
+const char kLineEnd[] = "\n";
 
 void RememberLogDirectory() {
   char* buffer = LogDirectory.GetBuffer(kDirectorySize);
@@ -84,7 +93,7 @@ int LogMessage(const char* format, ...) {
   if (length > room) length = room;
   std::memcpy(entry + length, tail.GetText(), static_cast<size_t>(tail.GetLength()) + 1);
 
-  std::fprintf(file, "%s", entry);
+  WriteEntry(file, entry);
   std::fclose(file);
   return 1;
 }

@@ -29,6 +29,14 @@ TEST_F(LogFileTest, EntryIsMessageSuffixAndCrLf) {
   EXPECT_EQ(LogEntryCount, 1);
 }
 
+TEST_F(LogFileTest, LineBreaksInsideAMessageAreStoredAsCrLfToo) {
+  LogMessage("first line\nsecond line");
+  std::string bytes = LogBytes();
+  EXPECT_TRUE(std::regex_match(
+      bytes, std::regex(R"(first line\r\nsecond line\(Time:\d+\.\d\d, free sysmem:\d+\)\r\n)")))
+      << bytes;
+}
+
 TEST_F(LogFileTest, FirstEntryOfARunReplacesTheOldLogAndLaterOnesAppend) {
   LogMessage("old run");
   LogEntryCount = 0;  // as at the start of the next run
