@@ -7,6 +7,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/memory/MemoryUi.h"
+#include "tests/app/ComboBoxScenario.h"
 
 using ui::memory::ControlKind;
 using ui::memory::DialogSession;
@@ -62,31 +63,14 @@ class DialogFrameworkTest : public ::testing::Test {
 
 TEST_F(DialogFrameworkTest, ComboBoxAnswersLikeAWin32DropDownList) {
   ProbeDialog dialog;
+  std::vector<int> results;
   ui::memory::SetModalScript([&](DialogSession& session) {
-    CComboBox& list = dialog.m_List;
-    EXPECT_EQ(list.InsertString(0, W("b")), 0);
-    EXPECT_EQ(list.InsertString(0, W("a")), 0);
-    EXPECT_EQ(list.InsertString(2, W("d")), 2);
-    EXPECT_EQ(list.InsertString(2, W("c")), 2);
-    EXPECT_EQ(list.InsertString(5, W("x")), CB_ERR);  // past the end
-    EXPECT_EQ(list.GetCount(), 4);
-    EXPECT_EQ(list.GetCurSel(), CB_ERR);
-
-    EXPECT_EQ(list.SetCurSel(4), CB_ERR);
-    EXPECT_EQ(list.GetCurSel(), CB_ERR);
-    list.SetCurSel(3);
-    list.SetCurSel(-1);
-    EXPECT_EQ(list.GetCurSel(), CB_ERR);
-
-    list.SetCurSel(2);
-    EXPECT_EQ(list.DeleteString(0), 3);  // an entry before the selection moves it up
-    EXPECT_EQ(list.GetCurSel(), 1);
-    list.DeleteString(1);  // the selected entry: nothing stays selected
-    EXPECT_EQ(list.GetCurSel(), CB_ERR);
+    results = RunComboBoxScenario(dialog.m_List);
     EXPECT_EQ(session.Control(kList).entries, (std::vector<ui::memory::Text>{W("b"), W("d")}));
     session.PressEscape();
   });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_EQ(results, ExpectedComboBoxResults());
 }
 
 TEST_F(DialogFrameworkTest, FirstMatchingEntryHandlesAndUnmappedCommandsReachTheBase) {
