@@ -42,7 +42,7 @@ void ExpectSame(const float* ours, const float* theirs, int n, const char* what,
 }
 
 const D3DXVECTOR3 kAxes[] = {{1, 0, 0},  {0, 1, 0},   {0, 0, 1},        {1, 1, 1},
-                             {0.3f, -0.8f, 0.52f}, {2, 0, 0}, {-3.5f, 1.25f, 7}};
+                             {0.3f, -0.8f, 0.52f}, {2, 0, 0}, {-3.5f, 1.25f, 7}, {0, 0, 0}};
 const float kAngles[] = {0.0f, 0.25f, 1.5707963f, -2.0f, 3.1415927f, 5.5f};
 
 TEST_F(D3DXReference, RotationAxisMatrixAndQuaternion) {
