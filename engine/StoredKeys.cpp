@@ -53,8 +53,12 @@ bool FloatKeyTrack::Read(File& file) {
       !file.Read(1, &secondFlag) || !file.Read(4, &loopEnd))
     return false;
   if (storedCount <= 0) return true;
-  // A count whose keys would not fit in a file's 32-bit size is damaged data.
-  if (storedCount > INT32_MAX / (int)sizeof(FloatKey)) return false;
+  // A count whose keys would not fit in what is left of the file is damaged
+  // data; refusing it before allocating keeps it from asking for gigabytes.
+  if (storedCount > (file.m_Size - file.m_Position) / (int)sizeof(FloatKey)) {
+    Clear();
+    return false;
+  }
   keys = new FloatKey[storedCount];
   if (!file.Read(storedCount * (int)sizeof(FloatKey), keys)) {
     // A track whose keys are missing must not claim them.
