@@ -52,6 +52,8 @@ bool CDialog::ProcessWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, L
 }
 
 bool CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  // A handler may send the dialog further messages; each keeps its own Default() request.
+  bool outerUseDefault = m_UseDefault;
   m_UseDefault = false;
   result = 0;
   bool handled = false;
@@ -61,7 +63,10 @@ bool CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
     // Only the first exception leaves the dialog; it ends the modal run at once.
     if (!m_PendingException) m_PendingException = std::current_exception();
     if (m_hWnd) ui::EndModal(m_hWnd, -1);
-    return true;
+    handled = true;
+    m_UseDefault = false;
   }
-  return handled && !m_UseDefault;
+  bool useDefault = m_UseDefault;
+  m_UseDefault = outerUseDefault;
+  return handled && !useDefault;
 }

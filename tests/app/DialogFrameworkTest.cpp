@@ -34,6 +34,12 @@ class ProbeDialog : public CDialog {
     CDialog::OnDestroy();
     ++destroyed;
   }
+  // Leaves painting to the window system, then sends itself a message it handles.
+  void OnPaint() {
+    CDialog::OnPaint();
+    SendMessage(WM_QUERYDRAGICON);
+  }
+  HICON OnQueryDragIcon() { return nullptr; }
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -45,6 +51,8 @@ BEGIN_MESSAGE_MAP(ProbeDialog, CDialog)
   ON_BN_CLICKED(kCheck, OnFirst)
   ON_BN_CLICKED(kCheck, OnSecond)
   ON_WM_DESTROY()
+  ON_WM_PAINT()
+  ON_WM_QUERYDRAGICON()
 END_MESSAGE_MAP()
 
 class DialogFrameworkTest : public ::testing::Test {
@@ -111,6 +119,19 @@ TEST_F(DialogFrameworkTest, BindingAControlTheTemplateLacksFailsTheDialog) {
   EXPECT_THROW(dialog.DoModal(), std::logic_error);
   EXPECT_FALSE(shown);
   EXPECT_EQ(dialog.destroyed, 1);
+}
+
+TEST_F(DialogFrameworkTest, DefaultHandlingHoldsAcrossMessagesSentMeanwhile) {
+  ProbeDialog dialog;
+  bool paintHandled = true, dragIconHandled = false;
+  ui::memory::SetModalScript([&](DialogSession&) {
+    LRESULT result = 0;
+    paintHandled = dialog.HandleMessage(WM_PAINT, 0, 0, result);
+    dragIconHandled = dialog.HandleMessage(WM_QUERYDRAGICON, 0, 0, result);
+  });
+  dialog.DoModal();
+  EXPECT_FALSE(paintHandled);
+  EXPECT_TRUE(dragIconHandled);
 }
 
 TEST_F(DialogFrameworkTest, UnknownTemplateGivesMinusOne) {
