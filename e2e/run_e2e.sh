@@ -195,7 +195,7 @@ german=(LC_ALL=de_DE.UTF-8)
 case_english() {
   prepare
   start_options "${english[@]}"
-  drive wait-dialog read check-lists
+  drive wait-dialog read check-lists check-layout
   shot screenshot-en.png
   drive click=2 wait-closed
   finish; cfg_unchanged; no_launch

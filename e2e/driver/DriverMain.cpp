@@ -6,6 +6,7 @@
 //   wait-dialog[=ms]      wait for the options dialog to be shown
 //   read                  caption, window styles and every control
 //   check-lists           the adapter and resolution lists against Direct3D 9
+//   check-layout          control rectangles and tab order against template 102
 //   click=<id>            press a button of the dialog (BM_CLICK)
 //   key=<name>            escape, enter or alt+<letter>, sent to the dialog
 //   close                 WM_SYSCOMMAND SC_CLOSE
@@ -31,6 +32,7 @@
 
 #include "Direct3DModes.h"
 #include "Input.h"
+#include "Layout.h"
 #include "Report.h"
 #include "WindowFinder.h"
 #include "resources/resource.h"
@@ -203,6 +205,12 @@ class Driver {
       geometry.Line(Number(r.right - r.left) + "x" + Number(r.bottom - r.top) + "+" + Number(r.left) +
                     "+" + Number(r.top));
       return geometry.IsOpen() || Fail("cannot write " + value);
+    }
+    if (name == "check-layout") {
+      std::vector<std::string> differences = LayoutDifferences(dialog_);
+      report_.Line(std::string("layout as template 102: ") + (differences.empty() ? "yes" : "no"));
+      for (const std::string& difference : differences) report_.Line("  " + difference);
+      return true;
     }
     if (name == "check-lists") return CheckLists(report_, dialog_);
     if (name == "click") {
