@@ -258,6 +258,17 @@ case_enter_saves_and_plays() {
   finish; launch; cfg_saved save
 }
 
+# A file with none of the keys: every key but langdir is appended, in the
+# order the dialog writes them, with the defaults it read.
+case_save_without_keys() {
+  prepare
+  printf '; no settings yet\r\n' >"$dir/cfg/game.cfg"
+  cp "$dir/cfg/game.cfg" "$work/cases/$case_name.original.cfg"
+  start_options "${english[@]}"
+  drive wait-dialog click=1003 wait-closed
+  finish; cfg_saved; no_launch
+}
+
 case_no_language_list() {
   prepare
   rm "$dir/lang/languages.cfg"
@@ -301,7 +312,7 @@ case_read_only_save() {
 }
 
 all_cases=(english german close_command close_box preset_then_cancel save_quit_button
-           save_quit_alt_q enter_saves_and_plays no_language_list no_game_cfg invalid_block
+           save_quit_alt_q enter_saves_and_plays save_without_keys no_language_list no_game_cfg invalid_block
            no_d3dx9_30 read_only_save)
 
 # --- run ----------------------------------------------------------------------
