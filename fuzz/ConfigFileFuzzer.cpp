@@ -1,0 +1,116 @@
+// Fuzzes cfg\game.cfg as the options dialog uses it: load into
+// g_ConfigReader, read every key of the dialog, set every key, save, and
+// load the saved file again. A set value must read back, the saved file must
+// hold exactly the edited text, and the reloaded file must give the same values.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "base/ErrorClass.h"
+#include "base/String.h"
+#include "fuzz/FuzzSupport.h"
+#include "textfiles/ConfigFileReader.h"
+
+namespace {
+
+const char* const kNumberKeys[] = {
+    "adapter",      "resX",     "resY",           "bpp",
+    "refresh",      "windowed", "vsync",          "ShadowDetails",
+    "EffectDetails", "NoPRShader", "hvproc",      "UseFixedFunctionShader",
+    "Subtitles",    "NoSound",  "SoftwareSoundDevice", "JoyMouseMappingX",
+    "JoyMouseMappingY", "JoyMouseMappingXInv", "JoyMouseMappingYInv", "DisableVideos"};
+
+const int kValues[] = {-1, 0, 1, 5, 10, 16, 32, 50, 60, 100, 768, 1024, 1200, 1600,
+                       -2147483647 - 1, 2147483647};
+const char* const kLanguageDirs[] = {"english", "german", "", "a b", "x;y", "{", "}"};
+
+const char kFileName[] = "cfg\\game.cfg";
+
+// Offset of the key's numeric token in the text, or -1 when the key is absent
+// or nothing follows it on its line (then SetInt changes nothing).
+int ValuePosition(ConfigFileReader& reader, const char* key) {
+  int line = reader.FindKeyLine(-1, key);
+  if (line < 0) return -1;
+  int offset = reader.FindKeyInLine(line, key) + static_cast<int>(strlen(key));
+  const char* text = reader.m_Text + reader.m_LineStart[line];
+  while (offset < reader.m_LineLength[line] &&
+         (text[offset] == ' ' || text[offset] == '\t' || text[offset] == '='))
+    ++offset;
+  return offset < reader.m_LineLength[line] ? reader.m_LineStart[line] + offset : -1;
+}
+
+void ProbeLookups(ConfigFileReader& reader) {
+  char small[4], large[512];
+  const int entries[] = {-1, 0, reader.m_EntryCount - 1, reader.m_EntryCount};
+  for (int entry : entries) {
+    reader.GetString("langdir", small, sizeof small, entry);
+    reader.GetString("langdir", large, sizeof large, entry);
+    reader.FindKeyLine(entry, "resX");
+    reader.FindKeyLine(entry, "#");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  WriteInputFile("cfg/game.cfg", data, size);
+  ConfigFileReader& reader = g_ConfigReader;
+  try {
+    if (reader.Load(kFileName) != 0) return 0;
+  } catch (const ErrorMsg&) {
+    return 0;  // a malformed block: reported, nothing loaded
+  }
+
+  String dir;
+  ConfigFileReader::GetLanguageDir(dir);
+  double ignored = 0;
+  for (const char* key : kNumberKeys) reader.GetNumber(key, ignored);
+  ProbeLookups(reader);
+
+  unsigned pick = size > 0 ? data[size - 1] : 0;
+  const char* langDir = kLanguageDirs[pick % (sizeof kLanguageDirs / sizeof *kLanguageDirs)];
+  if (reader.SetString("langdir", langDir) == 0) {
+    String back;
+    if (ConfigFileReader::GetLanguageDir(back) != 0 || strcmp(back.GetText(), langDir) != 0)
+      FuzzFailure("langdir does not read back as set");
+  }
+  std::vector<int> written(sizeof kNumberKeys / sizeof *kNumberKeys, 0);
+  std::vector<bool> exact(written.size(), false);
+  for (size_t k = 0; k < written.size(); ++k) {
+    const char* key = kNumberKeys[k];
+    int value = kValues[(pick + k * 7) % (sizeof kValues / sizeof *kValues)];
+    int position = ValuePosition(reader, key);
+    // A token of 31 numeric characters may go on beyond what SetInt replaces.
+    bool roundTrips = reader.FindKeyLine(-1, key) < 0 ||
+                      (position >= 0 && reader.NumberLength(position) < 31);
+    if (reader.SetInt(key, value) != 0) continue;
+    double back = 0;
+    if (roundTrips && (reader.GetNumber(key, back) != 0 || back != value))
+      FuzzFailure("a number does not read back as set");
+    written[k] = value;
+    exact[k] = roundTrips;
+  }
+  ProbeLookups(reader);
+
+  if (reader.Save(kFileName) != 0) FuzzFailure("saving to a writable folder failed");
+  std::vector<unsigned char> saved = ReadWholeFile("cfg/game.cfg");
+  if (saved.size() != static_cast<size_t>(reader.m_TextSize) ||
+      (reader.m_TextSize > 0 && memcmp(saved.data(), reader.m_Text, saved.size()) != 0))
+    FuzzFailure("the saved file differs from the edited text");
+
+  ConfigFileReader reloaded;
+  try {
+    int result = reloaded.Load(kFileName);
+    if (result == 4) return 0;  // a value grew a line past 65535 bytes
+    if (result != 0) FuzzFailure("the saved file does not load again");
+  } catch (const ErrorMsg&) {
+    return 0;  // a changed quoted value can move a brace in or out of a block
+  }
+  for (size_t k = 0; k < written.size(); ++k) {
+    double back = 0;
+    if (exact[k] && (reloaded.GetNumber(kNumberKeys[k], back) != 0 || back != written[k]))
+      FuzzFailure("a saved number does not load again");
+  }
+  return 0;
+}

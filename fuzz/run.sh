@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (preset "fuzz": clang, ASan, UBSan) and runs
+# them all in parallel, each on a scratch copy of its committed seeds.
+#
+#   fuzz/run.sh --short            about a minute per target (CI)
+#   fuzz/run.sh --seconds N        N seconds per target
+#   fuzz/run.sh ... --runs N       stop a target after N executions (default 10000000)
+#   fuzz/run.sh ... TARGET...      only these targets
+#
+# Corpora, logs, crash artifacts and working folders live under build/fuzz/
+# (corpus/, logs/, artifacts/, work/); nothing is written into the repository.
+# Exits non-zero when any target reports a crash, leak, timeout, out-of-memory
+# or sanitizer finding, or does not build.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+seconds=60
+runs=10000000
+targets=()
+while [ $# -gt 0 ]; do
+  case $1 in
+    --short) seconds=60 ;;
+    --seconds) seconds=$2; shift ;;
+    --runs) runs=$2; shift ;;
+    -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
+    -*) echo "unknown option $1" >&2; exit 2 ;;
+    *) targets+=("$1") ;;
+  esac
+  shift
+done
+all=(fuzz_config_file fuzz_language_list fuzz_decompress fuzz_compressed_file fuzz_key_tracks fuzz_3d_object)
+[ ${#targets[@]} -gt 0 ] || targets=("${all[@]}")
+
+build=$root/build/fuzz
+cmake --preset fuzz >/dev/null || { echo "fuzz: configure failed" >&2; exit 1; }
+cmake --build "$build" --target "${targets[@]}" || { echo "fuzz: build failed" >&2; exit 1; }
+
+# Reports end the run (and are then found in the log); leaks are reported at exit.
+# Allocations above 64 MiB fail, as large ones may in the product's 32-bit process:
+# a damaged length must then be refused, not crash (new throwing bad_alloc).
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:symbolize=1:allocator_may_return_null=1:max_allocation_size_mb=64}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
+
+pids=()
+for t in "${targets[@]}"; do
+  corpus=$build/corpus/$t
+  mkdir -p "$corpus" "$build/logs" "$build/artifacts/$t"
+  rm -rf "$build/work/$t" && mkdir -p "$build/work/$t"
+  cp -n "$root/fuzz/seeds/$t/"* "$corpus/" 2>/dev/null
+  dict=()
+  [ -f "$root/fuzz/dictionaries/$t.dict" ] && dict=(-dict="$root/fuzz/dictionaries/$t.dict")
+  # Paths are absolute: the targets change into a scratch folder of their own.
+  (cd "$build/work/$t" &&
+    exec "$build/fuzz/$t" -max_total_time="$seconds" -runs="$runs" -timeout=25 -rss_limit_mb=2048 \
+      -print_final_stats=1 -artifact_prefix="$build/artifacts/$t/" "${dict[@]}" "$corpus") \
+    >"$build/logs/$t.log" 2>&1 &
+  pids+=($!)
+done
+
+failed=()
+printf '%-22s %6s %12s %8s %8s %7s\n' target exit executions exec/s seconds corpus
+for i in "${!targets[@]}"; do
+  t=${targets[$i]}
+  wait "${pids[$i]}"
+  rc=$?
+  log=$build/logs/$t.log
+  if [ $rc -ne 0 ] || grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:|invariant broken' "$log"; then
+    failed+=("$t")
+    rc=${rc/#0/1}
+  fi
+  execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
+  took=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log" | tail -1)
+  size=$(find "$build/corpus/$t" -type f | wc -l)
+  printf '%-22s %6s %12s %8s %8s %7s\n' "$t" "$rc" "${execs:-?}" "${rate:-?}" "${took:-$seconds}" "$size"
+done
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "fuzz: findings in ${failed[*]}; see $build/logs/ and $build/artifacts/" >&2
+  for t in "${failed[@]}"; do grep -m1 -E 'ERROR:|runtime error:|invariant broken' "$build/logs/$t.log" >&2; done
+  exit 1
+fi
+echo "fuzz: ${#targets[@]} passed, 0 failed"
