@@ -148,6 +148,7 @@ bool LzmaDecodePayload(const uint8_t* payload, int payloadLength, uint8_t** outp
   if (payloadLength < LZMA_PROPS_SIZE + kLengthFieldSize) return false;
 
   uint32_t declared = GetLength(payload + LZMA_PROPS_SIZE);
+  if (declared > 0x7FFFFFFFu) return false;
   // The decoder never looks further back than the output it has produced, so
   // a dictionary larger than the declared length is never used; capping it
   // keeps a damaged dictionary size from reserving gigabytes.
@@ -159,7 +160,7 @@ bool LzmaDecodePayload(const uint8_t* payload, int payloadLength, uint8_t** outp
   LzmaDec_Construct(&decoder);
   if (LzmaDec_Allocate(&decoder, props, LZMA_PROPS_SIZE, &g_SdkAlloc) != SZ_OK) return false;
 
-  bool ok = declared <= 0x7FFFFFFFu;
+  bool ok = true;
   std::unique_ptr<uint8_t[]> decoded;
   if (ok) {
     decoded.reset(new (std::nothrow) uint8_t[declared > 0 ? declared : 1]);
