@@ -11,7 +11,6 @@ void AppendMode(const D3DDISPLAYMODE& mode) { *g_ResolutionModes.GetByNr(g_Resol
 
 void COptionsDlg::FillAdapterList() {
   int count = (int)g_Gfx->m_D3D->GetAdapterCount();
-  if (count <= 0) return;  // no adapter has a name to ask for
   // Adapter 0 is the default adapter; its entry is marked like the other defaults.
   wString first;
   first.FormatNarrow("*%S", g_Gfx->GetAdapterName(0).GetText());

@@ -5,6 +5,7 @@
 
 #include "app/OptionsDlg.h"
 #include "app/ResolutionModes.h"
+#include "gfx/VRK_Gfx.h"
 #include "platform/Process.h"
 #include "textfiles/ConfigFileReader.h"
 
@@ -65,7 +66,7 @@ void COptionsDlg::ReadSettings() {
   SelectLanguage(langDir);
 
   int adapter = ReadIntOr("adapter", 0);
-  int adapterCount = m_Adapter.GetCount();
+  int adapterCount = (int)g_Gfx->m_D3D->GetAdapterCount();
   if (adapter < 0) adapter = 0;
   if (adapter >= adapterCount) adapter = adapterCount - 1;
   m_Adapter.SetCurSel(adapter);

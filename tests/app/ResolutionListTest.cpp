@@ -115,10 +115,11 @@ TEST_F(OptionsDialogTest, AdapterWithout32BitModesListsOnly16BitModesAndSaves16B
   EXPECT_EQ(SavedValue("bpp"), "16");
 }
 
-TEST_F(OptionsDialogTest, NoAdapterGivesOnlyTheDefaultEntry) {
+TEST_F(OptionsDialogTest, NoAdapterSelectsNoneAndListsOnlyTheDefaultEntry) {
   directX.d3d.adapters = {};
   Run([](DialogSession& session) { session.Click(IDC_SAVE_AND_QUIT); });
-  EXPECT_TRUE(opened[IDC_ADAPTER].entries.empty());
+  EXPECT_EQ(opened[IDC_ADAPTER].entries, std::vector<std::string>{"*"});  // the default adapter's entry
+  EXPECT_EQ(opened[IDC_ADAPTER].selection, -1);
   EXPECT_EQ(opened[IDC_RESOLUTION].entries, std::vector<std::string>{"*Default"});
   EXPECT_EQ(SavedValue("adapter"), "-1");
   EXPECT_EQ(SavedValue("bpp"), "16");
