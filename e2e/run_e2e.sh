@@ -34,6 +34,10 @@ done
 for f in "$options" "$driver" "$stub"; do
   [ -n "$f" ] && [ -f "$f" ] || { echo "missing program: '$f' (see the usage in $0)" >&2; exit 1; }
 done
+# The cases run in folders of their own, so every path is made absolute.
+absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
+options=$(absolute "$options") driver=$(absolute "$driver") stub=$(absolute "$stub")
+[ -z "$screenshots" ] || { mkdir -p "$screenshots" && screenshots=$(cd "$screenshots" && pwd); }
 [ -n "$work" ] || { echo "missing --work DIR" >&2; exit 1; }
 mkdir -p "$work"
 work=$(cd "$work" && pwd)

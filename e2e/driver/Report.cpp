@@ -10,6 +10,14 @@ std::string Utf8(const std::wstring& text) {
   return out;
 }
 
+std::wstring Wide(const std::string& utf8) {
+  if (utf8.empty()) return std::wstring();
+  int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+  std::wstring out(size, L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &out[0], size);
+  return out;
+}
+
 std::string Quoted(const std::wstring& text) {
   std::string out = "\"";
   for (char c : Utf8(text)) {

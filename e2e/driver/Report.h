@@ -8,6 +8,7 @@
 #include <string>
 
 std::string Utf8(const std::wstring& text);
+std::wstring Wide(const std::string& utf8);
 
 // A text in double quotes, with backslash, quote and control characters escaped.
 std::string Quoted(const std::wstring& text);

@@ -1,0 +1,17 @@
+// DialogReport.h - the report lines of the options dialog and of message
+// boxes: texts, selections and check states as another process sees them.
+#pragma once
+
+#include <windows.h>
+
+#include "Report.h"
+
+// Caption, class, topmost and taskbar styles, then every control in tab order.
+void ReadDialog(Report& report, HWND dialog);
+
+// Whether the adapter and resolution lists are those Direct3D 9 gives for the
+// selected adapter; false when the driver cannot create Direct3D itself.
+bool CheckLists(Report& report, HWND dialog);
+
+// Caption, owner, text, visible buttons and whether an icon shows.
+void ReadMessageBox(Report& report, HWND box);
