@@ -305,6 +305,15 @@ case_no_d3dx9_30() {
   finish; cfg_unchanged; no_launch
 }
 
+case_no_d3d9() {
+  prepare
+  start_options "${english[@]}" WINEDLLOVERRIDES="$base_overrides;d3d9="
+  drive wait-messagebox answer=1
+  finish; cfg_unchanged; no_launch
+}
+
+# cfg\game.cfg marked read-only, and held open with writers denied because
+# Wine lets root write to it regardless. The failed save keeps the dialog open.
 case_read_only_save() {
   prepare
   (cd "$dir" && wine attrib +r 'cfg\game.cfg') >/dev/null 2>&1
@@ -317,7 +326,7 @@ case_read_only_save() {
 
 all_cases=(english german close_command close_box preset_then_cancel save_quit_button
            save_quit_alt_q enter_saves_and_plays save_without_keys no_language_list no_game_cfg invalid_block
-           no_d3dx9_30 read_only_save)
+           no_d3dx9_30 no_d3d9 read_only_save)
 
 # --- run ----------------------------------------------------------------------
 
