@@ -19,7 +19,16 @@ std::string NativePath(const char* path) {
 }  // namespace
 
 FILE* OpenFile(const char* path, const char* mode) {
-  return fopen(NativePath(path).c_str(), mode);
+  FILE* stream = fopen(NativePath(path).c_str(), mode);
+  // The Windows C runtime refuses to open a directory as a file (EACCES);
+  // glibc opens one for reading and fails only at the first read.
+  struct stat info;
+  if (stream && fstat(fileno(stream), &info) == 0 && S_ISDIR(info.st_mode)) {
+    fclose(stream);
+    errno = EACCES;
+    return nullptr;
+  }
+  return stream;
 }
 
 bool MoveFileReplacing(const char* from, const char* to) {
