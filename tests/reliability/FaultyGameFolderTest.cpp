@@ -1,0 +1,166 @@
+// The options program in a game folder whose files are damaged, too big, missing or cannot be
+// written: each case must end with the documented report and leave every file as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "platform/FaultInjection.h"
+#include "resources/resource.h"
+#include "tests/app/OptionsDialogFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string LongLine() { return std::string(65536, 'x'); }
+// 8388480 line breaks: one line more than a reader accepts.
+std::string TooManyLines() { return std::string(8388480, '\n'); }
+
+std::string Bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+}  // namespace
+
+// The cases of a table arrange the game folder through the fixture.
+class ReliabilityTest : public OptionsDialogTest {
+ public:
+  using OptionsDialogTest::WriteConfig;
+  using OptionsDialogTest::WriteLanguages;
+};
+
+TEST_F(ReliabilityTest, ConfigThatCannotBeLoadedIsReportedAndLeftAsItWas) {
+  const struct {
+    const char* name;
+    std::function<void(ReliabilityTest&)> arrange;
+    std::string expectedFile;  // what cfg\game.cfg holds afterwards; "<none>" for no file
+  } cases[] = {
+      {"missing cfg folder", [](ReliabilityTest&) { fs::remove_all("cfg"); }, "<none>"},
+      {"a line of 65536 bytes", [](ReliabilityTest& t) { t.WriteConfig("windowed=1\r\n" + LongLine() + "\r\n"); },
+       "windowed=1\r\n" + LongLine() + "\r\n"},
+      {"8388481 lines", [](ReliabilityTest& t) { t.WriteConfig(TooManyLines()); }, TooManyLines()},
+      {"a folder named game.cfg",
+       [](ReliabilityTest&) {
+         fs::remove("cfg/game.cfg");
+         fs::create_directories("cfg/game.cfg");
+       },
+       "<folder>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    c.arrange(*this);
+    Run();
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_FALSE(dialogOpened);
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    EXPECT_EQ(Utf8(MessageBoxes()[0].text), "Cannot open file cfg\\game.cfg");
+    EXPECT_EQ(Utf8(MessageBoxes()[0].caption), "ERROR");
+    if (c.expectedFile == "<none>")
+      EXPECT_FALSE(fs::exists("cfg"));
+    else if (c.expectedFile == "<folder>")
+      EXPECT_TRUE(fs::is_directory("cfg/game.cfg"));
+    else
+      EXPECT_TRUE(ReadConfig() == c.expectedFile);  // not EXPECT_EQ: no 8 MiB diff on failure
+    EXPECT_FALSE(fs::exists("cfg/game.cfg.tmp"));
+  }
+}
+
+// The last line is not measured against the limit, so a file whose long line has no line break
+// after it opens; a save keeps that line byte for byte.
+TEST_F(ReliabilityTest, LongLastLineWithoutLineBreakOpensAndSurvivesASave) {
+  const std::string config = "windowed=0\r\n" + LongLine();
+  WriteConfig(config);
+  Run([](DialogSession& session) {
+    session.Click(IDC_WINDOWED);
+    session.Click(IDC_SAVE_AND_QUIT);
+  });
+  EXPECT_TRUE(dialogOpened);
+  EXPECT_TRUE(MessageBoxes().empty());
+  const std::string saved = ReadConfig();
+  EXPECT_EQ(saved.compare(0, 12, "windowed=1\r\n"), 0);
+  EXPECT_EQ(saved.compare(12, 65536, LongLine()), 0);
+}
+
+TEST_F(ReliabilityTest, LanguageListThatCannotBeReadEndsTheProgramWithTheReadersText) {
+  const struct {
+    const char* name;
+    std::function<void(ReliabilityTest&)> arrange;
+    const char* message;
+  } cases[] = {
+      {"missing lang folder", [](ReliabilityTest&) { fs::remove_all("lang"); },
+       "lang\\languages.cfg: Can not open file lang\\languages.cfg, Code:2"},
+      {"a line of 65536 bytes",
+       [](ReliabilityTest& t) { t.WriteLanguages("\"English\" \"english\"\r\n" + LongLine() + "\r\n"); },
+       "lang\\languages.cfg: Line too long"},
+      {"8388481 lines", [](ReliabilityTest& t) { t.WriteLanguages(TooManyLines()); }, "lang\\languages.cfg: File too big"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    const std::string config = "windowed=1\r\n";
+    WriteConfig(config);
+    c.arrange(*this);
+    Run();
+    EXPECT_FALSE(dialogOpened);
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    EXPECT_EQ(Utf8(MessageBoxes()[0].caption), "Error");
+    EXPECT_EQ(Utf8(MessageBoxes()[0].text), c.message);
+    EXPECT_EQ(ReadConfig(), config);
+  }
+}
+
+// Every way a save can fail: the player is told, the dialog stays open, the game is not started
+// and cfg\game.cfg keeps its old bytes.
+class FailedSaveTest : public OptionsDialogTest {
+ protected:
+  void ExpectSaveRefused(const std::function<void()>& arrange, const std::function<void()>& undo) {
+    const std::string config = "; keep me\r\nwindowed=0\r\nresX=1024\r\n";
+    WriteConfig(config);
+    bool stillOpen = false;
+    Run([&](DialogSession& session) {
+      session.Click(IDC_WINDOWED);
+      arrange();
+      session.Click(IDOK);  // "Save && &Play"
+      stillOpen = !session.Ended();
+      ClearFileFaults();
+      undo();
+      session.Click(IDCANCEL);
+    });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(gameStarts.empty());
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    EXPECT_EQ(Utf8(MessageBoxes()[0].text), "Cannot save file cfg\\game.cfg");
+    EXPECT_EQ(Utf8(MessageBoxes()[0].caption), "ERROR");
+    EXPECT_EQ(Bytes(fs::path("cfg") / "game.cfg"), config);
+  }
+};
+
+TEST_F(FailedSaveTest, FullDiskKeepsTheOldFile) {
+  for (long long room : {0LL, 10LL, 40LL}) {
+    SCOPED_TRACE(room);
+    ExpectSaveRefused([room] { SimulateDiskFull(room); }, [] {});
+    EXPECT_FALSE(fs::exists("cfg/game.cfg.tmp"));
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(FailedSaveTest, FailingCloseOfTheNewFileKeepsTheOldFile) {
+  ExpectSaveRefused([] { FailNextCloses(1); }, [] {});
+  EXPECT_FALSE(fs::exists("cfg/game.cfg.tmp"));
+}
+
+TEST_F(FailedSaveTest, FolderInThePlaceOfTheNewFileKeepsTheOldFile) {
+  ExpectSaveRefused([] { fs::create_directory("cfg/game.cfg.tmp"); }, [] {});
+  EXPECT_TRUE(fs::is_directory("cfg/game.cfg.tmp"));
+}
