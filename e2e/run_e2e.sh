@@ -51,7 +51,7 @@ unset LC_ALL LANG LANGUAGE
 xvfb_pid=
 cleanup() {
   wineserver -k 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; fi
 }
 trap cleanup EXIT
 
