@@ -96,8 +96,13 @@ TEST_F(ReliabilityTest, LanguageListThatCannotBeReadEndsTheProgramWithTheReaders
     std::function<void(ReliabilityTest&)> arrange;
     const char* message;
   } cases[] = {
+      // Windows tells a missing folder (ERROR_PATH_NOT_FOUND) from a missing file; POSIX does not.
       {"missing lang folder", [](ReliabilityTest&) { fs::remove_all("lang"); },
+#ifdef _WIN32
+       "lang\\languages.cfg: Can not open file lang\\languages.cfg, Code:3"},
+#else
        "lang\\languages.cfg: Can not open file lang\\languages.cfg, Code:2"},
+#endif
       {"a line of 65536 bytes",
        [](ReliabilityTest& t) { t.WriteLanguages("\"English\" \"english\"\r\n" + LongLine() + "\r\n"); },
        "lang\\languages.cfg: Line too long"},
