@@ -7,8 +7,10 @@
 #   fuzz/run.sh ... --runs N       stop a target after N executions (default 10000000)
 #   fuzz/run.sh ... TARGET...      only these targets
 #
-# Corpora, logs, crash artifacts and working folders live under build/fuzz/
-# (corpus/, logs/, artifacts/, work/); nothing is written into the repository.
+# The corpora grow in build/fuzz/corpus/<target>, seeded from fuzz/seeds/; the
+# logs, crash artifacts and working folders of a run go to build/fuzz/short/
+# or build/fuzz/long/ (logs/, artifacts/, work/), so a short run never
+# disturbs a long one. Nothing is written into the repository.
 # Exits non-zero when any target reports a crash, leak, timeout, out-of-memory
 # or sanitizer finding, or does not build.
 set -uo pipefail
@@ -17,11 +19,12 @@ root=$PWD
 
 seconds=60
 runs=10000000
+kind=short
 targets=()
 while [ $# -gt 0 ]; do
   case $1 in
     --short) seconds=60 ;;
-    --seconds) seconds=$2; shift ;;
+    --seconds) seconds=$2; kind=long; shift ;;
     --runs) runs=$2; shift ;;
     -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
     -*) echo "unknown option $1" >&2; exit 2 ;;
@@ -42,19 +45,20 @@ cmake --build "$build" --target "${targets[@]}" || { echo "fuzz: build failed" >
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:symbolize=1:allocator_may_return_null=1:max_allocation_size_mb=64}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 
+out=$build/$kind
 pids=()
 for t in "${targets[@]}"; do
   corpus=$build/corpus/$t
-  mkdir -p "$corpus" "$build/logs" "$build/artifacts/$t"
-  rm -rf "$build/work/$t" && mkdir -p "$build/work/$t"
+  mkdir -p "$corpus" "$out/logs" "$out/artifacts/$t"
+  rm -rf "$out/work/$t" && mkdir -p "$out/work/$t"
   cp -n "$root/fuzz/seeds/$t/"* "$corpus/" 2>/dev/null
   dict=()
   [ -f "$root/fuzz/dictionaries/$t.dict" ] && dict=(-dict="$root/fuzz/dictionaries/$t.dict")
   # Paths are absolute: the targets change into a scratch folder of their own.
-  (cd "$build/work/$t" &&
+  (cd "$out/work/$t" &&
     exec "$build/fuzz/$t" -max_total_time="$seconds" -runs="$runs" -timeout=25 -rss_limit_mb=2048 \
-      -print_final_stats=1 -artifact_prefix="$build/artifacts/$t/" "${dict[@]}" "$corpus") \
-    >"$build/logs/$t.log" 2>&1 &
+      -print_final_stats=1 -artifact_prefix="$out/artifacts/$t/" "${dict[@]}" "$corpus") \
+    >"$out/logs/$t.log" 2>&1 &
   pids+=($!)
 done
 
@@ -64,10 +68,10 @@ for i in "${!targets[@]}"; do
   t=${targets[$i]}
   wait "${pids[$i]}"
   rc=$?
-  log=$build/logs/$t.log
+  log=$out/logs/$t.log
   if [ $rc -ne 0 ] || grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:|invariant broken' "$log"; then
     failed+=("$t")
-    rc=${rc/#0/1}
+    [ $rc -ne 0 ] || rc=1
   fi
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
@@ -77,8 +81,8 @@ for i in "${!targets[@]}"; do
 done
 
 if [ ${#failed[@]} -gt 0 ]; then
-  echo "fuzz: findings in ${failed[*]}; see $build/logs/ and $build/artifacts/" >&2
-  for t in "${failed[@]}"; do grep -m1 -E 'ERROR:|runtime error:|invariant broken' "$build/logs/$t.log" >&2; done
+  echo "fuzz: findings in ${failed[*]}; see $out/logs/ and $out/artifacts/" >&2
+  for t in "${failed[@]}"; do grep -m1 -E 'ERROR:|runtime error:|invariant broken' "$out/logs/$t.log" >&2; done
   exit 1
 fi
 echo "fuzz: ${#targets[@]} passed, 0 failed"
