@@ -54,10 +54,13 @@ for t in "${targets[@]}"; do
   cp -n "$root/fuzz/seeds/$t/"* "$corpus/" 2>/dev/null
   dict=()
   [ -f "$root/fuzz/dictionaries/$t.dict" ] && dict=(-dict="$root/fuzz/dictionaries/$t.dict")
+  # Kept reproducers of fixed findings run first; libFuzzer only reads a second corpus folder.
+  regressions=()
+  [ -d "$root/fuzz/regressions/$t" ] && regressions=("$root/fuzz/regressions/$t")
   # Paths are absolute: the targets change into a scratch folder of their own.
   (cd "$out/work/$t" &&
     exec "$build/fuzz/$t" -max_total_time="$seconds" -runs="$runs" -timeout=25 -rss_limit_mb=2048 \
-      -print_final_stats=1 -artifact_prefix="$out/artifacts/$t/" "${dict[@]}" "$corpus") \
+      -print_final_stats=1 -artifact_prefix="$out/artifacts/$t/" "${dict[@]}" "$corpus" "${regressions[@]}") \
     >"$out/logs/$t.log" 2>&1 &
   pids+=($!)
 done
