@@ -1,21 +1,11 @@
-// The program's process-wide objects, all defined in this one file so that C++ guarantees
-// their order: start-up constructs them from top to bottom, exit destroys them in reverse.
-// The error classes' last-error texts come first without any constructor: they are
-// constant-initialised arrays, ready before any constructor runs.
-//
-// textfiles/ and gfx/ define the readers and g_Gfx in object files of their own as well, for
-// programs without this file; the linker takes an archive member only for symbols still
-// missing, so with this file linked those members are left out.
+// The application's process-wide objects. Start-up constructs theApp, then the
+// readers of textfiles/, then the resolution list (base/StartupOrder.h); exit
+// destroys them in reverse order. g_SelectedMode is a plain record, zeroed.
 #include "app/OptionsApp.h"
 #include "app/ResolutionModes.h"
-#include "gfx/VRK_Gfx.h"
-#include "textfiles/ConfigFileReader.h"
-#include "textfiles/TextDataFileReader.h"
+#include "base/StartupOrder.h"
 
-COptionsApp theApp;
-ConfigFileReader g_ConfigReader;
-TextDataFileReader g_LanguageReader;
-DisplayModeList g_ResolutionModes;
+COptionsApp theApp HALVO_STARTUP_ORDER(HALVO_ORDER_APPLICATION);
+DisplayModeList g_ResolutionModes HALVO_STARTUP_ORDER(HALVO_ORDER_RESOLUTION_MODES);
 
 D3DDISPLAYMODE g_SelectedMode;
-VRK_Gfx* g_Gfx = nullptr;

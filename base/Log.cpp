@@ -5,18 +5,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/StartupOrder.h"
 #include "platform/CRuntime.h"
 #include "platform/System.h"
 
 // The last object of the error family may log while it is destroyed at exit,
 // so the directory is set up before, and thus destroyed after, every other
 // object with static storage.
-#if defined(__GNUC__)
-#define HALVO_FIRST_INIT __attribute__((init_priority(101)))
-#else
-#define HALVO_FIRST_INIT
-#endif
-String LogDirectory HALVO_FIRST_INIT;
+String LogDirectory HALVO_STARTUP_ORDER(HALVO_ORDER_LOG_DIRECTORY);
 double LogStartTime = 0;
 int LogEntryCount = 0;
 

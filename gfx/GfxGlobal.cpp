@@ -1,5 +1,5 @@
-// The process's one graphics device object. Kept alone in its object file so
-// that a program defining g_Gfx with its other globals links without this one.
+// The process's one graphics device object: null until the options dialog
+// creates it, deleted again when the dialog is destroyed.
 #include "gfx/VRK_Gfx.h"
 
 VRK_Gfx* g_Gfx = nullptr;

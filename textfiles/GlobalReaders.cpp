@@ -1,12 +1,8 @@
-// The process's configuration and language readers, constructed in this order
-// at start-up and destroyed in reverse order at exit.
-//
-// This object file holds nothing else on purpose: a program that defines the
-// two readers itself, beside its other globals to fix their order, leaves it
-// out of the link, since the linker takes an archive member only for symbols
-// still missing.
+// The process's configuration and language readers. Their place in the
+// start-up order, after the application object, is fixed in base/StartupOrder.h.
+#include "base/StartupOrder.h"
 #include "textfiles/ConfigFileReader.h"
 #include "textfiles/TextDataFileReader.h"
 
-ConfigFileReader g_ConfigReader;
-TextDataFileReader g_LanguageReader;
+ConfigFileReader g_ConfigReader HALVO_STARTUP_ORDER(HALVO_ORDER_CONFIG_READER);
+TextDataFileReader g_LanguageReader HALVO_STARTUP_ORDER(HALVO_ORDER_LANGUAGE_READER);
