@@ -1,0 +1,70 @@
+// Baseline.cpp - HalvoBaseline.exe, the floor of the start-up benchmark: the
+// least a program must do before it can show the options dialog. It loads
+// d3d9.dll at run time, creates the Direct3D 9 interface, enumerates the
+// first adapter's modes in the two formats the options dialog lists, and
+// shows an empty modal dialog captioned "Baseline" until it is closed.
+#include <windows.h>
+#include <d3d9.h>
+
+namespace {
+typedef IDirect3D9*(WINAPI* Direct3DCreate9Function)(UINT);
+
+// Touches every mode so the enumeration cannot be skipped.
+UINT EnumerateModes() {
+  HMODULE library = LoadLibraryW(L"d3d9.dll");
+  if (!library) return 0;
+  Direct3DCreate9Function create =
+      reinterpret_cast<Direct3DCreate9Function>(reinterpret_cast<void*>(GetProcAddress(library, "Direct3DCreate9")));
+  IDirect3D9* direct3d = create ? create(D3D_SDK_VERSION) : nullptr;
+  UINT sum = 0;
+  if (direct3d && direct3d->GetAdapterCount() > 0) {
+    const D3DFORMAT formats[] = {D3DFMT_X8R8G8B8, D3DFMT_R5G6B5};
+    for (D3DFORMAT format : formats) {
+      UINT count = direct3d->GetAdapterModeCount(D3DADAPTER_DEFAULT, format);
+      for (UINT i = 0; i < count; ++i) {
+        D3DDISPLAYMODE mode;
+        if (SUCCEEDED(direct3d->EnumAdapterModes(D3DADAPTER_DEFAULT, format, i, &mode)))
+          sum += mode.Width + mode.Height + mode.RefreshRate;
+      }
+    }
+  }
+  if (direct3d) direct3d->Release();
+  FreeLibrary(library);
+  return sum;
+}
+
+INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG:
+      return TRUE;
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDCANCEL || LOWORD(wParam) == IDOK) EndDialog(dialog, 0);
+      return TRUE;
+    case WM_CLOSE:
+      EndDialog(dialog, 0);
+      return TRUE;
+  }
+  return FALSE;
+}
+
+// An in-memory dialog template: header, no menu, the default class, the
+// caption, no controls. WORD alignment is all DLGTEMPLATE needs.
+struct EmptyDialog {
+  DLGTEMPLATE header;
+  WORD menu;
+  WORD windowClass;
+  WCHAR caption[9];
+};
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  volatile UINT modes = EnumerateModes();
+  (void)modes;
+  EmptyDialog empty = {};
+  empty.header.style = DS_MODALFRAME | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU;
+  empty.header.cx = 418;
+  empty.header.cy = 271;
+  lstrcpyW(empty.caption, L"Baseline");
+  DialogBoxIndirectParamW(instance, &empty.header, nullptr, DialogProc, 0);
+  return 0;
+}
