@@ -64,6 +64,6 @@ function(halvo_test subsystem)
   set(work ${CMAKE_CURRENT_BINARY_DIR}/work/${subsystem})
   file(MAKE_DIRECTORY ${work})
   add_test(NAME ${target} COMMAND ${target} --gtest_brief=1 WORKING_DIRECTORY ${work})
-  set_tests_properties(${target} PROPERTIES
+  set_tests_properties(${target} PROPERTIES TIMEOUT 900
     ENVIRONMENT "HALVO_TEST_DATA=${HALVO_ROOT}/tests/data;HALVO_SOURCE_DIR=${HALVO_ROOT}")
 endfunction()

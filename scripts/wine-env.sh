@@ -33,6 +33,10 @@ halvo_wine_start() {
   fi
   halvo_wine_prefix || return 1
   wineserver -p
+  # The first Wine process starts the prefix's services, which then live as long
+  # as the wineserver. Start them here, detached from any caller's output pipes:
+  # a service that inherited a test's stdout would keep CTest waiting for EOF.
+  wine cmd /c exit </dev/null >/dev/null 2>&1
 }
 
 halvo_wine_stop() {
