@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Start-up benchmark under Wine: HalvoOptions.exe on a copy of the sample game
-# folder against HalvoBaseline.exe, side by side in one run.
+# folder against HalvoBaseline.exe, side by side in one run, with
+# HalvoBaselineTemplate.exe (the baseline showing the options dialog's own
+# template, unfilled) between them to tell the template's cost from ours.
 #
 #   bench/startup.sh [rounds]      (default 30)
 #
@@ -22,12 +24,13 @@ rounds=${1:-30}
 if [ -z "${HALVO_BUILD:-}" ]; then
   HALVO_BUILD=$root/build/windows
   cmake --preset windows >/dev/null
-  cmake --build --preset windows --target HalvoOptions halvo_baseline halvo_startup_timer
+  cmake --build --preset windows --target HalvoOptions halvo_baseline halvo_baseline_template halvo_startup_timer
 fi
 options=$HALVO_BUILD/app/HalvoOptions.exe
 baseline=$HALVO_BUILD/bench/baseline/HalvoBaseline.exe
+template=$HALVO_BUILD/bench/baseline/HalvoBaselineTemplate.exe
 timer=$HALVO_BUILD/bench/baseline/HalvoStartupTimer.exe
-for f in "$options" "$baseline" "$timer"; do
+for f in "$options" "$baseline" "$template" "$timer"; do
   [ -f "$f" ] || { echo "not built: $f" >&2; exit 1; }
 done
 
@@ -37,7 +40,7 @@ rm -rf "$game"
 mkdir -p "$game"
 cp -R sample/. "$game/"
 rm -f "$game/.gitattributes"
-cp "$options" "$baseline" "$timer" "$game/"
+cp "$options" "$baseline" "$template" "$timer" "$game/"
 
 export HALVO_WINEPREFIX=${HALVO_WINEPREFIX:-$root/build/bench-wineprefix}
 # shellcheck source=scripts/wine-env.sh
@@ -46,7 +49,7 @@ trap halvo_wine_stop EXIT
 halvo_wine_start
 
 cd "$game"
-programs=("Halvo Options=HalvoOptions.exe" "Baseline=HalvoBaseline.exe")
+programs=("Halvo Options=HalvoOptions.exe" "Baseline=HalvoBaseline.exe" "Options=HalvoBaselineTemplate.exe")
 # Warm-up: the first start of each program in a fresh wineserver is slower.
 wine HalvoStartupTimer.exe 2 "${programs[@]}" >/dev/null
 HALVO_SELCHANGE_ID=1001 wine HalvoStartupTimer.exe "$rounds" "${programs[@]}" | tr -d '\r' > "$out/startup.tsv"
@@ -57,19 +60,23 @@ rows = {}
 for line in open(sys.argv[1]):
     f = line.rstrip("\n").split("\t")
     rows.setdefault(f[0], []).append(f)
-def col(name, i):
-    return [float(r[i]) for r in rows[name]]
-opt, base = "Halvo Options", "Baseline"
-print(f"runs: {len(rows[opt])} of each, taking turns")
-for label, i, unit, scale in (("start-up to dialog shown", 2, "ms", 1), ("start to exit", 3, "ms", 1),
-                              ("peak working set", 4, "MiB", 1 / 1048576)):
-    o, b = statistics.median(col(opt, i)) * scale, statistics.median(col(base, i)) * scale
-    print(f"{label}: HalvoOptions {o:.2f} {unit}, baseline {b:.2f} {unit}, ratio {o / b:.3f} (medians)")
-so, sn = statistics.median(col(opt, 5)), statistics.median(col(opt, 6))
-print(f"adapter change (CBN_SELCHANGE): {so:.1f} us, WM_NULL round trip {sn:.1f} us, ratio {so / sn:.2f}")
+def median(name, i, scale=1.0):
+    return statistics.median(float(r[i]) for r in rows[name]) * scale
+names = (("HalvoOptions", "Halvo Options"), ("baseline", "Baseline"), ("baseline with template 102", "Options"))
+print(f"runs: {len(rows['Baseline'])} of each program, taking turns; medians")
+for label, i, unit, scale in (("shown after", 2, "ms", 1.0), ("peak working set", 4, "MiB", 1 / 1048576)):
+    base = median("Baseline", i, scale)
+    for name, caption in names:
+        value = median(caption, i, scale)
+        print(f"{label:17} {name:27} {value:8.2f} {unit}  x{value / base:.3f} of the baseline")
+template = median("Options", 2)
+print(f"HalvoOptions against the baseline with template 102: x{median('Halvo Options', 2) / template:.3f}")
+change, null = median("Halvo Options", 5), median("Halvo Options", 6)
+print(f"adapter change (CBN_SELCHANGE) {change:.1f} us, WM_NULL round trip {null:.1f} us, x{change / null:.2f}")
 PY
 cat "$out/summary.txt"
 
 hyperfine --warmup 2 --runs "$rounds" --export-markdown "$out/hyperfine.md" \
   -n HalvoOptions "wine HalvoStartupTimer.exe 1 'Halvo Options=HalvoOptions.exe'" \
-  -n baseline "wine HalvoStartupTimer.exe 1 Baseline=HalvoBaseline.exe"
+  -n baseline "wine HalvoStartupTimer.exe 1 Baseline=HalvoBaseline.exe" \
+  -n baseline-template "wine HalvoStartupTimer.exe 1 Options=HalvoBaselineTemplate.exe"

@@ -3,8 +3,16 @@
 // d3d9.dll at run time, creates the Direct3D 9 interface, enumerates the
 // first adapter's modes in the two formats the options dialog lists, and
 // shows an empty modal dialog captioned "Baseline" until it is closed.
+//
+// Built a second time with HALVO_BASELINE_TEMPLATE as HalvoBaselineTemplate.exe,
+// which shows the options dialog's own template 102 (caption "Options", every
+// control, nothing filled in) instead: the cost of the template alone.
 #include <windows.h>
 #include <d3d9.h>
+
+#ifdef HALVO_BASELINE_TEMPLATE
+#include "resources/resource.h"
+#endif
 
 namespace {
 typedef IDirect3D9*(WINAPI* Direct3DCreate9Function)(UINT);
@@ -60,6 +68,10 @@ struct EmptyDialog {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   volatile UINT modes = EnumerateModes();
   (void)modes;
+#ifdef HALVO_BASELINE_TEMPLATE
+  DialogBoxParamW(instance, MAKEINTRESOURCEW(IDD_OPTIONS_DIALOG), nullptr, DialogProc, 0);
+  return 0;
+#endif
   EmptyDialog empty = {};
   empty.header.style = DS_MODALFRAME | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU;
   empty.header.cx = 418;
