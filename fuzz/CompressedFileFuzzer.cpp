@@ -51,7 +51,8 @@ void AppendAndReread(const std::vector<unsigned char>& contents) {
   int algorithm = 0;
   try {
     File file;
-    if (!file.Open(String(kFileName), false, true, true)) FuzzFailure("the input file cannot be opened for writing");
+    if (!file.Open(String(kFileName), false, true, true))
+      FuzzFailure("the input file cannot be opened for writing");
     algorithm = file.m_Compression;
     // The LZMA coders allocate megabytes per call and would drown the search;
     // their round trip is the decompress target's job.

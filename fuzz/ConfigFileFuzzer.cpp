@@ -2,6 +2,7 @@
 // g_ConfigReader, read every key of the dialog, set every key, save, and
 // load the saved file again. A set value must read back, the saved file must
 // hold exactly the edited text, and the reloaded file must give the same values.
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -14,15 +15,28 @@
 
 namespace {
 
-const char* const kNumberKeys[] = {
-    "adapter",      "resX",     "resY",           "bpp",
-    "refresh",      "windowed", "vsync",          "ShadowDetails",
-    "EffectDetails", "NoPRShader", "hvproc",      "UseFixedFunctionShader",
-    "Subtitles",    "NoSound",  "SoftwareSoundDevice", "JoyMouseMappingX",
-    "JoyMouseMappingY", "JoyMouseMappingXInv", "JoyMouseMappingYInv", "DisableVideos"};
+const char* const kNumberKeys[] = {"adapter",
+                                   "resX",
+                                   "resY",
+                                   "bpp",
+                                   "refresh",
+                                   "windowed",
+                                   "vsync",
+                                   "ShadowDetails",
+                                   "EffectDetails",
+                                   "NoPRShader",
+                                   "hvproc",
+                                   "UseFixedFunctionShader",
+                                   "Subtitles",
+                                   "NoSound",
+                                   "SoftwareSoundDevice",
+                                   "JoyMouseMappingX",
+                                   "JoyMouseMappingY",
+                                   "JoyMouseMappingXInv",
+                                   "JoyMouseMappingYInv",
+                                   "DisableVideos"};
 
-const int kValues[] = {-1, 0, 1, 5, 10, 16, 32, 50, 60, 100, 768, 1024, 1200, 1600,
-                       -2147483647 - 1, 2147483647};
+const int kValues[] = {-1, 0, 1, 5, 10, 16, 32, 50, 60, 100, 768, 1024, 1200, 1600, INT_MIN, INT_MAX};
 const char* const kLanguageDirs[] = {"english", "german", "", "a b", "x;y", "{", "}"};
 
 const char kFileName[] = "cfg\\game.cfg";
@@ -82,8 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int value = kValues[(pick + k * 7) % (sizeof kValues / sizeof *kValues)];
     int position = ValuePosition(reader, key);
     // A token of 31 numeric characters may go on beyond what SetInt replaces.
-    bool roundTrips = reader.FindKeyLine(-1, key) < 0 ||
-                      (position >= 0 && reader.NumberLength(position) < 31);
+    bool roundTrips =
+        reader.FindKeyLine(-1, key) < 0 || (position >= 0 && reader.NumberLength(position) < 31);
     if (reader.SetInt(key, value) != 0) continue;
     double back = 0;
     if (roundTrips && (reader.GetNumber(key, back) != 0 || back != value))

@@ -50,7 +50,8 @@ std::vector<unsigned char> ReadWholeFile(const char* path) {
   }
   unsigned char block[4096];
   size_t got;
-  while ((got = std::fread(block, 1, sizeof block, stream)) > 0) bytes.insert(bytes.end(), block, block + got);
+  while ((got = std::fread(block, 1, sizeof block, stream)) > 0)
+    bytes.insert(bytes.end(), block, block + got);
   std::fclose(stream);
   return bytes;
 }

@@ -17,7 +17,13 @@
 
 namespace {
 
-const float kFixedTimes[] = {-1e30f, -3.0f, 0.0f, 2.5f, 7.5f, 42.0f, 1e30f,
+const float kFixedTimes[] = {-1e30f,
+                             -3.0f,
+                             0.0f,
+                             2.5f,
+                             7.5f,
+                             42.0f,
+                             1e30f,
                              std::numeric_limits<float>::quiet_NaN(),
                              std::numeric_limits<float>::infinity()};
 
@@ -70,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   VRK_ScaleKey* scales = nullptr;
   FloatKeyTrack track;
   try {
-    if (!file.Open(String("data\\keys.bin"), true, true, true)) FuzzFailure("the input file cannot be opened");
+    if (!file.Open(String("data\\keys.bin"), true, true, true))
+      FuzzFailure("the input file cannot be opened");
     positions = ReadChain<VRK_PosKeyData>(file);
     rotations = ReadChain<VRK_RotKeyData>(file);
     scales = ReadChain<VRK_ScaleKeyData>(file);
@@ -82,23 +89,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const KeyLoop loops[] = {{0, 0.0f}, {1, 100.0f}, {1, positions ? positions->time : 0.0f}};
   for (KeyLoop loop : loops) {
-    if (positions) Exercise(positions, loop, [](float t, const VRK_PosKey* k, const VRK_PosKey* h, KeyLoop l) {
-      InterpolateVector(t, k, h, l);
-    });
-    if (scales) Exercise(scales, loop, [](float t, const VRK_ScaleKey* k, const VRK_ScaleKey* h, KeyLoop l) {
-      InterpolateVector(t, k, h, l);
-    });
-    if (rotations) Exercise(rotations, loop, [](float t, const VRK_RotKey* k, const VRK_RotKey* h, KeyLoop l) {
-      InterpolateRotation(t, k, h, l);
-    });
+    if (positions)
+      Exercise(positions, loop, [](float t, const VRK_PosKey* k, const VRK_PosKey* h, KeyLoop l) {
+        InterpolateVector(t, k, h, l);
+      });
+    if (scales)
+      Exercise(scales, loop, [](float t, const VRK_ScaleKey* k, const VRK_ScaleKey* h, KeyLoop l) {
+        InterpolateVector(t, k, h, l);
+      });
+    if (rotations)
+      Exercise(rotations, loop, [](float t, const VRK_RotKey* k, const VRK_RotKey* h, KeyLoop l) {
+        InterpolateRotation(t, k, h, l);
+      });
   }
   if (rotations) {
     for (const VRK_RotKey* key = rotations; key; key = key->next)
       EaseCurve(0.5f, key->data.params[8], key->data.params[7]);
   }
   if (track.count > 0) {
-    const double xs[] = {-12.5, -3.0, 0.0, 2.5, 7.5, 42.0, 1e300, -1e300,
-                         std::numeric_limits<double>::quiet_NaN()};
+    const double xs[] = {
+        -12.5, -3.0, 0.0, 2.5, 7.5, 42.0, 1e300, -1e300, std::numeric_limits<double>::quiet_NaN()};
     for (double x : xs) EvaluateFloatTrack(track, x);
     for (int i = 0; i < track.count && i < 16; ++i) EvaluateFloatTrack(track, track.keys[i].time + 0.25);
   }

@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       language.displayName.Assign(name);
       language.langDir = dir;
       languages.push_back(language);
-      if (languages.size() > static_cast<size_t>(reader.m_TextSize) / 4) FuzzFailure("the language loop does not advance");
+      if (languages.size() > static_cast<size_t>(reader.m_TextSize) / 4)
+        FuzzFailure("the language loop does not advance");
       reader.GotoLine(reader.GetCurrentLine() + 1);
     }
   } catch (const ErrorMsg&) {

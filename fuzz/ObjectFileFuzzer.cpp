@@ -18,9 +18,9 @@
 namespace {
 
 const int kVersions[] = {107, 108, 109, 110};
-const KeyTimeWindowSettings kWindows[] = {
-    {1, 0.0f, 10.0f}, {1, 2.5f, 7.5f}, {1, -5.0f, 0.0f}, {1, 5.0f, 1.0f},
-    {1, 0.0f, 0.0f},  {1, -1e30f, 1e30f}, {1, 1.0f, 1e9f}, {1, 3.0f, 3.0f}};
+const KeyTimeWindowSettings kWindows[] = {{1, 0.0f, 10.0f}, {1, 2.5f, 7.5f}, {1, -5.0f, 0.0f},
+                                          {1, 5.0f, 1.0f},  {1, 0.0f, 0.0f}, {1, -1e30f, 1e30f},
+                                          {1, 1.0f, 1e9f},  {1, 3.0f, 3.0f}};
 
 void UseSettings(uint8_t pick) {
   ObjectFileVersion = kVersions[pick & 3];
@@ -53,11 +53,13 @@ void SaveTo(const char* path, VRK_3dObject& object) {
 }
 
 void EvaluateAround(VRK_3dObject& object) {
-  std::vector<double> times = {-30.0, 0.0, 2.5, 50.0, 250.0, 1e300, -1e300,
-                               std::numeric_limits<double>::quiet_NaN()};
+  std::vector<double> times = {-30.0, 0.0,   2.5,    50.0,
+                               250.0, 1e300, -1e300, std::numeric_limits<double>::quiet_NaN()};
   int n = 0;
-  for (const VRK_PosKey* key = object.m_PosKeys; key && n < 16; key = key->next, ++n) times.push_back(key->time);
-  for (const VRK_RotKey* key = object.m_RotKeys; key && n < 32; key = key->next, ++n) times.push_back(key->time);
+  for (const VRK_PosKey* key = object.m_PosKeys; key && n < 16; key = key->next, ++n)
+    times.push_back(key->time);
+  for (const VRK_RotKey* key = object.m_RotKeys; key && n < 32; key = key->next, ++n)
+    times.push_back(key->time);
   for (double t : times) {
     object.Evaluate(t, 1, 0);
     object.Evaluate(t, 1, 1);

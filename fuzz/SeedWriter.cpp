@@ -39,7 +39,9 @@ Bytes FileBytes(const char* path) {
   return bytes;
 }
 
-Bytes Text(const char* text) { return Bytes(text, text + strlen(text)); }
+Bytes Text(const char* text) {
+  return Bytes(text, text + strlen(text));
+}
 
 Bytes Packed(int algorithm, const Bytes& input) {
   CCompress codec;

@@ -16,9 +16,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string LongLine() { return std::string(65536, 'x'); }
+std::string LongLine() {
+  return std::string(65536, 'x');
+}
 // 8388480 line breaks: one line more than a reader accepts.
-std::string TooManyLines() { return std::string(8388480, '\n'); }
+std::string TooManyLines() {
+  return std::string(8388480, '\n');
+}
 
 std::string Bytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -43,7 +47,8 @@ TEST_F(ReliabilityTest, ConfigThatCannotBeLoadedIsReportedAndLeftAsItWas) {
     std::string expectedFile;  // what cfg\game.cfg holds afterwards; "<none>" for no file
   } cases[] = {
       {"missing cfg folder", [](ReliabilityTest&) { fs::remove_all("cfg"); }, "<none>"},
-      {"a line of 65536 bytes", [](ReliabilityTest& t) { t.WriteConfig("windowed=1\r\n" + LongLine() + "\r\n"); },
+      {"a line of 65536 bytes",
+       [](ReliabilityTest& t) { t.WriteConfig("windowed=1\r\n" + LongLine() + "\r\n"); },
        "windowed=1\r\n" + LongLine() + "\r\n"},
       {"8388481 lines", [](ReliabilityTest& t) { t.WriteConfig(TooManyLines()); }, TooManyLines()},
       {"a folder named game.cfg",
@@ -90,38 +95,39 @@ TEST_F(ReliabilityTest, LongLastLineWithoutLineBreakOpensAndSurvivesASave) {
   EXPECT_EQ(saved.compare(12, 65536, LongLine()), 0);
 }
 
-TEST_F(ReliabilityTest, LanguageListThatCannotBeReadEndsTheProgramWithTheReadersText) {
-  const struct {
-    const char* name;
-    std::function<void(ReliabilityTest&)> arrange;
-    const char* message;
-  } cases[] = {
-      // Windows tells a missing folder (ERROR_PATH_NOT_FOUND) from a missing file; POSIX does not.
-      {"missing lang folder", [](ReliabilityTest&) { fs::remove_all("lang"); },
+TEST_F(ReliabilityTest,
+       LanguageListThatCannotBeReadEndsTheProgramWithTheReadersText){const struct {const char * name;
+std::function<void(ReliabilityTest&)> arrange;
+const char* message;
+}
+cases[] = {
+    // Windows tells a missing folder (ERROR_PATH_NOT_FOUND) from a missing file; POSIX does not.
+    {"missing lang folder", [](ReliabilityTest&) { fs::remove_all("lang"); },
 #ifdef _WIN32
-       "lang\\languages.cfg: Can not open file lang\\languages.cfg, Code:3"},
+     "lang\\languages.cfg: Can not open file lang\\languages.cfg, Code:3"},
 #else
-       "lang\\languages.cfg: Can not open file lang\\languages.cfg, Code:2"},
+     "lang\\languages.cfg: Can not open file lang\\languages.cfg, Code:2"},
 #endif
-      {"a line of 65536 bytes",
-       [](ReliabilityTest& t) { t.WriteLanguages("\"English\" \"english\"\r\n" + LongLine() + "\r\n"); },
-       "lang\\languages.cfg: Line too long"},
-      {"8388481 lines", [](ReliabilityTest& t) { t.WriteLanguages(TooManyLines()); }, "lang\\languages.cfg: File too big"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
-    const std::string config = "windowed=1\r\n";
-    WriteConfig(config);
-    c.arrange(*this);
-    Run();
-    EXPECT_FALSE(dialogOpened);
-    ASSERT_EQ(MessageBoxes().size(), 1u);
-    EXPECT_EQ(Utf8(MessageBoxes()[0].caption), "Error");
-    EXPECT_EQ(Utf8(MessageBoxes()[0].text), c.message);
-    EXPECT_EQ(ReadConfig(), config);
-  }
+    {"a line of 65536 bytes",
+     [](ReliabilityTest& t) { t.WriteLanguages("\"English\" \"english\"\r\n" + LongLine() + "\r\n"); },
+     "lang\\languages.cfg: Line too long"},
+    {"8388481 lines", [](ReliabilityTest& t) { t.WriteLanguages(TooManyLines()); },
+     "lang\\languages.cfg: File too big"},
+};
+for (const auto& c : cases) {
+  SCOPED_TRACE(c.name);
+  TearDown();
+  SetUp();
+  const std::string config = "windowed=1\r\n";
+  WriteConfig(config);
+  c.arrange(*this);
+  Run();
+  EXPECT_FALSE(dialogOpened);
+  ASSERT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_EQ(Utf8(MessageBoxes()[0].caption), "Error");
+  EXPECT_EQ(Utf8(MessageBoxes()[0].text), c.message);
+  EXPECT_EQ(ReadConfig(), config);
+}
 }
 
 // Every way a save can fail: the player is told, the dialog stays open, the game is not started

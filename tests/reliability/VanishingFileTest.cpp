@@ -21,7 +21,9 @@ const char kName[] = "vanishing.bin";
 // the stream buffered while it opened.
 const std::string kContents = std::string(100000, 'x') + "resX=1024\r\n";
 
-void WriteContents() { std::ofstream(kName, std::ios::binary | std::ios::trunc) << kContents; }
+void WriteContents() {
+  std::ofstream(kName, std::ios::binary | std::ios::trunc) << kContents;
+}
 
 void Truncate(const char* path) {
   FILE* other = OpenFile(path, "r+b");
@@ -44,7 +46,8 @@ TEST(VanishingFile, ShrinkingBetweenOpenAndReadFailsTheStreamedRead) {
     ADD_FAILURE() << "a read of vanished bytes succeeded";
   } catch (const ErrorMsg& error) {
     EXPECT_STREQ(error.name, "File");
-    EXPECT_EQ(std::string(error.message).rfind("vanishing.bin: Error reading from file (", 0), 0u) << error.message;
+    EXPECT_EQ(std::string(error.message).rfind("vanishing.bin: Error reading from file (", 0), 0u)
+        << error.message;
   }
   file.Close();
   EXPECT_EQ(File::m_OpenHandlesCount, 0u);

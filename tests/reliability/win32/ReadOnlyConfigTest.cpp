@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "tests/app/OptionsDialogFixture.h"
 #include "resources/resource.h"
+#include "tests/app/OptionsDialogFixture.h"
 
 TEST_F(OptionsDialogTest, ReadOnlyConfigIsNotOverwritten) {
   const std::string config = "windowed=0\r\n";
