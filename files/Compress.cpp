@@ -21,10 +21,35 @@ uint32_t GetInt32(const unsigned char* at) {
   return at[0] | (at[1] << 8) | (at[2] << 16) | (static_cast<uint32_t>(at[3]) << 24);
 }
 
-bool IsMarker(const unsigned char* record, int size) {
-  for (int i = 0; i < size; ++i)
-    if (record[i] != static_cast<unsigned char>(i + 10)) return false;
-  return true;
+// The marker record of the run-length algorithm: byte i is i + 10.
+struct RunLengthMarker {
+  unsigned char bytes[255];
+  RunLengthMarker() {
+    for (int i = 0; i < 255; ++i) bytes[i] = static_cast<unsigned char>(i + 10);
+  }
+};
+
+// Byte-equal records. The 4-byte records that File writes compare as one
+// word instead of through a memcmp call per record.
+inline bool SameRecord(const unsigned char* a, const unsigned char* b, int size) {
+  if (size == 4) {
+    uint32_t x, y;
+    memcpy(&x, a, 4);
+    memcpy(&y, b, 4);
+    return x == y;
+  }
+  return memcmp(a, b, size) == 0;
+}
+
+// count copies of a record, back to back.
+void FillRecords(unsigned char* to, const unsigned char* record, int size, int count) {
+  if (size == 4) {
+    uint32_t word;
+    memcpy(&word, record, 4);
+    for (int i = 0; i < count; ++i) memcpy(to + 4 * i, &word, 4);
+    return;
+  }
+  for (int i = 0; i < count; ++i) memcpy(to + static_cast<long long>(i) * size, record, size);
 }
 }  // namespace
 
@@ -111,8 +136,7 @@ int CCompress::CompressRunLength(unsigned char** result, int length, const unsig
   if (worstCase > 0x7FFFFFFF) return -1;
   AllocateBuffer(static_cast<int>(worstCase));
 
-  unsigned char marker[255];
-  for (int i = 0; i < unit; ++i) marker[i] = static_cast<unsigned char>(i + 10);
+  const RunLengthMarker marker;
   unsigned char header[kHeaderSize + 1] = {1};
   PutInt32(header + 1, static_cast<uint32_t>(length));
   header[kHeaderSize] = static_cast<unsigned char>(unit);
@@ -120,16 +144,24 @@ int CCompress::CompressRunLength(unsigned char** result, int length, const unsig
 
   int record = 0;
   while (record < records) {
+    // Literal records go out as one block: every record up to the first that
+    // is the marker or starts a run of three equal records.
+    const int first = record;
+    for (; record < records; ++record) {
+      const unsigned char* current = input + static_cast<long long>(record) * unit;
+      if (SameRecord(current, marker.bytes, unit)) break;
+      if (record + 2 < records && SameRecord(current, current + unit, unit) &&
+          SameRecord(current, current + 2 * unit, unit))
+        break;
+    }
+    if (record > first) WriteBlock(input + static_cast<long long>(first) * unit, (record - first) * unit);
+    if (record == records) break;
+
     const unsigned char* current = input + static_cast<long long>(record) * unit;
     int run = 1;
-    while (record + run < records && memcmp(current, current + static_cast<long long>(run) * unit, unit) == 0) ++run;
-    if (run <= 2 && !IsMarker(current, unit)) {
-      WriteBlock(current, unit);
-      ++record;
-      continue;
-    }
+    while (record + run < records && SameRecord(current, current + static_cast<long long>(run) * unit, unit)) ++run;
     for (int left = run; left > 0; left -= 255) {
-      WriteBlock(marker, unit);
+      WriteBlock(marker.bytes, unit);
       WriteByte(static_cast<unsigned char>(left >= 255 ? 255 : left));
       WriteBlock(current, unit);
     }
@@ -222,20 +254,24 @@ int CCompress::DecompressRunLength(int declared, unsigned char** result) {
     return 0;
   }
   AllocateBuffer(declared);
+  const RunLengthMarker marker;
   while (m_InputSize - m_ReadPos >= unit && m_ReadPos < m_InputSize) {
-    const unsigned char* record = m_Input + m_ReadPos;
+    // Literal records up to the next marker are copied as one block.
+    const int first = m_ReadPos;
+    while (m_InputSize - m_ReadPos >= unit && !SameRecord(m_Input + m_ReadPos, marker.bytes, unit))
+      m_ReadPos += unit;
+    if (m_ReadPos > first && !WriteBlock(m_Input + first, m_ReadPos - first)) return 0;
+    if (m_InputSize - m_ReadPos < unit) break;
+
     m_ReadPos += unit;
-    if (!IsMarker(record, unit)) {
-      if (!WriteBlock(record, unit)) return 0;
-      continue;
-    }
     if (!CheckReadable(1)) return 0;
     int count = m_Input[m_ReadPos++];
     if (!CheckReadable(unit)) return 0;
     const unsigned char* repeated = m_Input + m_ReadPos;
     m_ReadPos += unit;
-    for (int i = 0; i < count; ++i)
-      if (!WriteBlock(repeated, unit)) return 0;
+    if (!CheckRoom(count * unit)) return 0;
+    FillRecords(m_Buffer + m_WritePos, repeated, unit, count);
+    m_WritePos += count * unit;
   }
   if (!WriteBlock(m_Input + m_ReadPos, m_InputSize - m_ReadPos)) return 0;
   m_ReadPos = m_InputSize;
