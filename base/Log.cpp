@@ -20,6 +20,9 @@ namespace {
 
 const int kEntrySize = 1024;
 const int kDirectorySize = 256;
+// Room for the working directory that is restored after the open: more than
+// the log's own directory needs, since the program may have moved deeper.
+const int kRestoreSize = 4096;
 
 #ifdef _WIN32
 // Text mode stores each "\n" as CR LF.
@@ -47,13 +50,15 @@ void RememberLogDirectory() {
   LogDirectory.Resize(SystemGetCurrentDirectory(buffer, kDirectorySize - 1));
 }
 
-// Opens the log in LogDirectory and restores the working directory in every case.
+// Opens the log in LogDirectory and restores the working directory in every
+// case: a working directory that cannot be read back is never left, and the
+// log then opens where the program is.
 FILE* OpenLogFile() {
-  char current[kDirectorySize];
-  bool remembered = SystemGetCurrentDirectory(current, kDirectorySize - 1) > 0;
-  if (LogDirectory.GetLength() > 0) SystemSetCurrentDirectory(LogDirectory.GetText());
+  char current[kRestoreSize];
+  bool switched = LogDirectory.GetLength() > 0 && SystemGetCurrentDirectory(current, kRestoreSize) > 0 &&
+                  SystemSetCurrentDirectory(LogDirectory.GetText());
   FILE* file = std::fopen("logfile.txt", LogEntryCount == 0 ? kReplaceMode : kAppendMode);
-  if (remembered) SystemSetCurrentDirectory(current);
+  if (switched) SystemSetCurrentDirectory(current);
   return file;
 }
 

@@ -58,6 +58,22 @@ TEST_F(LogFileTest, EntriesStayInTheStartUpDirectory) {
   EXPECT_EQ(Messages(), (Lines{"start", "moved"}));
 }
 
+TEST_F(LogFileTest, WorkingDirectoryTooLongForTheLogsOwnBufferIsStillRestored) {
+  LogMessage("start");
+  std::string startUp = CurrentDirectory();
+  std::string deep = startUp;
+  for (int i = 0; i < 6; ++i) deep += "/directory-with-a-long-name-" + std::to_string(i) + "-of-many-characters";
+  std::error_code error;
+  std::filesystem::create_directories(deep, error);
+  if (error || !SystemSetCurrentDirectory(deep.c_str())) GTEST_SKIP() << "no deep directories here";
+  std::string inside = CurrentDirectory();
+  ASSERT_GT(inside.size(), 255u);
+  LogMessage("deep");
+  EXPECT_EQ(CurrentDirectory(), inside);
+  ASSERT_TRUE(SystemSetCurrentDirectory(startUp.c_str()));
+  EXPECT_EQ(Messages(), (Lines{"start", "deep"}));
+}
+
 TEST_F(LogFileTest, EntryThatCannotBeOpenedIsLostAndTheNextOneStartsTheLog) {
   LogMessage("earlier run");
   LogEntryCount = 0;
