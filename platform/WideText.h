@@ -1,8 +1,9 @@
 // WideText.h - the 16-bit text functions on both builds.
 //
-// WChar is wchar_t on Windows, where these forward to the C runtime, and
-// char16_t natively, where they are our own. Case conversion and case-blind
-// comparison fold ASCII letters only, as the C runtime's "C" locale does.
+// WChar is wchar_t on Windows and char16_t natively. The text primitives are
+// our own on both builds, so they behave the same everywhere; the formatter
+// is the C runtime's on Windows and our own engine natively. Case conversion
+// folds ASCII letters only, as the C runtime's "C" locale does.
 #pragma once
 
 #include <cstdarg>
