@@ -69,6 +69,11 @@ TEST(Texture, GetRectMapsTheCoordinateFrame) {
   texture.m_TexAxisU = {0.0f, 0.0f};
   texture.m_TexAxisV = {0.0f, 0.0f};
   ExpectRect(texture.GetRect(), -3, 1, -3, 1);
+  // Sums are single precision on both builds: 0.49999997 + 0.5 is 1.0 in
+  // float (it would stay below 1 in the x87 registers' wider format).
+  texture.m_Width = texture.m_Height = 1;
+  texture.m_TexOrigin = {0.49999997f, -0.49999997f};
+  ExpectRect(texture.GetRect(), 1, -1, 1, -1);
 }
 
 TEST(Texture, ValidityAndNameComeFromTheManager) {
