@@ -54,7 +54,9 @@ BEGIN_MESSAGE_MAP(COptionsDlg, CDialog)
 END_MESSAGE_MAP()
 
 wString COptionsDlg::LoadResourceString(int stringId) {
+  // LoadStringW leaves the buffer untouched when the id's block is missing.
   WChar buffer[2048];
+  buffer[0] = 0;
   ui::LoadText(m_hInstance, stringId, buffer, 2048);
   return wString(buffer);
 }

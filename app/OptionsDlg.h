@@ -28,8 +28,8 @@ class COptionsDlg : public CDialog {
   explicit COptionsDlg(CWnd* parent = nullptr);
   ~COptionsDlg() override;
 
-  // Joypad axes that a mapping may name; the dialog queries no joypad, so this is the
-  // count the game supports.
+  // Axis numbers a joypad mapping keeps are 0 to m_JoyAxisCount - 1; the dialog queries no
+  // joypad, so the count is fixed.
   static const int m_JoyAxisCount = 8;
 
  protected:

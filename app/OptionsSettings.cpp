@@ -1,5 +1,5 @@
-// Reading and writing the dialog's settings: the keys of cfg\game.cfg, in the order the game
-// and the dialog have always used them.
+// Reading and writing the dialog's settings: the keys of cfg\game.cfg, each read and written
+// in its fixed place in the order; keys missing from the file are appended in write order.
 #include <cmath>
 #include <climits>
 

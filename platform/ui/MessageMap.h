@@ -3,7 +3,7 @@
 //   DECLARE_MESSAGE_MAP()                 in the class body
 //   BEGIN_MESSAGE_MAP(CMyDlg, CDialog)    in the .cpp, then the entries in their order,
 //   END_MESSAGE_MAP()                     which falls back to the base class's map.
-// The first matching entry handles the message. Needs Dialog.h first.
+// The first matching entry handles the message.
 #pragma once
 
 #include "platform/ui/Dialog.h"

@@ -213,6 +213,15 @@ TEST_F(OptionsDialogTest, FailedSaveIsReportedKeepsTheOldFileAndTheDialogOpen) {
   EXPECT_TRUE(MessageBoxes()[0].hasOwner);
   EXPECT_EQ(gameStarts.size(), 1u);  // only after the second, successful save
   EXPECT_EQ(SavedValue("windowed"), "1");
+
+  // The keys the failed save appended in memory are not appended a second time.
+  const std::string afterRetry = ReadConfig();
+  WriteConfig(config);
+  Run([](DialogSession& session) {
+    session.Click(IDC_WINDOWED);
+    session.Click(IDOK);
+  });
+  EXPECT_EQ(afterRetry, ReadConfig());
 }
 
 TEST_F(OptionsDialogTest, MinimisedDialogDrawsItsIconCentredAfterErasingTheBackground) {
