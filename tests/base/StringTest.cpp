@@ -170,6 +170,21 @@ TEST(wString, FormatUsesWideTextForPercentSAndNarrowForPercentCapitalS) {
   EXPECT_TRUE(w.IsAbsent());
 }
 
+TEST(wString, BothFormatsDeliverTheFullBufferAndCutLongerOutput) {
+  std::u16string fits(4094, u'f');
+  const WChar* wide = reinterpret_cast<const WChar*>(fits.c_str());
+  std::string narrow(4094, 'f');
+  wString w;
+  w.Format(W("%s"), wide);
+  EXPECT_EQ(Units(w), fits);
+  w.Format(W("%s!"), wide);
+  EXPECT_EQ(Units(w), fits);
+  w.FormatNarrow("%s", narrow.c_str());
+  EXPECT_EQ(Units(w), fits);
+  w.FormatNarrow("%s!", narrow.c_str());
+  EXPECT_EQ(Units(w), fits);
+}
+
 TEST(wString, FormatNarrowPutsAnAsteriskBeforeAWideName) {
   wString w;
   w.FormatNarrow("*%S", W("Adapter \u00E4"));
