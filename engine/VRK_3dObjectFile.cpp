@@ -7,6 +7,12 @@ namespace {
 void WriteFloats(File& file, const float* values, int n) { file.Write(n * 4, values); }
 void ReadFloats(File& file, float* values, int n) { file.Read(n * 4, values); }
 
+// Number of keys written; a chain without a head writes nothing.
+template <class T>
+int WriteChain(File& file, VRK_KeyBase<T>* head) {
+  return head ? head->Write(file) : 0;
+}
+
 template <class T>
 void ReadChain(File& file, VRK_KeyBase<T>*& head, int& count) {
   file.Read(4, &count);
@@ -34,14 +40,14 @@ int VRK_3dObject::Save(File& file) {
                   (m_InheritRotation ? 4 : 0) | (m_InheritFlag3 ? 8 : 0);
   file.Write(1, &flags);
 
+  // A missing chain counts as 0 keys: a count above 0 without its records
+  // would make the reader take the following fields for keys.
   file.Write(4, &m_NumPosKeys);
-  if (m_PosKeys && m_PosKeys->Write(file) != m_NumPosKeys)
-    Error("numPosKey does not match actual size");
+  if (WriteChain(file, m_PosKeys) != m_NumPosKeys) Error("numPosKey does not match actual size");
   file.Write(4, &m_NumRotKeys);
-  if (m_RotKeys && m_RotKeys->Write(file) != m_NumRotKeys)
-    Error("numRotKey does not match actual size");
+  if (WriteChain(file, m_RotKeys) != m_NumRotKeys) Error("numRotKey does not match actual size");
   file.Write(4, &m_NumScaleKeys);
-  if (m_ScaleKeys && m_ScaleKeys->Write(file) != m_NumScaleKeys)
+  if (WriteChain(file, m_ScaleKeys) != m_NumScaleKeys)
     Error("numScaleKey does not match actual size");
 
   file.Write(4, &m_Looping);

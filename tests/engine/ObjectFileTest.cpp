@@ -224,13 +224,19 @@ TEST(ObjectFile, RefusedStoredForms) {
 TEST(ObjectFile, SaveChecksTheStoredCounts) {
   struct Case {
     int pos, rot, scale;
+    bool withoutScaleChain;
     const char* message;
-  } cases[] = {{3, 1, 3, "crate: numPosKey does not match actual size"},
-               {2, 0, 3, "crate: numRotKey does not match actual size"},
-               {2, 1, 1, "crate: numScaleKey does not match actual size"}};
+  } cases[] = {{3, 1, 3, false, "crate: numPosKey does not match actual size"},
+               {2, 0, 3, false, "crate: numRotKey does not match actual size"},
+               {2, 1, 1, false, "crate: numScaleKey does not match actual size"},
+               {2, 1, 3, true, "crate: numScaleKey does not match actual size"}};
   for (const Case& c : cases) {
     VRK_3dObject object;
     FillObject(object);
+    if (c.withoutScaleChain) {
+      FreeKeyChain(object.m_ScaleKeys);
+      object.m_ScaleKeys = nullptr;
+    }
     object.m_NumPosKeys = c.pos;
     object.m_NumRotKeys = c.rot;
     object.m_NumScaleKeys = c.scale;
