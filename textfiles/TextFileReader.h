@@ -45,9 +45,11 @@ public:
   int InsertLine(int index, const char* text);
 
   // Writes m_Text to a temporary file beside fileName and then puts it in
-  // fileName's place in one step. 0 on success; 1 the new text could not be
-  // written completely, 2 it could not replace the file. On failure the old
-  // file is unchanged, the temporary file is gone and m_ErrorText says why.
+  // fileName's place in one step; over a compressed file the text is
+  // compressed again with that file's algorithm, as File does. 0 on success;
+  // 1 the new contents could not be made or written completely, 2 the file
+  // may not or could not be replaced. On failure the old file is unchanged,
+  // the temporary file is gone and m_ErrorText says why.
   int Save(const char* fileName);
 
   int NumberLength(int pos) const;  // numeric characters at pos, at most 31

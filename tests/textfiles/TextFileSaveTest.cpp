@@ -4,6 +4,7 @@
 #include <string>
 
 #include "TestFiles.h"
+#include "files/Compress.h"
 #include "platform/FaultInjection.h"
 #include "textfiles/ConfigFileReader.h"
 
@@ -55,6 +56,51 @@ TEST(TextFileSave, CreatesAMissingFile) {
   EXPECT_EQ(reader.Save("save_new\\created.cfg"), 0);
   EXPECT_EQ(ReadBytes(folder / "created.cfg"), "a=1\n");
   EXPECT_NE(reader.m_FileTime, 0);
+}
+
+// A compressed file: header (magic, version 1, algorithm byte), then the
+// CCompress buffer of payloadAlgorithm over 4-byte records.
+std::string CompressedFile(int headerAlgorithm, int payloadAlgorithm, const std::string& text) {
+  CCompress compress;
+  compress.m_Algorithm = payloadAlgorithm;
+  unsigned char* packed = nullptr;
+  int size = compress.Compress(&packed, static_cast<int>(text.size()),
+                               reinterpret_cast<const unsigned char*>(text.data()));
+  std::string file = "\xA7\x51\x5A\xA7\x01";
+  file += static_cast<char>(headerAlgorithm);
+  file.append(reinterpret_cast<const char*>(packed), size);
+  delete[] packed;
+  return file;
+}
+
+TEST(TextFileSave, ACompressedFileIsSavedCompressedWithItsAlgorithm) {
+  const std::string before = "a=1\r\nname=\"x\"\r\n", after = "a=2\r\nname=\"x\"\r\n";
+  const struct {
+    int headerAlgorithm;
+    int payloadAlgorithm;
+    int result;
+    std::string saved;
+  } cases[] = {
+      {1, 1, 0, CompressedFile(1, 1, after)},
+      {2, 2, 0, CompressedFile(2, 2, after)},
+      {3, 3, 0, CompressedFile(3, 3, after)},
+      {4, 4, 0, CompressedFile(4, 4, after)},
+      // An id that Compress refuses: written as plain text, as File does.
+      {9, 0, 0, after},
+      // An encryption id is refused with an error: the old file stays.
+      {5, 2, 1, CompressedFile(5, 2, before)},
+  };
+  fs::path folder = FreshFolder("save_compressed");
+  for (const auto& c : cases) {
+    WriteBytes(folder / "game.cfg", CompressedFile(c.headerAlgorithm, c.payloadAlgorithm, before));
+    ConfigFileReader reader;
+    ASSERT_EQ(reader.Load("save_compressed\\game.cfg"), 0) << c.headerAlgorithm;
+    ASSERT_EQ(std::string(reader.m_Text, reader.m_TextSize), before) << c.headerAlgorithm;
+    ASSERT_EQ(reader.SetInt("a", 2), 0);
+    EXPECT_EQ(reader.Save("save_compressed\\game.cfg"), c.result) << c.headerAlgorithm;
+    EXPECT_EQ(ReadBytes(folder / "game.cfg"), c.saved) << c.headerAlgorithm;
+    EXPECT_FALSE(fs::exists(folder / "game.cfg.tmp")) << c.headerAlgorithm;
+  }
 }
 
 // A loaded reader with an edit, saved over old.cfg in a fresh folder; the
