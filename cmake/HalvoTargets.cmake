@@ -26,7 +26,9 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   target_compile_options(halvo_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
 endif()
 if(WIN32)
-  # Unicode Win32 API, no min/max macros, Windows XP and later.
+  # Unicode Win32 API, no min/max macros, declarations up to Windows XP's. The
+  # program still needs Vista or later: it imports the C runtime's bounded *_s
+  # functions, which XP's msvcrt.dll does not have.
   target_compile_definitions(halvo_options INTERFACE UNICODE _UNICODE NOMINMAX
                              WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0501)
 endif()
