@@ -1,8 +1,9 @@
 // ErrorReport.h - the report steps shared by ErrorClassSimple and ErrorClass.
 //
 // Both classes format into LastErrorText with their own bound (1023 or 1024)
-// and report under their own name; everything else is the same. Static and
-// stack memory only, so reporting works when the heap does not.
+// and report under their own name; everything else is the same. These steps
+// use static and stack memory only; the log entry they write opens the file
+// and formats its suffix on the heap (base/Log.h).
 #pragma once
 
 #include <cstdarg>
