@@ -201,8 +201,13 @@ bool File::ReadString(String& text) {
   if (!Read(4, &length)) return false;
   if (length <= 0) return true;
   // A length beyond the end of the file cannot be satisfied; refusing it
-  // here keeps a damaged prefix from allocating gigabytes.
-  if (length > m_Size - m_Position) return false;
+  // before allocating keeps a damaged prefix from reserving gigabytes. The
+  // refusal is what the read would give: false from a virtual file, the
+  // short-read error from a stream.
+  if (length > m_Size - m_Position) {
+    if (!m_Virtual) Error("Error reading from file (%s)", ErrorText(0));
+    return false;
+  }
   char* buffer = text.GetBuffer(length);
   bool ok = Read(length, buffer);
   buffer[length] = '\0';

@@ -124,6 +124,11 @@ TEST_F(FileTest, strings_are_length_prefixed) {
   EXPECT_EQ(text.GetLength(), 0);
   EXPECT_FALSE(file.ReadString(text)) << "length 16 with one byte left";
   EXPECT_EQ(text.GetLength(), 0);
+
+  // On a stream, a length past the end is a short read, which throws.
+  ASSERT_TRUE(file.Open(kPath, true, false, true));
+  file.SetPosition(15);
+  EXPECT_EQ(ThrownMessage([&] { file.ReadString(text); }).rfind("file_test.bin: Error reading from file (", 0), 0u);
 }
 
 TEST_F(FileTest, delete_data_cuts_plain_and_virtual_files) {
