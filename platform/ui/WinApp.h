@@ -1,8 +1,8 @@
 // WinApp.h - CWinApp, the application object: the framework's entry point runs its InitInstance.
 //
-// There is one application object per program; its constructor registers it, so the entry
-// point finds it with AfxGetApp. The application keeps no settings of its own: SetRegistryKey
-// only records the key, nothing is ever read or written under it.
+// There is one application object per program: the entry point hands it to AfxWinMain, and
+// its constructor registers it for AfxGetApp. The application keeps no settings of its own:
+// SetRegistryKey only records the key, nothing is ever read or written under it.
 #pragma once
 
 #include <string>
