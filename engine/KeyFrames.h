@@ -53,7 +53,9 @@ class VRK_KeyBase final {
   VRK_KeyBase* next;
   uint32_t word;
   T data;
-  uint16_t interpolation;  // 0 linear, 1 Hermite (rotation: 2 eased), else hold
+  // The segment from this key: position and scale 0 linear, 1 Hermite;
+  // rotation 0 and 1 slerp, 2 eased; any other value holds this key.
+  uint16_t interpolation;
 };
 
 typedef VRK_KeyBase<VRK_PosKeyData> VRK_PosKey;

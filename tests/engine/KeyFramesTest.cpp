@@ -119,6 +119,40 @@ TEST(RotationInterpolation, SlerpEaseAndHold) {
   FreeKeyChain(hold);
 }
 
+// Every quaternion is a rotation about z, so each slerp blends angles
+// linearly and the eased construction can be followed with plain numbers:
+// start key at angle 0 with its outgoing control at 0.2, end key at 1.0 with
+// its incoming control at 0.6; ease-out 0.5 on the start key, no ease-in on
+// the end key, shape 0.2 on the start key and -0.1 on the end key. The
+// parameters that interpolation does not read hold 7.
+TEST(RotationInterpolation, EasedSegmentUsesBothKeysControlsEaseAndShape) {
+  const D3DXVECTOR3 z = {0, 0, 1};
+  auto at = [&z](float angle) {
+    D3DXQUATERNION q;
+    D3DXQuaternionRotationAxis(&q, &z, angle);
+    return q;
+  };
+  VRK_RotKey* head = RotKey(0, 0, 2);
+  head->next = RotKey(10, 1.0f, 0);
+  for (VRK_RotKey* k = head; k; k = k->next)
+    for (float& p : k->data.params) p = 7.0f;
+  head->data.qOut = at(0.2f);
+  head->data.params[8] = 0.5f;  // ease-out
+  head->data.params[5] = 0.2f;  // shape
+  head->next->data.qIn = at(0.6f);
+  head->next->data.params[7] = 0.0f;   // ease-in
+  head->next->data.params[5] = -0.1f;  // shape
+  const struct {
+    float t, angle;
+  } cases[] = {{2.5f, 0.0454826f}, {7.5f, 0.5697778f}};
+  for (const auto& c : cases) {
+    D3DXQUATERNION q = InterpolateRotation(c.t, head, head, {0, 0});
+    EXPECT_NEAR(q.z, std::sin(c.angle / 2), 1e-5f) << c.t;
+    EXPECT_NEAR(q.w, std::cos(c.angle / 2), 1e-5f) << c.t;
+  }
+  FreeKeyChain(head);
+}
+
 TEST(EaseCurve, Cases) {
   struct Case {
     float a, b, c, expected;
