@@ -7,8 +7,10 @@
 // check throws VRK_Error. No rendering device is created by the options
 // program, so m_Device stays null. One instance, reached through g_Gfx.
 //
-// Members are built in declaration order and destroyed in reverse; the
-// engine's members go at the places marked "engine member".
+// Members are built in declaration order and destroyed in reverse: the
+// engine objects (material, texture, surface, resource managers, model
+// loader, vertex lists, text container, texture catalogue) sit between the
+// object's own settings in a fixed order that the shutdown relies on.
 #pragma once
 
 #include <memory>

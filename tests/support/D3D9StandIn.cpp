@@ -47,7 +47,7 @@ HRESULT HALVO_D3DCALL StandInD3D9::QueryInterface(REFIID, void** ppvObj) {
 ULONG HALVO_D3DCALL StandInD3D9::AddRef() { return ++m_RefCount; }
 
 ULONG HALVO_D3DCALL StandInD3D9::Release() {
-  // A release without a reference is the fault the count is there to show.
+  // Never below 0, so a release without a reference leaves the count at 0.
   if (m_RefCount > 0) --m_RefCount;
   return m_RefCount;
 }
