@@ -17,8 +17,9 @@ int ConfigFileReader::FindKeyInLine(int line, const char* key) {
   if (lineLength < keyLength) return -1;
   const char* text = m_Text + m_LineStart[line];
   int offset = 0;
-  while (offset <= lineLength - keyLength && IsBlank(text[offset])) ++offset;
-  if (offset > lineLength - keyLength || text[offset] == ';') return -1;
+  // offset < lineLength keeps an empty key from reading past its line.
+  while (offset <= lineLength - keyLength && offset < lineLength && IsBlank(text[offset])) ++offset;
+  if (offset > lineLength - keyLength || (offset < lineLength && text[offset] == ';')) return -1;
   if (_strnicmp(text + offset, key, keyLength) != 0) return -1;
   // Keys that start below 'A' (digits, '#', punctuation) match as prefixes.
   if (static_cast<unsigned char>(key[0]) < 'A') return offset;

@@ -93,6 +93,11 @@ TEST(ConfigFileReader, KeyAtTheVeryEndOfTheTextIsNotFound) {
   Load(reader, "key_at_end.cfg", "a=1\nwindowed");
   EXPECT_EQ(reader.FindKeyLine(-1, "windowed"), -1);
   EXPECT_EQ(reader.FindKeyInLine(2, "a"), -1);  // no such line
+
+  // An empty key begins every line; on a blank last line it must not be
+  // looked for past the end of the text.
+  Load(reader, "key_at_end.cfg", "a=1\n  ");
+  EXPECT_EQ(reader.FindKeyInLine(1, ""), 2);
 }
 
 TEST(ConfigFileReader, FirstOfDuplicateKeysWins) {
