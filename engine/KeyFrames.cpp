@@ -99,6 +99,8 @@ float EaseCurve(float a, float b, float c) {
   }
   float g = 1.0f / (2.0f - b - c);
   if (a < b) return g * a * a / b;
-  if (a < 1.0f - c) return g * (2.0f * a - b);
+  // Without ease-in (c = 0) the linear part reaches the segment's end (it is
+  // 1 at a = 1); the last formula would divide 0 by 0 there.
+  if (a < 1.0f - c || c == 0.0f) return g * (2.0f * a - b);
   return 1.0f - g * (1.0f - a) * (1.0f - a) / c;
 }

@@ -162,6 +162,8 @@ TEST(EaseCurve, Cases) {
       {0.75f, 0.5f, 0.5f, 0.875f},    // 1 - 2(1 - a)^2 above
       {0.5f, 1, 1, 0.5f},             // normalised to 0.5, 0.5
       {0.5f, 0.25f, 0, 0.5f / 1.75f * 1.5f},  // linear middle part
+      {1.0f, 0.5f, 0, 1.0f},          // the end of a segment without ease-in
+      {0.0f, 0, 0.5f, 0.0f},          // the start of a segment without ease-out
   };
   for (const Case& c : cases)
     EXPECT_FLOAT_EQ(EaseCurve(c.a, c.b, c.c), c.expected) << c.a << " " << c.b << " " << c.c;
