@@ -15,6 +15,7 @@ const int kMaxLineLength = 0xFFFF;
 // 1 + the number of line breaks in text[0..size).
 int CountLines(const unsigned char* text, int size);
 
-// Fills start[] and length[], which hold CountLines(text, size) entries each. Returns false at the first line longer than kMaxLineLength;
-// the entries after it are then left as they were.
+// Fills start[] and length[], which hold CountLines(text, size) entries each.
+// Returns false at the first line longer than kMaxLineLength; the entries
+// after it are then left as they were.
 bool FillLineIndex(const unsigned char* text, int size, int* start, int* length);

@@ -48,9 +48,9 @@ int CompressionOfFile(const char* path) {
 }
 
 // The compressed-file form of text, as File writes it: the header, then the
-// CCompress buffer of the algorithm over 4-byte records. Null when the
-// algorithm is refused or the coder fails. Ids that CCompress reports as
-// errors (the encryption ids) throw ErrorMsg.
+// CCompress buffer of the algorithm over 4-byte records. Null (formSize
+// untouched) when the algorithm is refused or the coder fails. Ids that
+// CCompress reports as errors (the encryption ids) throw ErrorMsg.
 std::unique_ptr<unsigned char[]> CompressedForm(int algorithm, const char* text, int size,
                                                 int& formSize) {
   CCompress compress;
@@ -105,12 +105,10 @@ int TextFileReader::Save(const char* fileName) {
       SetErrorText("Can not save file %s: %s", fileName, refused.message);
       return 1;
     }
-    if (compressed) {
+    if (compressed)
       contents = reinterpret_cast<const char*>(compressed.get());
-    } else {
-      contentsSize = m_TextSize;
+    else
       Warning("Compression failed, written uncompressed: file:'%s'", fileName);
-    }
   }
   error = WriteNewFile(temporary.c_str(), contents, contentsSize, fileTime);
   if (error) {
