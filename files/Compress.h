@@ -17,10 +17,13 @@ class CCompress : public ErrorClass {
   CCompress();
   ~CCompress();
 
-  // Returns the length of *result, or -1 (no message) for an unknown id.
+  // Returns the length of *result; -1 (no message) for an unknown id, a
+  // run-length record size outside 1 to 255 or an input too long for a
+  // 32-bit result; 0 after the refusal of id 8.
   int Compress(unsigned char** result, int length, const unsigned char* input);
   // Returns the length of *result; 0 with *result null when nothing was
-  // produced (a failed LZMA decode, id 8), -1 for an unknown id.
+  // produced (a failed LZMA decode, id 8), -1 for an unknown id or an input
+  // shorter than the 5-byte header (both after their error).
   int Decompress(int length, const unsigned char* input, unsigned char** result);
 
   // True when the LZMA coder failed in the last Compress (the result is then
