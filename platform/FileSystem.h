@@ -1,8 +1,9 @@
 // FileSystem.h - the C stream calls of the file layer, one set for both builds.
 //
 // Paths are 8-bit and keep their backslashes (cfg\game.cfg); the native build
-// maps '\' to '/' before it touches the disk. Every call that fails leaves the
-// C runtime's error number in errno, so ErrorText(errno) describes it. Writes,
+// maps '\' to '/' before it touches the disk. Every stream call that fails
+// leaves the C runtime's error number in errno, so ErrorText(errno) describes
+// it; the path calls (move, delete, exists) answer only true or false. Writes,
 // seeks, closes and length changes pass through platform/FaultInjection.h so
 // tests can make them fail on demand.
 #pragma once
