@@ -49,6 +49,8 @@ class VRK_Texture final : public VRK_SurfaceBase {
   VRK_Texture(const VRK_Texture&) = delete;
   VRK_Texture& operator=(const VRK_Texture&) = delete;
 
+  // 0 without a manager; a current layer without a resource (a negative id)
+  // counts as valid, otherwise the manager's record must be live with a key.
   int IsValid() override;
   // The manager record's second name for the current layer's resource; empty
   // without a manager or a live resource.
