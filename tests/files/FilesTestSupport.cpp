@@ -72,9 +72,10 @@ Bytes MixedBytes(size_t size, uint32_t seed) {
   return bytes;
 }
 
-Bytes CompressWith(int algorithm, const Bytes& input) {
+Bytes CompressWith(int algorithm, const Bytes& input, int unitSize) {
   CCompress compress;
   compress.m_Algorithm = algorithm;
+  compress.m_UnitSize = unitSize;
   unsigned char* result = nullptr;
   int length = compress.Compress(&result, static_cast<int>(input.size()), input.data());
   std::unique_ptr<unsigned char[]> owned(result);

@@ -19,8 +19,9 @@ std::string ThrownMessage(const std::function<void()>& action);
 // The name of the reporting object of that ErrorMsg.
 std::string ThrownName(const std::function<void()>& action);
 
-// The buffer that CCompress::Compress makes with this algorithm.
-Bytes CompressWith(int algorithm, const Bytes& input);
+// The buffer that CCompress::Compress makes with this algorithm (and this
+// run-length record size); empty when Compress refuses.
+Bytes CompressWith(int algorithm, const Bytes& input, int unitSize = 4);
 
 Bytes RandomBytes(size_t size, uint32_t seed);
 // Text-like runs, repeated records and random stretches, as game data mixes them.

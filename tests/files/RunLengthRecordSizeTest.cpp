@@ -25,14 +25,7 @@ void Append(Bytes& out, const Bytes& record, int times) {
   for (int i = 0; i < times; ++i) out.insert(out.end(), record.begin(), record.end());
 }
 
-Bytes Encode(int size, const Bytes& input) {
-  CCompress compress;
-  compress.m_UnitSize = size;
-  unsigned char* result = nullptr;
-  int length = compress.Compress(&result, static_cast<int>(input.size()), input.data());
-  std::unique_ptr<unsigned char[]> owned(result);
-  return length > 0 ? Bytes(result, result + length) : Bytes();
-}
+Bytes Encode(int size, const Bytes& input) { return CompressWith(1, input, size); }
 }  // namespace
 
 TEST(RunLengthRecordSizes, round_trip_and_group_runs_of_three_or_more) {
