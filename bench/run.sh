@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the native-release preset and runs every Google Benchmark binary,
+# then writes the tables of docs/PERFORMANCE.md and the scaling plot.
+#
+#   bench/run.sh [repetitions]      (default 5; medians are reported)
+#
+# JSON results go to build/bench-results/, the tables to
+# build/bench-results/tables.md, the plot to docs/config-scaling.png.
+# HALVO_BENCH_BUILD names another build tree of the same configuration.
+# The file benchmarks write to TMPDIR (default /tmp).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+repetitions=${1:-5}
+build=${HALVO_BENCH_BUILD:-$root/build/native-release}
+results=$root/build/bench-results
+
+if [ -z "${HALVO_BENCH_BUILD:-}" ]; then
+  cmake --preset native-release >/dev/null
+  cmake --build --preset native-release
+else
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHALVO_BENCH=ON -DHALVO_TESTS=OFF >/dev/null
+  cmake --build "$build" --target textfiles_bench base_bench runlength_bench compression_bench
+fi
+
+mkdir -p "$results"
+for bench in textfiles_bench base_bench runlength_bench compression_bench; do
+  echo "=== $bench"
+  reps=$repetitions
+  # The LZMA coders take seconds per run; three runs give a stable median.
+  [ "$bench" = compression_bench ] && [ "$reps" -gt 3 ] && reps=3
+  # Repetitions of all benchmarks interleave in random order, so drift in the
+  # machine's load falls on a benchmark and its reference alike.
+  "$build/bench/$bench" --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true \
+    --benchmark_enable_random_interleaving=true \
+    --benchmark_out="$results/$bench.json" --benchmark_out_format=json
+done
+
+python3 bench/summarize.py "$results" > "$results/tables.md"
+if command -v gnuplot >/dev/null; then
+  gnuplot -e "data='$results/config-scaling.dat'; out='$root/docs/config-scaling.png'" bench/config-scaling.gp
+fi
+echo "tables: $results/tables.md"
