@@ -50,6 +50,22 @@ TEST_F(OptionsDialogTest, FailingModeQueryOnAdapterChangeEndsTheDialogWithoutSav
   EXPECT_EQ(ReadConfig(), kConfigWithoutKeys);
 }
 
+// The adapter count is asked again on every change: an adapter that went away while the
+// dialog was open is a device-object error, reported like the others.
+TEST_F(OptionsDialogTest, AdapterGoneWhenChosenIsReportedAndEndsTheDialogWithoutSaving) {
+  directX.d3d.adapters = {StandardAdapter("Radeon"), StandardAdapter("GeForce")};
+  Run([this](DialogSession& session) {
+    directX.d3d.adapters.pop_back();
+    session.Choose(IDC_ADAPTER, 1);
+    session.Click(IDC_SAVE_AND_QUIT);  // the dialog has already ended
+  });
+  ASSERT_TRUE(dialogOpened);
+  ExpectOneErrorBox(MessageBoxes(), "Wrong adapter selected: 1");
+  EXPECT_EQ(g_Gfx, nullptr);
+  EXPECT_EQ(directX.d3d.RefCount(), 0u);
+  EXPECT_EQ(ReadConfig(), kConfigWithoutKeys);
+}
+
 TEST_F(OptionsDialogTest, MalformedConfigIsReportedWithTheReadersText) {
   WriteConfig("#entry\r\n{\r\nwindowed=1\r\n");
   Run();
