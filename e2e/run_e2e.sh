@@ -324,9 +324,20 @@ case_read_only_save() {
   chmod -R u+w "$dir"
 }
 
+# cfg\game.cfg only marked read-only, held by nobody: the attribute alone must
+# make the save fail and keep the file.
+case_read_only_attribute_save() {
+  prepare
+  (cd "$dir" && wine attrib +r 'cfg\game.cfg') >/dev/null 2>&1
+  start_options "${english[@]}"
+  drive wait-dialog click=1003 wait-messagebox answer=1 sleep=300 read click=2 wait-closed
+  finish; cfg_unchanged; no_launch
+  chmod -R u+w "$dir"
+}
+
 all_cases=(english german close_command close_box preset_then_cancel save_quit_button
            save_quit_alt_q enter_saves_and_plays save_without_keys no_language_list no_game_cfg invalid_block
-           no_d3dx9_30 no_d3d9 read_only_save)
+           no_d3dx9_30 no_d3d9 read_only_save read_only_attribute_save)
 
 # --- run ----------------------------------------------------------------------
 
