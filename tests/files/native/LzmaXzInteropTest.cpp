@@ -28,16 +28,22 @@ const char* XzOptions(int algorithm) {
 TEST(LzmaXzInterop, xz_decodes_our_payloads) {
   if (!HaveXz()) GTEST_SKIP() << "xz is not installed";
   Bytes input = MixedBytes(300000, 31);
+  // With the length unknown (all bits set) xz needs the stream's end marker,
+  // which every id of the coder table writes.
+  const uint64_t kUnknownLength = ~0ull;
   for (int algorithm : {2, 3, 4}) {
     Bytes packed = CompressWith(algorithm, input);
     ASSERT_GT(packed.size(), 14u);
-    // Our payload: 5 property bytes, 4-byte length, stream.
-    Bytes lzma(packed.begin() + 5, packed.begin() + 10);
-    PutLength(lzma, input.size(), 8);
-    lzma.insert(lzma.end(), packed.begin() + 14, packed.end());
-    WriteBytes("ours.lzma", lzma);
-    ASSERT_EQ(system("xz --format=lzma -d -c ours.lzma > ours.out"), 0) << algorithm;
-    EXPECT_EQ(ReadBytes("ours.out"), input) << algorithm;
+    for (uint64_t length : {static_cast<uint64_t>(input.size()), kUnknownLength}) {
+      // Our payload: 5 property bytes, 4-byte length, stream.
+      Bytes lzma(packed.begin() + 5, packed.begin() + 10);
+      PutLength(lzma, length, 8);
+      lzma.insert(lzma.end(), packed.begin() + 14, packed.end());
+      WriteBytes("ours.lzma", lzma);
+      ASSERT_EQ(system("xz --format=lzma -d -c ours.lzma > ours.out"), 0)
+          << algorithm << (length == kUnknownLength ? " without length" : "");
+      EXPECT_EQ(ReadBytes("ours.out"), input) << algorithm;
+    }
   }
   remove("ours.lzma");
   remove("ours.out");
