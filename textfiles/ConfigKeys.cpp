@@ -8,14 +8,14 @@
 
 namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-}  // namespace
 
-int ConfigFileReader::FindKeyInLine(int line, const char* key) {
-  int keyLength = static_cast<int>(strlen(key));
-  if (line < 0 || line >= m_LineCount) return -1;
-  int lineLength = m_LineLength[line];
+// FindKeyInLine with the key's length measured by the caller, so that a scan
+// over every line measures the key once instead of once per line.
+int KeyOffsetInLine(const ConfigFileReader& reader, int line, const char* key, int keyLength) {
+  if (line < 0 || line >= reader.m_LineCount) return -1;
+  int lineLength = reader.m_LineLength[line];
   if (lineLength < keyLength) return -1;
-  const char* text = m_Text + m_LineStart[line];
+  const char* text = reader.m_Text + reader.m_LineStart[line];
   int offset = 0;
   // offset < lineLength keeps an empty key from reading past its line.
   while (offset <= lineLength - keyLength && offset < lineLength && IsBlank(text[offset])) ++offset;
@@ -23,15 +23,21 @@ int ConfigFileReader::FindKeyInLine(int line, const char* key) {
   if (_strnicmp(text + offset, key, keyLength) != 0) return -1;
   // Keys that start below 'A' (digits, '#', punctuation) match as prefixes.
   if (static_cast<unsigned char>(key[0]) < 'A') return offset;
-  int after = m_LineStart[line] + offset + keyLength;
-  if (after < m_TextSize && (IsBlank(m_Text[after]) || m_Text[after] == '=')) return offset;
+  int after = reader.m_LineStart[line] + offset + keyLength;
+  if (after < reader.m_TextSize && (IsBlank(reader.m_Text[after]) || reader.m_Text[after] == '=')) return offset;
   return -1;
+}
+}  // namespace
+
+int ConfigFileReader::FindKeyInLine(int line, const char* key) {
+  return KeyOffsetInLine(*this, line, key, static_cast<int>(strlen(key)));
 }
 
 int ConfigFileReader::FindKeyLine(int entry, const char* key) {
+  const int keyLength = static_cast<int>(strlen(key));
   if (entry < 0) {
     for (int line = 0; line < m_LineCount; ++line)
-      if (FindKeyInLine(line, key) >= 0) return line;
+      if (KeyOffsetInLine(*this, line, key, keyLength) >= 0) return line;
     return -1;
   }
   if (entry >= m_EntryCount) return -2;
@@ -40,7 +46,7 @@ int ConfigFileReader::FindKeyLine(int entry, const char* key) {
     if (scope < 0) break;
     const EntryInfo& info = m_EntryInfo[scope];
     for (int line = info.firstLine; line < info.firstLine + info.lineCount; ++line)
-      if (FindKeyInLine(line, key) >= 0) return line;
+      if (KeyOffsetInLine(*this, line, key, keyLength) >= 0) return line;
   }
   return -1;
 }

@@ -1,7 +1,9 @@
-// In-memory edits of TextFileReader: each builds a new text block and moves
-// the line index along, so later lookups see the edit without reindexing.
+// In-memory edits of TextFileReader: each moves the line index along, so
+// later lookups see the edit without reindexing. A replacement edits the text
+// block in place (only the bytes after it move); an insertion builds a new one.
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "textfiles/TextFileReader.h"
 
@@ -26,12 +28,19 @@ int TextFileReader::ReplaceInLine(int line, int offset, int count, const char* t
   int at = m_LineStart[line] + offset;
   int delta = length - count;
   int tail = m_TextSize - at - count;
-  char* block = static_cast<char*>(malloc(m_TextSize + delta > 0 ? m_TextSize + delta : 1));
-  if (at > 0) memcpy(block, m_Text, at);
-  if (length > 0) memcpy(block + at, text, length);
-  if (tail > 0) memcpy(block + at + length, m_Text + at + count, tail);
-  free(m_Text);
-  m_Text = block;
+  // A replacement taken from the text itself would move under the edit.
+  char* own = nullptr;
+  std::less_equal<const char*> notAfter;
+  if (m_Text && notAfter(m_Text, text) && std::less<const char*>()(text, m_Text + m_TextSize)) {
+    own = static_cast<char*>(malloc(length + 1));
+    memcpy(own, text, length + 1);
+    text = own;
+  }
+  // Copying the whole block for every edit made each edit cost the file's size.
+  if (delta > 0) m_Text = static_cast<char*>(realloc(m_Text, m_TextSize + delta));
+  if (tail > 0 && delta != 0) memmove(m_Text + at + length, m_Text + at + count, tail);
+  if (length > 0) memcpy(m_Text + at, text, length);
+  free(own);
   m_TextSize += delta;
   m_LineLength[line] += delta;
   for (int i = line + 1; i < m_LineCount; ++i) m_LineStart[i] += delta;
