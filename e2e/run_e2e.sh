@@ -335,9 +335,21 @@ case_read_only_attribute_save() {
   chmod -R u+w "$dir"
 }
 
+# Enter on the read-only file: the failed save is reported and the game is
+# not started.
+case_read_only_save_and_play() {
+  prepare
+  (cd "$dir" && wine attrib +r 'cfg\game.cfg') >/dev/null 2>&1
+  start_options "${english[@]}"
+  drive wait-dialog sleep=500 key=enter wait-messagebox answer=1 sleep=300 read click=2 wait-closed
+  finish; cfg_unchanged; no_launch
+  chmod -R u+w "$dir"
+}
+
 all_cases=(english german close_command close_box preset_then_cancel save_quit_button
            save_quit_alt_q enter_saves_and_plays save_without_keys no_language_list no_game_cfg invalid_block
-           no_d3dx9_30 no_d3d9 read_only_save read_only_attribute_save)
+           no_d3dx9_30 no_d3d9 read_only_save read_only_attribute_save
+           read_only_save_and_play)
 
 # --- run ----------------------------------------------------------------------
 
