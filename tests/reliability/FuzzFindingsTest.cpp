@@ -1,17 +1,22 @@
 // Inputs found by fuzzing that once made a reader reserve memory the damaged data only claimed.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "files/Compress.h"
+#include "files/FileHeader.h"
+#include "textfiles/ConfigFileReader.h"
 
 namespace {
 
-std::vector<unsigned char> Packed(const std::string& text) {
+std::vector<unsigned char> Packed(const std::string& text, int algorithm = 2) {
   CCompress codec;
-  codec.m_Algorithm = 2;
+  codec.m_Algorithm = algorithm;
   unsigned char* raw = nullptr;
   int length = codec.Compress(&raw, static_cast<int>(text.size()),
                               reinterpret_cast<const unsigned char*>(text.data()));
@@ -59,4 +64,39 @@ TEST(FuzzFindings, LzmaBufferClaimingMoreThan2GiBIsDamaged) {
   EXPECT_EQ(codec.Decompress(static_cast<int>(packed.size()), packed.data(), &raw), 0);
   EXPECT_EQ(raw, nullptr);
   EXPECT_TRUE(codec.CodecFailed());
+}
+
+namespace {
+
+std::string CompressedFile(int algorithm, const std::string& text) {
+  std::string file(reinterpret_cast<const char*>(kCompressedFileMagic), 4);
+  file += static_cast<char>(kCompressedFileVersion);
+  file += static_cast<char>(algorithm);
+  std::vector<unsigned char> packed = Packed(text, algorithm);
+  return file + std::string(packed.begin(), packed.end());
+}
+
+}  // namespace
+
+// A compressed cfg\game.cfg whose text itself begins with the compressed-file header: once
+// saved as plain text, the next load took the text for a compressed file and read other
+// values. The save keeps the file compressed, so the text survives a save and a reload.
+TEST(FuzzFindings, CompressedConfigWhoseTextLooksCompressedSurvivesASave) {
+  const std::string text = CompressedFile(2, "resY=768\r\n") + "\r\nresX=800\r\n";
+  std::filesystem::create_directories("nested");
+  std::ofstream("nested/game.cfg", std::ios::binary | std::ios::trunc) << CompressedFile(1, text);
+
+  ConfigFileReader reader;
+  ASSERT_EQ(reader.Load("nested\\game.cfg"), 0);
+  ASSERT_EQ(std::string(reader.m_Text, reader.m_TextSize), text);
+  ASSERT_EQ(reader.SetInt("resX", 1024), 0);
+  ASSERT_EQ(reader.Save("nested\\game.cfg"), 0);
+
+  ConfigFileReader reloaded;
+  ASSERT_EQ(reloaded.Load("nested\\game.cfg"), 0);
+  double resX = 0, resY = 0;
+  EXPECT_EQ(reloaded.GetNumber("resX", resX), 0);
+  EXPECT_EQ(resX, 1024);
+  EXPECT_EQ(reloaded.GetNumber("resY", resY), 1);  // only inside the inner, still packed text
+  EXPECT_EQ(std::string(reloaded.m_Text, reloaded.m_TextSize), std::string(reader.m_Text, reader.m_TextSize));
 }
