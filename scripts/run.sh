@@ -29,6 +29,12 @@ rm -f "$game/.gitattributes"
 cp "$stub" "$game/Halvo.exe"
 
 interactive=${DISPLAY:+yes}
+if [ -n "$interactive" ]; then
+  # On the user's own display the dialog opens as a plain window, in a prefix
+  # of its own: the tests' prefix is a large virtual desktop.
+  export HALVO_WINEPREFIX=${HALVO_WINEPREFIX:-$root/build/wineprefix-run}
+  export HALVO_WINE_DESKTOP=none
+fi
 # shellcheck source=scripts/wine-env.sh
 . scripts/wine-env.sh
 trap halvo_wine_stop EXIT
@@ -43,12 +49,13 @@ fi
 
 wine "$options" &
 options_pid=$!
-if ! wine "$driver" driver-report.txt wait-dialog sleep=500; then
+if ! wine "$driver" driver-report.txt wait-dialog sleep=500 geometry=dialog-geometry.txt; then
   cat driver-report.txt >&2
   exit 1
 fi
-import -window root "$root/build/screenshot.png"
+crop=$(cat dialog-geometry.txt 2>/dev/null || true)
+import -window root ${crop:+-crop "$crop"} +repage "$root/build/screenshot.png"
 wine "$driver" driver-report.txt close wait-closed || cat driver-report.txt >&2
 wait "$options_pid" || true
-rm -f driver-report.txt
+rm -f driver-report.txt dialog-geometry.txt
 echo "Screenshot: build/screenshot.png"

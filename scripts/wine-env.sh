@@ -1,6 +1,7 @@
 # Sourced by the scripts that run Windows programs: one Wine prefix in the build
-# tree (a 1600x1200 virtual desktop, so Direct3D reports a full mode list), an
-# Xvfb display when none is given, and one persistent wineserver per run.
+# tree (a 1600x1200 virtual desktop, so Direct3D reports a full mode list under
+# Xvfb; HALVO_WINE_DESKTOP=none makes a prefix without one), an Xvfb display
+# when none is given, and one persistent wineserver per run.
 
 HALVO_ROOT=${HALVO_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
 export HALVO_WINEPREFIX=${HALVO_WINEPREFIX:-$HALVO_ROOT/build/wineprefix}
@@ -14,9 +15,11 @@ halvo_wine_prefix() {
   [ -f "$WINEPREFIX/.halvo-ready" ] && return 0
   mkdir -p "$WINEPREFIX"
   wineboot -i >/dev/null 2>&1 || return 1
-  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1 &&
-    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1600x1200 /f >/dev/null 2>&1 ||
-    return 1
+  if [ "${HALVO_WINE_DESKTOP:-}" != none ]; then
+    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1 &&
+      wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1600x1200 /f >/dev/null 2>&1 ||
+      return 1
+  fi
   wineserver -w
   touch "$WINEPREFIX/.halvo-ready"
 }
