@@ -2,7 +2,7 @@
 # Builds the native-release preset and runs every Google Benchmark binary,
 # then writes the tables of docs/PERFORMANCE.md and the scaling plot.
 #
-#   bench/run.sh [repetitions]      (default 5; medians are reported)
+#   bench/run.sh [repetitions]      (default 5; the fastest one is reported)
 #
 # JSON results go to build/bench-results/, the tables to
 # build/bench-results/tables.md, the plot to docs/config-scaling.png.
@@ -31,7 +31,7 @@ for bench in textfiles_bench base_bench runlength_bench compression_bench; do
   [ "$bench" = compression_bench ] && [ "$reps" -gt 3 ] && reps=3
   # Repetitions of all benchmarks interleave in random order, so drift in the
   # machine's load falls on a benchmark and its reference alike.
-  "$build/bench/$bench" --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true \
+  "$build/bench/$bench" --benchmark_repetitions="$reps" --benchmark_display_aggregates_only=true \
     --benchmark_enable_random_interleaving=true \
     --benchmark_out="$results/$bench.json" --benchmark_out_format=json
 done

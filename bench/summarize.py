@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Turns the Google Benchmark JSON files of bench/run.sh into the tables of
 docs/PERFORMANCE.md (markdown on standard output) and the data file of the
-configuration scaling plot. Every figure is the median of the repetitions."""
+configuration scaling plot. Every figure is the fastest of the repetitions:
+other work on the machine only ever adds time."""
 import json
+import math
 import os
 import sys
 
@@ -18,12 +20,23 @@ def load(folder):
             data = json.load(f)
         context = context or data["context"]
         for b in data["benchmarks"]:
-            if b.get("aggregate_name", "median") != "median" or b.get("error_occurred"):
+            if b.get("run_type") != "iteration" or b.get("error_occurred"):
                 continue
             key = b["run_name"].replace("/manual_time", "")
             scale = UNIT_NS[b["time_unit"]]
-            runs[key] = dict(b, real_ns=b["real_time"] * scale, cpu_ns=b["cpu_time"] * scale)
+            best = runs.setdefault(key, dict(b, real_ns=float("inf"), cpu_ns=float("inf"), bytes_per_second=0.0))
+            best["real_ns"] = min(best["real_ns"], b["real_time"] * scale)
+            best["cpu_ns"] = min(best["cpu_ns"], b["cpu_time"] * scale)
+            best["bytes_per_second"] = max(best["bytes_per_second"], b.get("bytes_per_second", 0.0))
     return runs, context
+
+
+def exponent(points):
+    """k of time ~ size^k, least squares over log-log points."""
+    xs = [math.log2(x) for x, _ in points]
+    ys = [math.log2(y) for _, y in points]
+    mx, my = sum(xs) / len(xs), sum(ys) / len(ys)
+    return sum((x - mx) * (y - my) for x, y in zip(xs, ys)) / sum((x - mx) ** 2 for x in xs)
 
 
 def fmt_time(ns):
@@ -67,7 +80,7 @@ def config_tables(runs, folder):
                      f"{l['real_ns'] / r['real_ns']:.2f}"])
     print(table(["file", "dialog / copy (wall)", "dialog / copy (CPU)", "load / read"], rows))
 
-    print("### Configuration file: growth per doubling of the file size (wall time)\n")
+    print("### Configuration file: growth per doubling of the file size (wall time; k of time ~ size^k)\n")
     rows = []
     generated = [l for l in labels if not l.startswith("game.cfg")]
     for before, after in zip(generated, generated[1:]):
@@ -76,6 +89,12 @@ def config_tables(runs, folder):
             key = op if "/" in op else f"config/{op}"
             row.append(f"{runs[f'{key}/{after}']['real_ns'] / runs[f'{key}/{before}']['real_ns']:.2f}")
         rows.append(row)
+    row = ["fitted over all sizes: 2^k"]
+    for op in ops + ["floor/copy"]:
+        key = op if "/" in op else f"config/{op}"
+        k = exponent([(size(l), runs[f"{key}/{l}"]["real_ns"]) for l in generated])
+        row.append(f"{2 ** k:.2f} (k = {k:.2f})")
+    rows.append(row)
     print(table(["sizes"] + ops + ["floor: copy"], rows))
 
     with open(os.path.join(folder, "config-scaling.dat"), "w") as f:
