@@ -1,8 +1,5 @@
 #include "BenchFiles.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>

@@ -8,6 +8,7 @@
 // whole file: the cost of the largest files is the worst case.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 

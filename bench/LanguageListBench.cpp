@@ -3,6 +3,7 @@
 // to the next line) against a plain read of the same file.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <string>
 
 #include "BenchFiles.h"

@@ -3,8 +3,8 @@
 // 96th of the names in its linear list.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <random>
-#include <string>
 #include <vector>
 
 #include "base/SearchTree.h"
