@@ -38,6 +38,7 @@ public:
   // Replace the value of a present key, or append a line for a missing one.
   // SetString: 0, or 9 when the key's line holds no pair of quotes.
   // SetInt: 0, or 1 when nothing follows the key on its line.
+  // Both: 10 when the key is missing and cannot be appended (see AppendKeyLine).
   int SetString(const char* key, const char* value);
   int SetInt(const char* key, int value);
 
@@ -59,6 +60,9 @@ public:
 
 private:
   void ReleaseEntries();
+  // Puts a missing key's line at the end of the text: 0, or 10 when the last line
+  // is too long to be followed by a line break (the file would no longer load).
+  int AppendKeyLine(const char* text);
   // Offset in the line just after key's value separators, or -1 when the
   // line ends first.
   int ValueOffset(int line, int keyEnd);

@@ -5,6 +5,7 @@
 
 #include "platform/CRuntime.h"
 #include "textfiles/ConfigFileReader.h"
+#include "textfiles/LineIndex.h"
 
 namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -94,15 +95,23 @@ int ConfigFileReader::GetNumber(const char* key, double& value) {
   return 0;
 }
 
+// The last line of a file may be of any length, but a line followed by a break
+// may not: appending after an over-long last line would make the file unloadable.
+int ConfigFileReader::AppendKeyLine(const char* text) {
+  if (m_LineCount > 0 && m_LineLength[m_LineCount - 1] > kMaxLineLength) return 10;
+  InsertLine(m_LineCount, text);
+  return 0;
+}
+
 int ConfigFileReader::SetString(const char* key, const char* value) {
   int line = FindKeyLine(-1, key);
   if (line < 0) {
     size_t size = strlen(key) + strlen(value) + 4;
     char* text = static_cast<char*>(malloc(size));
     snprintf(text, size, "%s=\"%s\"", key, value);
-    InsertLine(m_LineCount, text);
+    int result = AppendKeyLine(text);
     free(text);
-    return 0;
+    return result;
   }
   int keyEnd = FindKeyInLine(line, key) + static_cast<int>(strlen(key));
   int open, close;
@@ -116,9 +125,9 @@ int ConfigFileReader::SetInt(const char* key, int value) {
     size_t size = strlen(key) + 16;
     char* text = static_cast<char*>(malloc(size));
     snprintf(text, size, "%s=%i", key, value);
-    InsertLine(m_LineCount, text);
+    int result = AppendKeyLine(text);
     free(text);
-    return 0;
+    return result;
   }
   int offset = ValueOffset(line, FindKeyInLine(line, key) + static_cast<int>(strlen(key)));
   if (offset < 0) return 1;

@@ -11,6 +11,7 @@
 #include "platform/FaultInjection.h"
 #include "resources/resource.h"
 #include "tests/app/OptionsDialogFixture.h"
+#include "textfiles/ConfigFileReader.h"
 
 namespace fs = std::filesystem;
 
@@ -93,41 +94,47 @@ TEST_F(ReliabilityTest, LongLastLineWithoutLineBreakOpensAndSurvivesASave) {
   const std::string saved = ReadConfig();
   EXPECT_EQ(saved.compare(0, 12, "windowed=1\r\n"), 0);
   EXPECT_EQ(saved.compare(12, 65536, LongLine()), 0);
+  // The keys the file lacks are not appended: a break after the long line would
+  // lock the program (and the game) out of the file at the next start.
+  EXPECT_EQ(saved.size(), 12 + LongLine().size());
+  ConfigFileReader reader;
+  EXPECT_EQ(reader.Load("cfg\\game.cfg"), 0);
 }
 
-TEST_F(ReliabilityTest,
-       LanguageListThatCannotBeReadEndsTheProgramWithTheReadersText){const struct {const char * name;
-std::function<void(ReliabilityTest&)> arrange;
-const char* message;
-}
-cases[] = {
-    // Windows tells a missing folder (ERROR_PATH_NOT_FOUND) from a missing file; POSIX does not.
-    {"missing lang folder", [](ReliabilityTest&) { fs::remove_all("lang"); },
+// Windows tells a missing folder (ERROR_PATH_NOT_FOUND) from a missing file; POSIX does not.
 #ifdef _WIN32
-     "lang\\languages.cfg: Can not open file lang\\languages.cfg, Code:3"},
+const char kMissingLangFolderMessage[] = "lang\\languages.cfg: Can not open file lang\\languages.cfg, Code:3";
 #else
-     "lang\\languages.cfg: Can not open file lang\\languages.cfg, Code:2"},
+const char kMissingLangFolderMessage[] = "lang\\languages.cfg: Can not open file lang\\languages.cfg, Code:2";
 #endif
-    {"a line of 65536 bytes",
-     [](ReliabilityTest& t) { t.WriteLanguages("\"English\" \"english\"\r\n" + LongLine() + "\r\n"); },
-     "lang\\languages.cfg: Line too long"},
-    {"8388481 lines", [](ReliabilityTest& t) { t.WriteLanguages(TooManyLines()); },
-     "lang\\languages.cfg: File too big"},
-};
-for (const auto& c : cases) {
-  SCOPED_TRACE(c.name);
-  TearDown();
-  SetUp();
-  const std::string config = "windowed=1\r\n";
-  WriteConfig(config);
-  c.arrange(*this);
-  Run();
-  EXPECT_FALSE(dialogOpened);
-  ASSERT_EQ(MessageBoxes().size(), 1u);
-  EXPECT_EQ(Utf8(MessageBoxes()[0].caption), "Error");
-  EXPECT_EQ(Utf8(MessageBoxes()[0].text), c.message);
-  EXPECT_EQ(ReadConfig(), config);
-}
+
+TEST_F(ReliabilityTest, LanguageListThatCannotBeReadEndsTheProgramWithTheReadersText) {
+  const struct {
+    const char* name;
+    std::function<void(ReliabilityTest&)> arrange;
+    const char* message;
+  } cases[] = {
+      {"missing lang folder", [](ReliabilityTest&) { fs::remove_all("lang"); }, kMissingLangFolderMessage},
+      {"a line of 65536 bytes",
+       [](ReliabilityTest& t) { t.WriteLanguages("\"English\" \"english\"\r\n" + LongLine() + "\r\n"); },
+       "lang\\languages.cfg: Line too long"},
+      {"8388481 lines", [](ReliabilityTest& t) { t.WriteLanguages(TooManyLines()); },
+       "lang\\languages.cfg: File too big"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    const std::string config = "windowed=1\r\n";
+    WriteConfig(config);
+    c.arrange(*this);
+    Run();
+    EXPECT_FALSE(dialogOpened);
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    EXPECT_EQ(Utf8(MessageBoxes()[0].caption), "Error");
+    EXPECT_EQ(Utf8(MessageBoxes()[0].text), c.message);
+    EXPECT_EQ(ReadConfig(), config);
+  }
 }
 
 // Every way a save can fail: the player is told, the dialog stays open, the game is not started
