@@ -33,3 +33,21 @@ const WChar* WideFind(const WChar* text, const WChar* part) {
 
 WChar WideToUpper(WChar c) { return (c >= 'a' && c <= 'z') ? WChar(c - 32) : c; }
 WChar WideToLower(WChar c) { return (c >= 'A' && c <= 'Z') ? WChar(c + 32) : c; }
+
+std::string WideToUtf8(const WChar* text, int length) {
+  std::string out;
+  for (int i = 0; i < length; ++i) {
+    unsigned code = text[i];
+    if (code < 0x80) {
+      out.push_back((char)code);
+    } else if (code < 0x800) {
+      out.push_back((char)(0xC0 | (code >> 6)));
+      out.push_back((char)(0x80 | (code & 0x3F)));
+    } else {
+      out.push_back((char)(0xE0 | (code >> 12)));
+      out.push_back((char)(0x80 | ((code >> 6) & 0x3F)));
+      out.push_back((char)(0x80 | (code & 0x3F)));
+    }
+  }
+  return out;
+}

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdarg>
+#include <string>
 
 #include "platform/WideChar.h"
 
@@ -16,6 +17,10 @@ int WideNCompare(const WChar* a, const WChar* b, int n);  // wcsncmp
 const WChar* WideFind(const WChar* text, const WChar* part);  // wcsstr: first occurrence or null
 WChar WideToUpper(WChar c);  // ASCII letters only
 WChar WideToLower(WChar c);
+
+// UTF-8 of the first length units (each unit taken as a code point; no
+// surrogate pairs occur in the texts this serves: paths, captions, entries).
+std::string WideToUtf8(const WChar* text, int length);
 
 // Bounded formatter for 16-bit formats with the C runtime's conventions: %s
 // and %c take 16-bit text, %S and %C 8-bit text (%hs, %ls and %ws force either).

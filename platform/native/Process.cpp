@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Process.h"
+#include "platform/WideText.h"
 
 extern char** environ;
 
@@ -11,21 +12,10 @@ namespace {
 
 // UTF-8 of 16-bit text, with the Windows path separator mapped to '/'.
 std::string ToNativeText(const WChar* text, bool isPath) {
-  std::string out;
-  for (; text && *text; ++text) {
-    unsigned code = *text;
-    if (isPath && code == '\\') code = '/';
-    if (code < 0x80) {
-      out.push_back((char)code);
-    } else if (code < 0x800) {
-      out.push_back((char)(0xC0 | (code >> 6)));
-      out.push_back((char)(0x80 | (code & 0x3F)));
-    } else {
-      out.push_back((char)(0xE0 | (code >> 12)));
-      out.push_back((char)(0x80 | ((code >> 6) & 0x3F)));
-      out.push_back((char)(0x80 | (code & 0x3F)));
-    }
-  }
+  std::string out = text ? WideToUtf8(text, WideLength(text)) : std::string();
+  if (isPath)
+    for (char& c : out)
+      if (c == '\\') c = '/';
   return out;
 }
 

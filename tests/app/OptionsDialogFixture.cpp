@@ -7,6 +7,7 @@
 #include "app/OptionsApp.h"
 #include "platform/FaultInjection.h"
 #include "platform/Process.h"
+#include "platform/WideText.h"
 #include "resources/resource.h"
 
 using ui::memory::ControlKind;
@@ -36,23 +37,7 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 
 }  // namespace
 
-std::string Utf8(const ui::memory::Text& text) {
-  std::string out;
-  for (WChar unit : text) {
-    unsigned code = unit;
-    if (code < 0x80) {
-      out.push_back((char)code);
-    } else if (code < 0x800) {
-      out.push_back((char)(0xC0 | (code >> 6)));
-      out.push_back((char)(0x80 | (code & 0x3F)));
-    } else {
-      out.push_back((char)(0xE0 | (code >> 12)));
-      out.push_back((char)(0x80 | ((code >> 6) & 0x3F)));
-      out.push_back((char)(0x80 | (code & 0x3F)));
-    }
-  }
-  return out;
-}
+std::string Utf8(const ui::memory::Text& text) { return WideToUtf8(text.data(), (int)text.size()); }
 
 std::string DialogState::Selected(int id) const {
   const ControlState& box = controls.at(id);
