@@ -84,7 +84,7 @@ bool CopyReplace(const char* path) {
   if (target) {
     ok = fwrite(block, 1, size, target) == static_cast<size_t>(size) && fflush(target) == 0;
     ok = fclose(target) == 0 && ok;
-    ok = ok && MoveFileReplacing(temporary.c_str(), path);
+    ok = ok && MoveFileOver(temporary.c_str(), path) == 0;
   } else {
     ok = false;
   }

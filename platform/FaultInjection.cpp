@@ -5,6 +5,11 @@ long long g_DiskBytesLeft = -1;
 int g_SeekFaults = 0;
 int g_CloseFaults = 0;
 int g_SetLengthFaults = 0;
+int g_DiskFlushFaults = 0;
+int g_MoveFaults = 0;
+int g_MoveFaultError = 0;
+int g_AllocationFaults = 0;
+int g_AllocationsBeforeFaults = 0;
 
 bool TakeFault(int& counter) {
   if (counter <= 0) return false;
@@ -17,15 +22,36 @@ void SimulateDiskFull(long long bytes) { g_DiskBytesLeft = bytes < 0 ? -1 : byte
 void FailNextSeeks(int count) { g_SeekFaults = count; }
 void FailNextCloses(int count) { g_CloseFaults = count; }
 void FailNextSetLengths(int count) { g_SetLengthFaults = count; }
+void FailNextDiskFlushes(int count) { g_DiskFlushFaults = count; }
+void FailNextMoves(int count, int error) {
+  g_MoveFaults = count;
+  g_MoveFaultError = error;
+}
+void FailNextAllocations(int count, int after) {
+  g_AllocationFaults = count;
+  g_AllocationsBeforeFaults = after;
+}
 
 void ClearFileFaults() {
   g_DiskBytesLeft = -1;
   g_SeekFaults = g_CloseFaults = g_SetLengthFaults = 0;
+  g_DiskFlushFaults = g_MoveFaults = g_MoveFaultError = 0;
+  g_AllocationFaults = g_AllocationsBeforeFaults = 0;
 }
 
 bool TakeSeekFault() { return TakeFault(g_SeekFaults); }
 bool TakeCloseFault() { return TakeFault(g_CloseFaults); }
 bool TakeSetLengthFault() { return TakeFault(g_SetLengthFaults); }
+bool TakeDiskFlushFault() { return TakeFault(g_DiskFlushFaults); }
+int TakeMoveFault() { return TakeFault(g_MoveFaults) ? g_MoveFaultError : 0; }
+bool TakeAllocationFault() {
+  if (g_AllocationFaults <= 0) return false;
+  if (g_AllocationsBeforeFaults > 0) {
+    --g_AllocationsBeforeFaults;
+    return false;
+  }
+  return TakeFault(g_AllocationFaults);
+}
 
 size_t AllowedWriteBytes(size_t size) {
   if (g_DiskBytesLeft < 0) return size;

@@ -1,9 +1,12 @@
-// FaultInjection.h - makes the file layer's writes, seeks, closes and length
-// changes fail on demand, so tests can show a full disk or a failing stream.
+// FaultInjection.h - makes the file layer's writes, seeks, closes, length
+// changes, flushes and moves, and the text readers' allocations, fail on
+// demand, so tests can show a full disk, a failing stream, a file held by
+// another program or memory running out.
 //
 // Process-wide and off by default; nothing in the product turns it on. A test
 // arms a fault, runs the code under test and calls ClearFileFaults() at the
-// end. Faults hit only calls made through platform/FileSystem.h.
+// end. Faults hit only calls made through platform/FileSystem.h and
+// platform/Memory.h.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +21,14 @@ void SimulateDiskFull(long long bytes);
 void FailNextSeeks(int count);
 void FailNextCloses(int count);
 void FailNextSetLengths(int count);
+// The next 'count' calls of FlushFileToDisk fail (EIO).
+void FailNextDiskFlushes(int count);
+// The next 'count' calls of MoveFileOver fail with 'error' (EBUSY plays a
+// program that holds the target), leaving both files as they are.
+void FailNextMoves(int count, int error);
+// After 'after' more allocations through platform/Memory.h have succeeded,
+// the next 'count' answer null.
+void FailNextAllocations(int count, int after = 0);
 
 void ClearFileFaults();
 
@@ -25,6 +36,9 @@ void ClearFileFaults();
 bool TakeSeekFault();
 bool TakeCloseFault();
 bool TakeSetLengthFault();
+bool TakeDiskFlushFault();
+int TakeMoveFault();  // the error to fail with, or 0
+bool TakeAllocationFault();
 // How many of 'size' bytes a write may store; fewer than 'size' means the
 // write fails after storing them.
 size_t AllowedWriteBytes(size_t size);

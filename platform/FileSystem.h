@@ -3,8 +3,9 @@
 // Paths are 8-bit and keep their backslashes (cfg\game.cfg); the native build
 // maps '\' to '/' before it touches the disk. Every stream call that fails
 // leaves the C runtime's error number in errno, so ErrorText(errno) describes
-// it; the path calls (move, delete, exists) answer only true or false. Writes,
-// seeks, closes and length changes pass through platform/FaultInjection.h so
+// it; delete and exists answer only true or false, the calls a save is made of
+// (create, flush, move, check) answer the error number. Writes, seeks, closes,
+// length changes, flushes and moves pass through platform/FaultInjection.h so
 // tests can make them fail on demand.
 #pragma once
 
@@ -14,9 +15,29 @@
 // Opens a C stream (fopen_s on Windows); null on failure with errno set.
 FILE* OpenFile(const char* path, const char* mode);
 
+// Creates a file that must not exist yet and opens it for writing ("wb");
+// null with errno EEXIST when anything of that name is there, so an existing
+// file is never touched. Natively the new file takes the permission bits (and,
+// where allowed, the owner) of the file at modelPath when there is one.
+FILE* CreateNewFile(const char* path, const char* modelPath);
+
+// Flushes the stream to the operating system and then to the disk
+// (FlushFileBuffers on Windows, fsync natively). 0 or the error number.
+int FlushFileToDisk(FILE* stream);
+
 // Replaces 'to' by 'from' in one step (MoveFileExW with REPLACE_EXISTING and
-// WRITE_THROUGH on Windows, rename natively). False on failure, 'to' untouched.
-bool MoveFileReplacing(const char* from, const char* to);
+// WRITE_THROUGH on Windows; natively rename, then an fsync of the folder so
+// the new name is on the disk). 0 on success, 'to' untouched otherwise:
+// EBUSY while another program holds 'to' (a sharing or lock violation, which
+// passes once that program lets go), or another error number.
+int MoveFileOver(const char* from, const char* to);
+
+// 0 when the file at path may be replaced by a save (or there is none), else
+// the error number: EACCES for a file marked read-only (refused even for an
+// administrator or root, whom the rename alone would let through), for a
+// folder, or one the caller may not write. A file another program holds open
+// for a while is not refused here; MoveFileOver reports it as EBUSY.
+int CheckReplaceable(const char* path);
 
 bool DeleteFilePath(const char* path);
 bool FileExists(const char* path);

@@ -1,9 +1,9 @@
 // System.h - the few operating-system queries of the foundation library.
 //
-// Free physical memory, the 8-bit current directory and the performance
-// counter. Windows: GlobalMemoryStatus, Get/SetCurrentDirectoryA and
-// QueryPerformanceCounter/Frequency. Natively: /proc/meminfo, getcwd/chdir and
-// the monotonic clock.
+// Free physical memory, the 8-bit current directory, the performance counter
+// and a pause. Windows: GlobalMemoryStatus, Get/SetCurrentDirectoryA,
+// QueryPerformanceCounter/Frequency and Sleep. Natively: /proc/meminfo,
+// getcwd/chdir, the monotonic clock and nanosleep.
 #pragma once
 
 // Available physical memory in bytes as a 32-bit program sees it (dwAvailPhys);
@@ -18,3 +18,6 @@ bool SystemSetCurrentDirectory(const char* path);
 
 long long SystemPerformanceCounter();    // ticks, monotonic
 long long SystemPerformanceFrequency();  // ticks per second, above 0
+
+// Suspends the calling thread for about the given time.
+void SystemSleepMilliseconds(int milliseconds);

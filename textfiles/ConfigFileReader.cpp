@@ -2,6 +2,9 @@
 #include "textfiles/ConfigFileReader.h"
 
 #include <cstdlib>
+#include <cstring>
+
+#include "platform/Memory.h"
 
 ConfigFileReader::ConfigFileReader()
     : m_EntryInfo(nullptr), m_EntryCount(0), m_BlockDepth(nullptr) {
@@ -27,7 +30,8 @@ int ConfigFileReader::Load(const char* fileName) {
   if (result != 0) return result;
   result = IndexLines();
   if (result != 0) return result;
-  IndexEntries();
+  result = IndexEntries();
+  if (result != 0) return result;
   BuildDescIndex();
   m_Loaded = 1;
   return 0;
@@ -36,18 +40,28 @@ int ConfigFileReader::Load(const char* fileName) {
 int ConfigFileReader::Append(const char* fileName, int reindex) {
   int result = TextFileReader::Append(fileName, reindex);
   if (result == 0 && reindex) {
-    IndexEntries();
-    BuildDescIndex();
+    result = IndexEntries();
+    if (result == 0) BuildDescIndex();
   }
   return result;
 }
 
 int ConfigFileReader::IndexEntries() {
   ReleaseEntries();
+  int entryCount = 0;
   for (int line = 0; line < m_LineCount; ++line)
-    if (FindKeyInLine(line, "#") >= 0) ++m_EntryCount;
+    if (FindKeyInLine(line, "#") >= 0) ++entryCount;
+  const size_t depthBytes = (m_LineCount > 0 ? m_LineCount : 1) * sizeof(int);
+  if (entryCount > 0) m_EntryInfo = static_cast<EntryInfo*>(AllocateBytes(entryCount * sizeof(EntryInfo)));
+  m_BlockDepth = static_cast<int*>(AllocateBytes(depthBytes));
+  if ((entryCount > 0 && !m_EntryInfo) || !m_BlockDepth) {
+    ReleaseEntries();
+    SetErrorText("File %s too big", m_FileName.GetText());
+    return 3;
+  }
+  m_EntryCount = entryCount;
+  memset(m_BlockDepth, 0, depthBytes);
   if (m_EntryCount > 0) {
-    m_EntryInfo = static_cast<EntryInfo*>(malloc(m_EntryCount * sizeof(EntryInfo)));
     int entry = 0;
     for (int line = 0; line < m_LineCount; ++line) {
       int offset = FindKeyInLine(line, "#");
@@ -70,7 +84,6 @@ int ConfigFileReader::IndexEntries() {
     }
     m_EntryInfo[entry - 1].lineCount = m_LineCount - m_EntryInfo[entry - 1].firstLine;
   }
-  m_BlockDepth = static_cast<int*>(calloc(m_LineCount > 0 ? m_LineCount : 1, sizeof(int)));
   if (m_EntryCount == 0) return 0;
 
   int depth = 0;

@@ -9,6 +9,8 @@
 // nothing but blanks after a brace on its line. Keys ignore ASCII case.
 #pragma once
 
+#include <string>
+
 #include "base/SearchTree.h"
 #include "base/String.h"
 #include "textfiles/TextFileReader.h"
@@ -24,8 +26,8 @@ public:
   ConfigFileReader();
   ~ConfigFileReader();
 
-  // 0; 1 cannot open, 3 too many lines, 4 a line too long (text in
-  // m_ErrorText). A malformed block goes through Error.
+  // 0; 1 cannot open, 3 too many lines or more than memory holds, 4 a line
+  // too long (text in m_ErrorText). A malformed block goes through Error.
   int Load(const char* fileName);
   int Append(const char* fileName, int reindex) override;
 
@@ -36,16 +38,19 @@ public:
   // 0 and the value; 1 key not found or no value after it (value unchanged).
   int GetNumber(const char* key, double& value);
   // Replace the value of a present key, or append a line for a missing one.
-  // SetString: 0, or 9 when the key's line holds no pair of quotes.
-  // SetInt: 0, or 1 when nothing follows the key on its line.
-  // Both: 10 when the key is missing and cannot be appended (see AppendKeyLine).
+  // A present key without a value gets one: SetInt puts the number after the
+  // separators (windowed= gives windowed=1), SetString replaces whatever
+  // follows them by the quoted text (langdir = german gives langdir = "x").
+  // SetString: 9 when the value holds a double quote, CR or LF (nothing changes).
+  // Both: 10 when the key is missing and cannot be appended (see AppendKeyLine);
+  // 11 when memory runs out (the text stays as it was); else 0.
   int SetString(const char* key, const char* value);
   int SetInt(const char* key, int value);
 
   int FindKeyInLine(int line, const char* key);  // offset in the line, or -1
   int FindKeyLine(int entry, const char* key);   // line; -1 none; -2 no such entry
 
-  int IndexEntries();
+  int IndexEntries();  // 0, or 3 when memory runs out (no entries then)
   void BuildDescIndex();
 
   // The "langdir" value of g_ConfigReader (at most 8128 characters) into dir;
@@ -60,12 +65,13 @@ public:
 
 private:
   void ReleaseEntries();
-  // Puts a missing key's line at the end of the text: 0, or 10 when the last line
-  // is too long to be followed by a line break (the file would no longer load).
-  int AppendKeyLine(const char* text);
-  // Offset in the line just after key's value separators, or -1 when the
-  // line ends first.
-  int ValueOffset(int line, int keyEnd);
+  // Puts a missing key's line at the end of the text: 0, 10 when the last line
+  // is too long to be followed by a line break (the file would no longer load),
+  // or InsertLine's 11.
+  int AppendKeyLine(const std::string& text);
+  // Offset in the line just after the value separators (blanks and '=') that
+  // follow the key; the line's length when nothing else follows.
+  int ValueEnd(int line, int keyEnd);
   // Offsets of the first pair of double quotes from offset on; false if none.
   bool FindQuotes(int line, int offset, int& open, int& close);
 };

@@ -1,7 +1,6 @@
 // Key lookup, reading and writing of values in the configuration text.
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/CRuntime.h"
 #include "textfiles/ConfigFileReader.h"
@@ -9,6 +8,10 @@
 
 namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A value between quotes must not hold a quote or a line break: the format has
+// no escape, and the line could never be read or written again.
+bool FitsBetweenQuotes(const char* value) { return strpbrk(value, "\"\r\n") == nullptr; }
 
 // FindKeyInLine with the key's length measured by the caller, so that a scan
 // over every line measures the key once instead of once per line.
@@ -52,11 +55,11 @@ int ConfigFileReader::FindKeyLine(int entry, const char* key) {
   return -1;
 }
 
-int ConfigFileReader::ValueOffset(int line, int keyEnd) {
+int ConfigFileReader::ValueEnd(int line, int keyEnd) {
   const char* text = m_Text + m_LineStart[line];
   int offset = keyEnd;
   while (offset < m_LineLength[line] && (IsBlank(text[offset]) || text[offset] == '=')) ++offset;
-  return offset < m_LineLength[line] ? offset : -1;
+  return offset;
 }
 
 bool ConfigFileReader::FindQuotes(int line, int offset, int& open, int& close) {
@@ -89,51 +92,41 @@ int ConfigFileReader::GetString(const char* key, char* buffer, int bufferSize, i
 int ConfigFileReader::GetNumber(const char* key, double& value) {
   int line = FindKeyLine(-1, key);
   if (line < 0) return 1;
-  int offset = ValueOffset(line, FindKeyInLine(line, key) + static_cast<int>(strlen(key)));
-  if (offset < 0) return 1;
+  int offset = ValueEnd(line, FindKeyInLine(line, key) + static_cast<int>(strlen(key)));
+  if (offset == m_LineLength[line]) return 1;
   value = ParseNumber(m_LineStart[line] + offset);
   return 0;
 }
 
 // The last line of a file may be of any length, but a line followed by a break
 // may not: appending after an over-long last line would make the file unloadable.
-int ConfigFileReader::AppendKeyLine(const char* text) {
+int ConfigFileReader::AppendKeyLine(const std::string& text) {
   if (m_LineCount > 0 && m_LineLength[m_LineCount - 1] > kMaxLineLength) return 10;
-  InsertLine(m_LineCount, text);
-  return 0;
+  return InsertLine(m_LineCount, text.c_str());
 }
 
 int ConfigFileReader::SetString(const char* key, const char* value) {
+  if (!FitsBetweenQuotes(value)) return 9;
   int line = FindKeyLine(-1, key);
-  if (line < 0) {
-    size_t size = strlen(key) + strlen(value) + 4;
-    char* text = static_cast<char*>(malloc(size));
-    snprintf(text, size, "%s=\"%s\"", key, value);
-    int result = AppendKeyLine(text);
-    free(text);
-    return result;
-  }
+  if (line < 0) return AppendKeyLine(std::string(key) + "=\"" + value + "\"");
   int keyEnd = FindKeyInLine(line, key) + static_cast<int>(strlen(key));
   int open, close;
-  if (!FindQuotes(line, keyEnd, open, close)) return 9;
-  return ReplaceInLine(line, open + 1, close - open - 1, value);
+  if (FindQuotes(line, keyEnd, open, close)) return ReplaceInLine(line, open + 1, close - open - 1, value);
+  // No value in quotes (langdir=, langdir = german): whatever follows the
+  // separators becomes the quoted value.
+  int offset = ValueEnd(line, keyEnd);
+  std::string quoted = std::string("\"") + value + "\"";
+  return ReplaceInLine(line, offset, m_LineLength[line] - offset, quoted.c_str());
 }
 
 int ConfigFileReader::SetInt(const char* key, int value) {
   int line = FindKeyLine(-1, key);
-  if (line < 0) {
-    size_t size = strlen(key) + 16;
-    char* text = static_cast<char*>(malloc(size));
-    snprintf(text, size, "%s=%i", key, value);
-    int result = AppendKeyLine(text);
-    free(text);
-    return result;
-  }
-  int offset = ValueOffset(line, FindKeyInLine(line, key) + static_cast<int>(strlen(key)));
-  if (offset < 0) return 1;
-  char number[16];
-  snprintf(number, sizeof number, "%i", value);
-  return ReplaceInLine(line, offset, NumberLength(m_LineStart[line] + offset), number);
+  if (line < 0) return AppendKeyLine(std::string(key) + "=" + std::to_string(value));
+  int offset = ValueEnd(line, FindKeyInLine(line, key) + static_cast<int>(strlen(key)));
+  // With nothing after the separators (windowed=) the number goes at the end
+  // of the line: the line break there is no numeric character.
+  return ReplaceInLine(line, offset, NumberLength(m_LineStart[line] + offset),
+                       std::to_string(value).c_str());
 }
 
 int ConfigFileReader::GetLanguageDir(String& dir) {

@@ -9,6 +9,37 @@ int LastByteOfBreak(const unsigned char* text, int size, int pos) {
   if (text[pos] == '\r' && pos + 1 < size && text[pos + 1] == '\n') return pos + 1;
   return pos;
 }
+
+// Calls visit(start, length, endedByBreak) for every line in order and stops
+// early when it answers false. An empty line between two breaks starts at the
+// last byte of the first of them; a text ending in a break has a final empty
+// line that starts at size.
+template <class Visit>
+bool WalkLines(const unsigned char* text, int size, Visit visit) {
+  int start = 0;
+  bool afterBreak = false;
+  for (int pos = 0; pos < size; ++pos) {
+    unsigned char c = text[pos];
+    if (!afterBreak) {
+      if (!IsBreak(c)) continue;
+      int length = pos - start;
+      pos = LastByteOfBreak(text, size, pos);
+      afterBreak = true;
+      if (!visit(start, length, true)) return false;
+    } else if (c == '\t' || c >= 32) {
+      start = pos;
+      afterBreak = false;
+    } else if (IsBreak(c)) {
+      pos = LastByteOfBreak(text, size, pos);
+      if (!visit(pos, 0, true)) return false;
+    }
+  }
+  return afterBreak ? visit(size, 0, false) : visit(start, size - start, false);
+}
+
+bool FitsAfterBreak(int length, bool endedByBreak) {
+  return !endedByBreak || length <= kMaxLineLength;
+}
 }  // namespace
 
 int CountLines(const unsigned char* text, int size) {
@@ -22,33 +53,19 @@ int CountLines(const unsigned char* text, int size) {
 }
 
 bool FillLineIndex(const unsigned char* text, int size, int* start, int* length) {
-  start[0] = 0;
-  int k = 1;
-  bool afterBreak = false;
-  for (int pos = 0; pos < size; ++pos) {
-    unsigned char c = text[pos];
-    if (!afterBreak) {
-      if (!IsBreak(c)) continue;
-      length[k - 1] = pos - start[k - 1];
-      pos = LastByteOfBreak(text, size, pos);
-      afterBreak = true;
-      if (length[k - 1] > kMaxLineLength) return false;
-    } else if (c == '\t' || c >= 32) {
-      start[k] = pos;
-      ++k;
-      afterBreak = false;
-    } else if (IsBreak(c)) {
-      pos = LastByteOfBreak(text, size, pos);
-      start[k] = pos;
-      length[k] = 0;
-      ++k;
-    }
-  }
-  if (afterBreak) {
-    start[k] = size;
-    length[k] = 0;
-  } else {
-    length[k - 1] = size - start[k - 1];
-  }
-  return true;
+  int k = 0;
+  return WalkLines(text, size, [&](int lineStart, int lineLength, bool endedByBreak) {
+    start[k] = lineStart;
+    length[k] = lineLength;
+    ++k;
+    return FitsAfterBreak(lineLength, endedByBreak);
+  });
+}
+
+int CheckLineLimits(const unsigned char* text, int size) {
+  if (CountLines(text, size) > kMaxLineCount) return 3;
+  bool fits = WalkLines(text, size, [](int, int lineLength, bool endedByBreak) {
+    return FitsAfterBreak(lineLength, endedByBreak);
+  });
+  return fits ? 0 : 4;
 }

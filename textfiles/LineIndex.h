@@ -16,6 +16,10 @@ const int kMaxLineLength = 0xFFFF;
 int CountLines(const unsigned char* text, int size);
 
 // Fills start[] and length[], which hold CountLines(text, size) entries each.
-// Returns false at the first line longer than kMaxLineLength; the entries
-// after it are then left as they were.
+// Returns false at the first line ended by a break that is longer than
+// kMaxLineLength; the entries after it are then left as they were.
 bool FillLineIndex(const unsigned char* text, int size, int* start, int* length);
+
+// Whether the text could be indexed again: 0 it can, 3 it has more than
+// kMaxLineCount lines, 4 a line ended by a break is longer than kMaxLineLength.
+int CheckLineLimits(const unsigned char* text, int size);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "files/File.h"
+#include "platform/Memory.h"
 #include "textfiles/LineIndex.h"
 #include "textfiles/OsFileInfo.h"
 
@@ -68,7 +69,11 @@ int TextDataFileReader::OpenLanguageList() {
     return 0;
   }
   int size = file.GetSize();
-  m_Text = static_cast<char*>(malloc(size + 1));
+  m_Text = static_cast<char*>(AllocateBytes(static_cast<size_t>(size) + 1));
+  if (!m_Text) {
+    Error("File too big");
+    return 0;
+  }
   file.Read(size, m_Text);
   m_Text[size] = '\0';
   m_TextSize = size;
@@ -92,9 +97,17 @@ int TextDataFileReader::IndexLines() {
     Error("File too big");
     return 3;
   }
+  m_LineStart = static_cast<int*>(AllocateBytes(lines * sizeof(int)));
+  m_LineLength = m_LineStart ? static_cast<int*>(AllocateBytes(lines * sizeof(int))) : nullptr;
+  if (!m_LineLength) {
+    free(m_LineStart);
+    m_LineStart = nullptr;
+    Error("File too big");
+    return 3;
+  }
   // Zeroed, so that lines left unfilled after a too-long line are empty.
-  m_LineStart = static_cast<int*>(calloc(lines, sizeof(int)));
-  m_LineLength = static_cast<int*>(calloc(lines, sizeof(int)));
+  memset(m_LineStart, 0, lines * sizeof(int));
+  memset(m_LineLength, 0, lines * sizeof(int));
   m_LineCount = lines;
   if (!FillLineIndex(text, m_TextSize, m_LineStart, m_LineLength)) {
     Error("Line too long");

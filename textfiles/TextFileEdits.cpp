@@ -1,22 +1,25 @@
 // In-memory edits of TextFileReader: each moves the line index along, so
 // later lookups see the edit without reindexing. A replacement edits the text
 // block in place (only the bytes after it move); an insertion builds a new one.
+// When memory runs out an edit answers kOutOfMemory and changes nothing.
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 
+#include "platform/Memory.h"
 #include "textfiles/TextFileReader.h"
 
 namespace {
 const char kLineBreak[2] = {'\r', '\n'};
 
-// Grows a line index array by one entry at index, holding value.
-int* InsertEntry(int* array, int count, int index, int value) {
-  int* grown = static_cast<int*>(malloc((count + 1) * sizeof(int)));
+// A line index array grown by one entry at index, holding value; the old
+// array stays for the caller to free.
+int* WithEntry(const int* array, int count, int index, int value) {
+  int* grown = static_cast<int*>(AllocateBytes((count + 1) * sizeof(int)));
+  if (!grown) return nullptr;
   if (index > 0) memcpy(grown, array, index * sizeof(int));
   grown[index] = value;
   if (count > index) memcpy(grown + index + 1, array + index, (count - index) * sizeof(int));
-  free(array);
   return grown;
 }
 }  // namespace
@@ -32,12 +35,20 @@ int TextFileReader::ReplaceInLine(int line, int offset, int count, const char* t
   char* own = nullptr;
   std::less_equal<const char*> notAfter;
   if (m_Text && notAfter(m_Text, text) && std::less<const char*>()(text, m_Text + m_TextSize)) {
-    own = static_cast<char*>(malloc(length + 1));
+    own = static_cast<char*>(AllocateBytes(length + 1));
+    if (!own) return kOutOfMemory;
     memcpy(own, text, length + 1);
     text = own;
   }
   // Copying the whole block for every edit made each edit cost the file's size.
-  if (delta > 0) m_Text = static_cast<char*>(realloc(m_Text, m_TextSize + delta));
+  if (delta > 0) {
+    char* grown = static_cast<char*>(ResizeBytes(m_Text, m_TextSize + delta));
+    if (!grown) {
+      free(own);
+      return kOutOfMemory;
+    }
+    m_Text = grown;
+  }
   if (tail > 0 && delta != 0) memmove(m_Text + at + length, m_Text + at + count, tail);
   if (length > 0) memcpy(m_Text + at, text, length);
   free(own);
@@ -50,26 +61,33 @@ int TextFileReader::ReplaceInLine(int line, int offset, int count, const char* t
 int TextFileReader::InsertLine(int index, const char* text) {
   if (index < 0 || index > m_LineCount) index = m_LineCount;
   int length = static_cast<int>(strlen(text));
-  char* block = static_cast<char*>(malloc(m_TextSize + length + 2));
-  int newStart;
+  char* block = static_cast<char*>(AllocateBytes(m_TextSize + length + 2));
+  int newStart = index == m_LineCount ? m_TextSize + 2 : m_LineStart[index];
+  int* lineStart = block ? WithEntry(m_LineStart, m_LineCount, index, newStart) : nullptr;
+  int* lineLength = lineStart ? WithEntry(m_LineLength, m_LineCount, index, length) : nullptr;
+  if (!lineLength) {
+    free(block);
+    free(lineStart);
+    return kOutOfMemory;
+  }
   if (index == m_LineCount) {
     if (m_TextSize > 0) memcpy(block, m_Text, m_TextSize);
     memcpy(block + m_TextSize, kLineBreak, 2);
     if (length > 0) memcpy(block + m_TextSize + 2, text, length);
-    newStart = m_TextSize + 2;
   } else {
-    newStart = m_LineStart[index];
     if (newStart > 0) memcpy(block, m_Text, newStart);
     if (length > 0) memcpy(block + newStart, text, length);
     memcpy(block + newStart + length, kLineBreak, 2);
     if (m_TextSize > newStart)
       memcpy(block + newStart + length + 2, m_Text + newStart, m_TextSize - newStart);
-    for (int i = index; i < m_LineCount; ++i) m_LineStart[i] += length + 2;
+    for (int i = index + 1; i <= m_LineCount; ++i) lineStart[i] += length + 2;
   }
   free(m_Text);
+  free(m_LineStart);
+  free(m_LineLength);
   m_Text = block;
-  m_LineStart = InsertEntry(m_LineStart, m_LineCount, index, newStart);
-  m_LineLength = InsertEntry(m_LineLength, m_LineCount, index, length);
+  m_LineStart = lineStart;
+  m_LineLength = lineLength;
   m_TextSize += length + 2;
   m_LineCount += 1;
   return 0;

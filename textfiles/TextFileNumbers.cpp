@@ -1,5 +1,6 @@
 // Numbers in the text: digits, '.', lower-case 'e', '+' and '-', converted
-// with strtod; a token that starts with anything else is a named constant.
+// with strtod; a token that starts with anything else is a named constant,
+// which reads as 0 unless a table of constants holds it.
 #include <cstdlib>
 
 #include "textfiles/TextFileReader.h"
@@ -33,12 +34,15 @@ double TextFileReader::ParseNumber(int pos) {
     token[count++] = c;
   }
   token[count] = '\0';
-  if (isName && m_Constants) {
+  if (isName) {
     double value = 0;
+    if (!m_Constants) return 0;
     if (FindConstant(*m_Constants, token, &value)) return value;
     Warning("Unrecognized constant: %s (file '%s')", token, m_FileName.GetText());
     return 0;
   }
+  // Only numeric characters reach strtod, which would also read names such
+  // as inf and nan, and hex after blanks of its own (\v, \f).
   if (count == 0) return 0;
   return strtod(token, nullptr);
 }

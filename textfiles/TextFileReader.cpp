@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "files/File.h"
+#include "platform/Memory.h"
 #include "textfiles/LineIndex.h"
 #include "textfiles/OsFileInfo.h"
 
@@ -46,7 +47,12 @@ int TextFileReader::ReadWholeFile() {
     return 1;
   }
   int size = file.GetSize();
-  char* text = static_cast<char*>(malloc(size > 0 ? size : 1));
+  char* text = static_cast<char*>(AllocateBytes(size));
+  if (!text) {
+    // More than the 32-bit process can hold: the reader's own refusal of a big file.
+    SetErrorText("File %s too big", m_FileName.GetText());
+    return 3;
+  }
   try {
     file.Read(size, text);  // a stream that fails here throws
   } catch (...) {
@@ -68,13 +74,22 @@ int TextFileReader::IndexLines() {
     SetErrorText("File %s too big", m_FileName.GetText());
     return 3;
   }
-  free(m_LineStart);
-  free(m_LineLength);
-  m_LineCount = lines;
+  int* start = static_cast<int*>(AllocateBytes(lines * sizeof(int)));
+  int* length = start ? static_cast<int*>(AllocateBytes(lines * sizeof(int))) : nullptr;
+  if (!length) {
+    free(start);
+    SetErrorText("File %s too big", m_FileName.GetText());
+    return 3;
+  }
   // Zeroed, so that a line left unfilled after a too-long line reads as an
   // empty line at offset 0 instead of garbage.
-  m_LineStart = static_cast<int*>(calloc(lines, sizeof(int)));
-  m_LineLength = static_cast<int*>(calloc(lines, sizeof(int)));
+  memset(start, 0, lines * sizeof(int));
+  memset(length, 0, lines * sizeof(int));
+  free(m_LineStart);
+  free(m_LineLength);
+  m_LineStart = start;
+  m_LineLength = length;
+  m_LineCount = lines;
   if (!FillLineIndex(text, m_TextSize, m_LineStart, m_LineLength)) {
     SetErrorText("Line too long in file %s", m_FileName.GetText());
     return 4;
@@ -93,7 +108,11 @@ int TextFileReader::Append(const char* fileName, int reindex) {
     return 1;
   }
   int size = file.GetSize();
-  char* text = static_cast<char*>(malloc(m_TextSize + size + 1));
+  char* text = static_cast<char*>(AllocateBytes(static_cast<size_t>(m_TextSize) + size + 1));
+  if (!text) {
+    SetErrorText("Can not append file %s: out of memory", fileName);
+    return kOutOfMemory;
+  }
   if (m_TextSize > 0) memcpy(text, m_Text, m_TextSize);
   text[m_TextSize] = '\r';
   file.Read(size, text + m_TextSize + 1);

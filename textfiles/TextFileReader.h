@@ -11,6 +11,10 @@
 #include "base/SearchTree.h"
 #include "base/String.h"
 
+// The answer of an edit or an append for which memory ran out; the text is
+// then as it was before the call.
+const int kOutOfMemory = 11;
+
 class TextFileReaderBase : public ErrorClass {
 public:
   TextFileReaderBase();
@@ -29,27 +33,33 @@ public:
   ~TextFileReader();
 
   // Appends the named file after a CR byte. 0, 1 cannot open (text in
-  // m_ErrorText), 3 nothing loaded yet (after Error). A set reindex flag
-  // rebuilds the line index.
+  // m_ErrorText), 3 nothing loaded yet (after Error), kOutOfMemory. A set
+  // reindex flag rebuilds the line index.
   virtual int Append(const char* fileName, int reindex);
 
   void Clear();  // releases text and index; keeps m_FileName
-  int ReadWholeFile();  // m_FileName into m_Text: 0, or 1 cannot open
-  int IndexLines();     // 0, 3 too many lines, 4 a line too long
+  // m_FileName into m_Text: 0, 1 cannot open, 3 more than memory holds.
+  int ReadWholeFile();
+  // 0, 3 too many lines or more than memory holds (the old index stays),
+  // 4 a line too long.
+  int IndexLines();
 
   // Replaces count bytes at offset within line by text: 0, 1 no such line,
-  // 2 the span does not lie within the line.
+  // 2 the span does not lie within the line, kOutOfMemory.
   int ReplaceInLine(int line, int offset, int count, const char* text);
   // Inserts text as a new line before line index; an index outside 0 to
-  // m_LineCount appends, with CR LF before the new line. Always 0.
+  // m_LineCount appends, with CR LF before the new line. 0, or kOutOfMemory.
   int InsertLine(int index, const char* text);
 
-  // Writes m_Text to a temporary file beside fileName and then puts it in
-  // fileName's place in one step; over a compressed file the text is
-  // compressed again with that file's algorithm, as File does. 0 on success;
-  // 1 the new contents could not be made or written completely, 2 the file
-  // may not or could not be replaced. On failure the old file is unchanged,
-  // the temporary file is gone and m_ErrorText says why.
+  // Writes m_Text to a temporary file of its own beside fileName, flushes it
+  // to the disk and then puts it in fileName's place in one step, waiting
+  // about a second for a program that holds the file; over a compressed file
+  // the text is compressed again with that file's algorithm, as File does.
+  // 0 on success; 1 the new contents could not be made or written completely,
+  // or could not be loaded again (a line too long, too many lines); 2 the
+  // file may not or could not be replaced. On failure the old file is
+  // unchanged, the temporary file is gone, m_ErrorText says why and the log
+  // has it as a warning.
   int Save(const char* fileName);
 
   int NumberLength(int pos) const;  // numeric characters at pos, at most 31
@@ -64,4 +74,7 @@ public:
 
 protected:
   void SetErrorText(const char* format, ...);
+
+private:
+  int WriteFileInPlaceOf(const char* fileName);  // Save without its log line
 };

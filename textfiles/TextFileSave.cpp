@@ -1,8 +1,9 @@
-// Save: the new text goes to a temporary file beside the target, and only a
-// completely written temporary file replaces the target, in one step. A full
-// disk, a locked or read-only target or a directory in the way thus leave the
-// old file byte for byte as it was. A compressed target stays compressed, as
-// File keeps a modified compressed file when it closes it.
+// Save: the new text goes to a temporary file of its own beside the target,
+// is flushed to the disk, and only then replaces the target, in one step. A
+// full disk, a crash or a power cut, a locked or read-only target or a folder
+// in the way thus leave either the old file or the new one, never a mix. A
+// compressed target stays compressed, as File keeps a modified compressed file
+// when it closes it.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,26 +13,14 @@
 #include "files/Compress.h"
 #include "files/FileHeader.h"
 #include "platform/FileSystem.h"
+#include "platform/System.h"
+#include "textfiles/LineIndex.h"
 #include "textfiles/OsFileInfo.h"
 #include "textfiles/TextFileReader.h"
 
 namespace {
 // errno of a failed call, never 0.
 int FailureCode() { return errno ? errno : EIO; }
-
-// 0 when an existing target may be rewritten (or there is none), else the
-// error number. Renaming replaces even a read-only file on POSIX systems (and
-// under Wine run as root), so the target is opened for writing once to ask,
-// and a file marked read-only is refused whoever runs the program.
-int CheckTargetWritable(const char* path) {
-  errno = 0;
-  if (!FileExists(path)) return 0;
-  FILE* probe = OpenFile(path, "r+b");
-  if (!probe) return FailureCode();
-  bool readOnly = StreamIsReadOnly(probe);
-  fclose(probe);
-  return readOnly ? EACCES : 0;
-}
 
 // The algorithm id of the compressed file at path (the header that File
 // decompresses: magic, version 1, a non-zero algorithm byte), else 0.
@@ -70,26 +59,74 @@ std::unique_ptr<unsigned char[]> CompressedForm(int algorithm, const char* text,
   return form;
 }
 
-// Writes all of text to a new file; 0 or the error number of the first
-// failure. The stream's file time comes back in fileTime.
-int WriteNewFile(const char* path, const char* text, int size, int& fileTime) {
-  errno = 0;
-  FILE* stream = OpenFile(path, "wb");
+// A program that holds the target for a moment (a virus scanner, an indexer)
+// is waited for: about a second in all.
+const int kReplaceAttempts = 20;
+const int kReplacePauseMilliseconds = 50;
+// Temporary names tried before the save gives up on the folder.
+const int kTemporaryNameAttempts = 100;
+
+// Creates the first free "<target>.<n>.tmp" exclusively, so that no existing
+// file is ever overwritten; name holds it. Null with errno on failure.
+FILE* CreateTemporaryBeside(const char* target, std::string& name) {
+  for (int n = 1; n <= kTemporaryNameAttempts; ++n) {
+    name = std::string(target) + "." + std::to_string(n) + ".tmp";
+    errno = 0;
+    if (FILE* stream = CreateNewFile(name.c_str(), target)) return stream;
+    if (errno != EEXIST) return nullptr;
+  }
+  errno = EEXIST;
+  return nullptr;
+}
+
+// Writes all of text to a new temporary file beside target and flushes it to
+// the disk; 0 or the error number of the first failure, with the file then
+// removed. Its name comes back in temporary, the stream's file time in fileTime.
+int WriteTemporaryFile(const char* target, const char* text, int size, std::string& temporary,
+                       int& fileTime) {
+  FILE* stream = CreateTemporaryBeside(target, temporary);
   if (!stream) return FailureCode();
+  errno = 0;
   int error = 0;
   if (size > 0 && WriteToFile(text, size, stream) != static_cast<size_t>(size))
     error = FailureCode();
-  if (!error && fflush(stream) != 0) error = FailureCode();
+  if (!error) error = FlushFileToDisk(stream);
   if (!error) fileTime = StreamModificationTime(stream);
   if (CloseFile(stream) != 0 && !error) error = FailureCode();
+  if (error) DeleteFilePath(temporary.c_str());
   return error;
+}
+
+// MoveFileOver, tried again while another program holds the target.
+int MoveWithRetries(const char* from, const char* to) {
+  int error = MoveFileOver(from, to);
+  for (int attempt = 1; error == EBUSY && attempt < kReplaceAttempts; ++attempt) {
+    SystemSleepMilliseconds(kReplacePauseMilliseconds);
+    error = MoveFileOver(from, to);
+  }
+  return error;
+}
+
+const char* LimitText(int limitCode) {
+  return limitCode == 3 ? "it would have more than 8388480 lines"
+                        : "a line followed by a line break would be longer than 65535 bytes";
 }
 }  // namespace
 
 int TextFileReader::Save(const char* fileName) {
-  std::string temporary = std::string(fileName) + ".tmp";
-  int fileTime = -1;
-  int error = CheckTargetWritable(fileName);
+  int result = WriteFileInPlaceOf(fileName);
+  if (result != 0) Warning("%s", m_ErrorText);
+  return result;
+}
+
+int TextFileReader::WriteFileInPlaceOf(const char* fileName) {
+  // A file that its own reader would refuse is worse than the old one: the
+  // next start could not load it, nor could the game.
+  if (int limit = CheckLineLimits(reinterpret_cast<const unsigned char*>(m_Text), m_TextSize)) {
+    SetErrorText("Can not save file %s: %s", fileName, LimitText(limit));
+    return 1;
+  }
+  int error = CheckReplaceable(fileName);
   if (error) {
     SetErrorText("Can not save file %s: %s", fileName, ErrorText(error));
     return 2;
@@ -110,14 +147,17 @@ int TextFileReader::Save(const char* fileName) {
     else
       Warning("Compression failed, written uncompressed: file:'%s'", fileName);
   }
-  error = WriteNewFile(temporary.c_str(), contents, contentsSize, fileTime);
+  std::string temporary;
+  int fileTime = -1;
+  error = WriteTemporaryFile(fileName, contents, contentsSize, temporary, fileTime);
   if (error) {
     SetErrorText("Can not save file %s: %s", fileName, ErrorText(error));
-    DeleteFilePath(temporary.c_str());
     return 1;
   }
-  if (!MoveFileReplacing(temporary.c_str(), fileName)) {
-    SetErrorText("Can not save file %s: could not replace it", fileName);
+  error = MoveWithRetries(temporary.c_str(), fileName);
+  if (error) {
+    SetErrorText("Can not save file %s: could not replace it (%s)", fileName,
+                 error == EBUSY ? "another program holds it" : ErrorText(error));
     DeleteFilePath(temporary.c_str());
     return 2;
   }

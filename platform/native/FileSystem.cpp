@@ -1,6 +1,7 @@
 // Native file layer: POSIX calls, with '\' mapped to '/' in every path.
 #include "platform/FileSystem.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,22 @@ std::string NativePath(const char* path) {
   for (char& c : result)
     if (c == '\\') c = '/';
   return result;
+}
+
+// The folder that holds path, for flushing a rename in it.
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Puts a rename in folder on the disk. Best effort: the rename is done and
+// cannot be taken back, and some file systems cannot flush a folder.
+void SyncFolder(const std::string& folder) {
+  int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
 }
 }  // namespace
 
@@ -31,8 +48,50 @@ FILE* OpenFile(const char* path, const char* mode) {
   return stream;
 }
 
-bool MoveFileReplacing(const char* from, const char* to) {
-  return rename(NativePath(from).c_str(), NativePath(to).c_str()) == 0;
+FILE* CreateNewFile(const char* path, const char* modelPath) {
+  struct stat model;
+  bool hasModel = modelPath && stat(NativePath(modelPath).c_str(), &model) == 0;
+  int fd = open(NativePath(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  if (hasModel) {
+    // The owner first: changing it clears the set-id bits that fchmod sets.
+    // Only root may give a file away; anyone else's new file stays theirs.
+    int ownerChanged = fchown(fd, model.st_uid, model.st_gid);
+    (void)ownerChanged;
+    fchmod(fd, model.st_mode & 07777);
+  }
+  FILE* stream = fdopen(fd, "wb");
+  if (!stream) {
+    int error = errno;
+    close(fd);
+    unlink(NativePath(path).c_str());
+    errno = error;
+  }
+  return stream;
+}
+
+int FlushFileToDisk(FILE* stream) {
+  if (fflush(stream) != 0) return errno;
+  if (TakeDiskFlushFault()) return EIO;
+  return fsync(fileno(stream)) == 0 ? 0 : errno;
+}
+
+int MoveFileOver(const char* from, const char* to) {
+  if (int fault = TakeMoveFault()) return fault;
+  std::string target = NativePath(to);
+  if (rename(NativePath(from).c_str(), target.c_str()) != 0) return errno;
+  SyncFolder(FolderOf(target));
+  return 0;
+}
+
+int CheckReplaceable(const char* path) {
+  std::string nativePath = NativePath(path);
+  struct stat info;
+  if (stat(nativePath.c_str(), &info) != 0) return 0;
+  if (S_ISDIR(info.st_mode) || (info.st_mode & S_IWUSR) == 0) return EACCES;
+  // Renaming replaces a file the caller may not write as long as the folder
+  // is writable; ask the file itself.
+  return access(nativePath.c_str(), W_OK) == 0 ? 0 : errno;
 }
 
 bool DeleteFilePath(const char* path) { return unlink(NativePath(path).c_str()) == 0; }

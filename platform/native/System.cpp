@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -37,3 +38,10 @@ long long SystemPerformanceCounter() {
 }
 
 long long SystemPerformanceFrequency() { return 1000000000LL; }
+
+void SystemSleepMilliseconds(int milliseconds) {
+  if (milliseconds <= 0) return;
+  timespec pause = {milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+  while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
+  }
+}

@@ -33,3 +33,7 @@ long long SystemPerformanceFrequency() {
   QueryPerformanceFrequency(&f);
   return f.QuadPart > 0 ? f.QuadPart : 1;
 }
+
+void SystemSleepMilliseconds(int milliseconds) {
+  if (milliseconds > 0) Sleep(static_cast<DWORD>(milliseconds));
+}

@@ -14,10 +14,10 @@ TEST(FileSystem, move_replaces_and_delete_removes) {
   WriteBytes("fs/a.bin", {1});
   WriteBytes("fs/b.bin", {2, 2});
   EXPECT_TRUE(FileExists("fs\\a.bin"));
-  EXPECT_TRUE(MoveFileReplacing("fs\\a.bin", "fs\\b.bin"));
+  EXPECT_EQ(MoveFileOver("fs\\a.bin", "fs\\b.bin"), 0);
   EXPECT_FALSE(FileExists("fs/a.bin"));
   EXPECT_EQ(ReadBytes("fs/b.bin"), Bytes{1});
-  EXPECT_FALSE(MoveFileReplacing("fs\\missing.bin", "fs\\b.bin"));
+  EXPECT_EQ(MoveFileOver("fs\\missing.bin", "fs\\b.bin"), ENOENT);
   EXPECT_EQ(ReadBytes("fs/b.bin"), Bytes{1}) << "a failed move leaves the target alone";
   EXPECT_TRUE(DeleteFilePath("fs\\b.bin"));
   EXPECT_FALSE(DeleteFilePath("fs\\b.bin"));

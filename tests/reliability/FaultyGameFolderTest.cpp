@@ -2,6 +2,7 @@
 // written: each case must end with the documented report and leave every file as it was.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "platform/FaultInjection.h"
 #include "resources/resource.h"
 #include "tests/app/OptionsDialogFixture.h"
+#include "tests/support/TemporaryFiles.h"
 #include "textfiles/ConfigFileReader.h"
 
 namespace fs = std::filesystem;
@@ -76,29 +78,52 @@ TEST_F(ReliabilityTest, ConfigThatCannotBeLoadedIsReportedAndLeftAsItWas) {
       EXPECT_TRUE(fs::is_directory("cfg/game.cfg"));
     else
       EXPECT_TRUE(ReadConfig() == c.expectedFile);  // not EXPECT_EQ: no 8 MiB diff on failure
-    EXPECT_FALSE(fs::exists("cfg/game.cfg.tmp"));
+    EXPECT_EQ(TemporaryFilesIn("cfg"), NoFiles());
   }
 }
 
 // The last line is not measured against the limit, so a file whose long line has no line break
-// after it opens; a save keeps that line byte for byte.
-TEST_F(ReliabilityTest, LongLastLineWithoutLineBreakOpensAndSurvivesASave) {
-  const std::string config = "windowed=0\r\n" + LongLine();
-  WriteConfig(config);
-  Run([](DialogSession& session) {
-    session.Click(IDC_WINDOWED);
-    session.Click(IDC_SAVE_AND_QUIT);
-  });
-  EXPECT_TRUE(dialogOpened);
-  EXPECT_TRUE(MessageBoxes().empty());
-  const std::string saved = ReadConfig();
-  EXPECT_EQ(saved.compare(0, 12, "windowed=1\r\n"), 0);
-  EXPECT_EQ(saved.compare(12, 65536, LongLine()), 0);
-  // The keys the file lacks are not appended: a break after the long line would
-  // lock the program (and the game) out of the file at the next start.
-  EXPECT_EQ(saved.size(), 12 + LongLine().size());
-  ConfigFileReader reader;
-  EXPECT_EQ(reader.Load("cfg\\game.cfg"), 0);
+// after it opens. A save that only replaces values keeps that line byte for byte; one that would
+// have to append a key after it is refused, as a line break there would lock the program (and
+// the game) out of the file at the next start.
+TEST_F(ReliabilityTest, LongLastLineWithoutLineBreakOpensAndSavesOnlyWithoutNewKeys) {
+  const std::string everyKey =
+      "windowed=0\r\nadapter=0\r\nresX=-1\r\nresY=-1\r\nbpp=32\r\nrefresh=0\r\nvsync=0\r\n"
+      "ShadowDetails=10\r\nEffectDetails=-1\r\nNoPRShader=0\r\nhvproc=1\r\nUseFixedFunctionShader=1\r\n"
+      "Subtitles=1\r\nNoSound=0\r\nSoftwareSoundDevice=1\r\nJoyMouseMappingX=-1\r\nJoyMouseMappingY=-1\r\n"
+      "JoyMouseMappingXInv=0\r\nJoyMouseMappingYInv=0\r\nDisableVideos=0\r\n";
+  const struct {
+    const char* name;
+    std::string keys;
+    bool saved;
+  } cases[] = {
+      {"every key present", everyKey, true},
+      {"keys missing", "windowed=0\r\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    const std::string config = c.keys + LongLine();
+    WriteConfig(config);
+    Run([](DialogSession& session) {
+      session.Click(IDC_WINDOWED);
+      session.Click(IDC_SAVE_AND_QUIT);
+      if (!session.Ended()) session.Click(IDCANCEL);
+    });
+    EXPECT_TRUE(dialogOpened);
+    const std::string saved = ReadConfig();
+    if (c.saved) {
+      EXPECT_TRUE(MessageBoxes().empty());
+      EXPECT_TRUE(saved == "windowed=1" + config.substr(10));  // no 64 KiB diff on failure
+    } else {
+      ASSERT_EQ(MessageBoxes().size(), 1u);
+      EXPECT_EQ(Utf8(MessageBoxes()[0].text), "Cannot save file cfg\\game.cfg");
+      EXPECT_TRUE(saved == config);
+    }
+    ConfigFileReader reader;
+    EXPECT_EQ(reader.Load("cfg\\game.cfg"), 0);
+  }
 }
 
 // Windows tells a missing folder (ERROR_PATH_NOT_FOUND) from a missing file; POSIX does not.
@@ -167,7 +192,7 @@ TEST_F(FailedSaveTest, FullDiskKeepsTheOldFile) {
   for (long long room : {0LL, 10LL, 40LL}) {
     SCOPED_TRACE(room);
     ExpectSaveRefused([room] { SimulateDiskFull(room); }, [] {});
-    EXPECT_FALSE(fs::exists("cfg/game.cfg.tmp"));
+    EXPECT_EQ(TemporaryFilesIn("cfg"), NoFiles());
     TearDown();
     SetUp();
   }
@@ -175,10 +200,15 @@ TEST_F(FailedSaveTest, FullDiskKeepsTheOldFile) {
 
 TEST_F(FailedSaveTest, FailingCloseOfTheNewFileKeepsTheOldFile) {
   ExpectSaveRefused([] { FailNextCloses(1); }, [] {});
-  EXPECT_FALSE(fs::exists("cfg/game.cfg.tmp"));
+  EXPECT_EQ(TemporaryFilesIn("cfg"), NoFiles());
 }
 
-TEST_F(FailedSaveTest, FolderInThePlaceOfTheNewFileKeepsTheOldFile) {
-  ExpectSaveRefused([] { fs::create_directory("cfg/game.cfg.tmp"); }, [] {});
-  EXPECT_TRUE(fs::is_directory("cfg/game.cfg.tmp"));
+TEST_F(FailedSaveTest, FailingFlushToTheDiskKeepsTheOldFile) {
+  ExpectSaveRefused([] { FailNextDiskFlushes(1); }, [] {});
+  EXPECT_EQ(TemporaryFilesIn("cfg"), NoFiles());
+}
+
+TEST_F(FailedSaveTest, FileHeldByAnotherProgramForLongerThanTheRetriesKeepsTheOldFile) {
+  ExpectSaveRefused([] { FailNextMoves(1000, EBUSY); }, [] {});
+  EXPECT_EQ(TemporaryFilesIn("cfg"), NoFiles());
 }

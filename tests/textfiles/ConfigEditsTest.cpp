@@ -50,12 +50,31 @@ TEST(ConfigEdits, SavedFilesHoldExactlyTheEdits) {
        "a=1\n\r\nlangdir=\"es\"\r\nn=22"},
       {"commented keys are added anew", ";a=1\n",
        [](ConfigFileReader& r) { EXPECT_EQ(r.SetInt("a", 2), 0); }, ";a=1\n\r\na=2"},
-      {"nothing after the key", "a=\nb\tx\n",
+      // A key without a value gets one, so that the player's choice is written.
+      {"SetInt after nothing but the separators", "windowed=\nvsync= \r\nhvproc\t=",
        [](ConfigFileReader& r) {
-         EXPECT_EQ(r.SetInt("a", 1), 1);
-         EXPECT_EQ(r.SetString("b", "y"), 9);
+         EXPECT_EQ(r.SetInt("windowed", 1), 0);
+         EXPECT_EQ(r.SetInt("vsync", 1), 0);
+         EXPECT_EQ(r.SetInt("hvproc", 2), 0);
        },
-       "a=\nb\tx\n"},
+       "windowed=1\nvsync= 1\r\nhvproc\t=2"},
+      {"SetString without a pair of quotes replaces the rest of the line",
+       "langdir=\nb = german\nc\t\"open\r\nd = x\"",
+       [](ConfigFileReader& r) {
+         EXPECT_EQ(r.SetString("langdir", "english"), 0);
+         EXPECT_EQ(r.SetString("b", "english"), 0);
+         EXPECT_EQ(r.SetString("c", "x y"), 0);
+         EXPECT_EQ(r.SetString("d", ""), 0);
+       },
+       "langdir=\"english\"\nb = \"english\"\nc\t\"x y\"\r\nd = \"\""},
+      {"a value with a quote or a line break is refused", "langdir=\"english\"\n",
+       [](ConfigFileReader& r) {
+         for (const char* value : {"a\"b", "a\rb", "a\nb", "\"", "\r\n"}) {
+           EXPECT_EQ(r.SetString("langdir", value), 9) << value;
+           EXPECT_EQ(r.SetString("missing", value), 9) << value;
+         }
+       },
+       "langdir=\"english\"\n"},
       {"a string into an empty pair of quotes", "s=\"\" rest\n",
        [](ConfigFileReader& r) { EXPECT_EQ(r.SetString("s", "full"), 0); }, "s=\"full\" rest\n"},
       {"empty file", "",

@@ -166,6 +166,9 @@ TEST(TextFileReader, ParseNumberReadsDecimalNumbersOnly) {
   } cases[] = {
       {"-12.5;", 0, -12.5}, {"1.5e3", 0, 1500}, {"1E5", 0, 1}, {"0x10", 0, 0},
       {"+7 8", 0, 7},       {"abc", 0, 0},      {"12", 2, 0},  {"a=3", 2, 3},
+      // Names read as 0, also those the C runtime's strtod would take for numbers.
+      {"inf", 0, 0}, {"INF", 0, 0}, {"nan", 0, 0}, {"infinity", 0, 0},
+      {"\v0x10", 0, 0}, {"\f0x1F", 0, 0}, {" 12", 0, 0},
   };
   TextFileReader reader;
   for (const auto& c : cases) {

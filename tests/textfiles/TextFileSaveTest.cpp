@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 #include "files/Compress.h"
 #include "platform/FaultInjection.h"
+#include "tests/support/TemporaryFiles.h"
 #include "textfiles/ConfigFileReader.h"
 
 namespace fs = std::filesystem;
@@ -43,7 +44,7 @@ TEST(TextFileSave, LoadThenSaveGivesBackTheSameBytes) {
     ASSERT_EQ(reader.Load("roundtrip\\game.cfg"), 0) << c.name;
     EXPECT_EQ(reader.Save("roundtrip\\game.cfg"), 0) << c.name;
     EXPECT_EQ(ReadBytes(folder / "game.cfg"), c.bytes) << c.name;
-    EXPECT_FALSE(fs::exists(folder / "game.cfg.tmp")) << c.name;
+    EXPECT_EQ(TemporaryFilesIn(folder), NoFiles()) << c.name;
   }
 }
 
@@ -99,7 +100,7 @@ TEST(TextFileSave, ACompressedFileIsSavedCompressedWithItsAlgorithm) {
     ASSERT_EQ(reader.SetInt("a", 2), 0);
     EXPECT_EQ(reader.Save("save_compressed\\game.cfg"), c.result) << c.headerAlgorithm;
     EXPECT_EQ(ReadBytes(folder / "game.cfg"), c.saved) << c.headerAlgorithm;
-    EXPECT_FALSE(fs::exists(folder / "game.cfg.tmp")) << c.headerAlgorithm;
+    EXPECT_EQ(TemporaryFilesIn(folder), NoFiles()) << c.headerAlgorithm;
   }
 }
 
@@ -131,34 +132,28 @@ TEST_F(FailedSave, DiskFullWhileWriting) {
   for (long long room : {0LL, 3LL}) {
     SimulateDiskFull(room);
     ExpectOldFileKept(reader.Save("failed_save\\old.cfg"));
-    EXPECT_FALSE(fs::exists(folder / "old.cfg.tmp")) << room;
+    EXPECT_EQ(TemporaryFilesIn(folder), NoFiles()) << room;
   }
 }
 
 TEST_F(FailedSave, CloseOfTheNewFileFails) {
   FailNextCloses(1);
   ExpectOldFileKept(reader.Save("failed_save\\old.cfg"));
-  EXPECT_FALSE(fs::exists(folder / "old.cfg.tmp"));
-}
-
-TEST_F(FailedSave, DirectoryWhereTheTemporaryFileGoes) {
-  fs::create_directory(folder / "old.cfg.tmp");
-  ExpectOldFileKept(reader.Save("failed_save\\old.cfg"));
-  EXPECT_TRUE(fs::is_directory(folder / "old.cfg.tmp"));
+  EXPECT_EQ(TemporaryFilesIn(folder), NoFiles());
 }
 
 TEST_F(FailedSave, DirectoryInPlaceOfTheTarget) {
   fs::create_directory(folder / "taken");
   EXPECT_NE(reader.Save("failed_save\\taken"), 0);
   EXPECT_TRUE(fs::is_directory(folder / "taken"));
-  EXPECT_FALSE(fs::exists(folder / "taken.tmp"));
+  EXPECT_EQ(TemporaryFilesIn(folder), NoFiles());
 }
 
 TEST_F(FailedSave, ReadOnlyTarget) {
   fs::permissions(folder / "old.cfg", fs::perms::owner_read | fs::perms::group_read |
                                           fs::perms::others_read);
   ExpectOldFileKept(reader.Save("failed_save\\old.cfg"));
-  EXPECT_FALSE(fs::exists(folder / "old.cfg.tmp"));
+  EXPECT_EQ(TemporaryFilesIn(folder), NoFiles());
   fs::permissions(folder / "old.cfg", fs::perms::owner_write, fs::perm_options::add);
 }
 

@@ -14,8 +14,3 @@ int StreamModificationTime(FILE* stream) {
   if (_fstat(_fileno(stream), &info) != 0) return -1;
   return static_cast<int>(static_cast<uint32_t>(info.st_mtime));
 }
-
-bool StreamIsReadOnly(FILE* stream) {
-  struct _stat info;
-  return _fstat(_fileno(stream), &info) == 0 && (info.st_mode & _S_IWRITE) == 0;
-}

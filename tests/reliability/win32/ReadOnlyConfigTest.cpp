@@ -6,6 +6,7 @@
 
 #include "resources/resource.h"
 #include "tests/app/OptionsDialogFixture.h"
+#include "tests/support/TemporaryFiles.h"
 
 TEST_F(OptionsDialogTest, ReadOnlyConfigIsNotOverwritten) {
   const std::string config = "windowed=0\r\n";
@@ -26,5 +27,5 @@ TEST_F(OptionsDialogTest, ReadOnlyConfigIsNotOverwritten) {
   EXPECT_EQ(Utf8(MessageBoxes()[0].text), "Cannot save file cfg\\game.cfg");
   EXPECT_EQ(ReadConfig(), config);
   EXPECT_NE(attributes & FILE_ATTRIBUTE_READONLY, 0u);
-  EXPECT_FALSE(std::filesystem::exists("cfg/game.cfg.tmp"));
+  EXPECT_EQ(TemporaryFilesIn("cfg"), NoFiles());
 }

@@ -1,0 +1,158 @@
+// How a save reaches the disk: a temporary file of its own, flushed before it
+// replaces the target, a wait for a program that holds the target, a text the
+// reader could not load again refused, and one log line for every failure.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+
+#include "TestFiles.h"
+#include "platform/FaultInjection.h"
+#include "platform/FileSystem.h"
+#include "tests/support/TemporaryFiles.h"
+#include "textfiles/ConfigFileReader.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// The number of log lines that hold text.
+int LogLinesWith(const std::string& text) {
+  std::string log = LogText();
+  int count = 0;
+  for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
+  return count;
+}
+
+// old.cfg in a folder of the test's own, loaded and edited (a=1 becomes a=2).
+class DurableSave : public ::testing::Test {
+protected:
+  void Prepare(const std::string& name) {
+    folderName = name;
+    folder = FreshFolder(name);
+    WriteBytes(folder / "old.cfg", kOld);
+    ASSERT_EQ(reader.Load(Path().c_str()), 0);
+    ASSERT_EQ(reader.SetInt("a", 2), 0);
+  }
+  void TearDown() override { ClearFileFaults(); }
+
+  std::string Path() const { return folderName + "\\old.cfg"; }
+  std::string Saved() const { return ReadBytes(folder / "old.cfg"); }
+
+  const std::string kOld = "a=1\r\nb=\"text\"\r\n";
+  const std::string kNew = "a=2\r\nb=\"text\"\r\n";
+  std::string folderName;
+  fs::path folder;
+  ConfigFileReader reader;
+};
+
+TEST_F(DurableSave, FilesOfTemporaryNamesAreLeftAlone) {
+  Prepare("durable_names");
+  WriteBytes(folder / "old.cfg.tmp", "mine");
+  WriteBytes(folder / "old.cfg.1.tmp", "also mine");
+  fs::create_directory(folder / "old.cfg.2.tmp");
+  EXPECT_EQ(reader.Save(Path().c_str()), 0) << reader.m_ErrorText;
+  EXPECT_EQ(Saved(), kNew);
+  EXPECT_EQ(ReadBytes(folder / "old.cfg.tmp"), "mine");
+  EXPECT_EQ(ReadBytes(folder / "old.cfg.1.tmp"), "also mine");
+  EXPECT_TRUE(fs::is_directory(folder / "old.cfg.2.tmp"));
+  EXPECT_EQ(TemporaryFilesIn(folder), (NoFiles{"old.cfg.1.tmp", "old.cfg.2.tmp", "old.cfg.tmp"}));
+}
+
+// EBUSY is what the file layer answers while another program holds the target.
+TEST_F(DurableSave, AHeldTargetIsWaitedForAboutASecond) {
+  const struct {
+    const char* name;
+    int failures;
+    int error;
+    int result;
+  } cases[] = {
+      {"the holder lets go within the wait", 5, EBUSY, 0},
+      {"the holder keeps the file", 1000, EBUSY, 2},
+      {"any other refusal is not waited for", 1, EACCES, 2},
+  };
+  for (const auto& c : cases) {
+    Prepare("durable_held");
+    FailNextMoves(c.failures, c.error);
+    EXPECT_EQ(reader.Save(Path().c_str()), c.result) << c.name;
+    EXPECT_EQ(Saved(), c.result == 0 ? kNew : kOld) << c.name;
+    EXPECT_EQ(TemporaryFilesIn(folder), NoFiles()) << c.name;
+    ClearFileFaults();
+  }
+  EXPECT_NE(std::string(reader.m_ErrorText).find("could not replace it"), std::string::npos)
+      << reader.m_ErrorText;
+}
+
+// The new file is on the disk before it takes the old one's place: when the
+// flush fails, the old file is still there.
+TEST_F(DurableSave, AFailedFlushToTheDiskKeepsTheOldFile) {
+  Prepare("durable_flush");
+  FailNextDiskFlushes(1);
+  EXPECT_EQ(reader.Save(Path().c_str()), 1);
+  EXPECT_EQ(Saved(), kOld);
+  EXPECT_EQ(TemporaryFilesIn(folder), NoFiles());
+  ClearFileFaults();
+  EXPECT_EQ(reader.Save(Path().c_str()), 0);
+  EXPECT_EQ(Saved(), kNew);
+}
+
+TEST_F(DurableSave, EveryFailedSaveWritesOneWarningWithTheFileAndTheReason) {
+  Prepare("durable_log");
+  const std::string line = "Warning:ConfigFileReader: Can not save file durable_log\\old.cfg: ";
+  int before = LogLinesWith(line);
+  SimulateDiskFull(0);
+  ASSERT_NE(reader.Save(Path().c_str()), 0);
+  EXPECT_EQ(LogLinesWith(line + ErrorText(ENOSPC)), 1);
+  ClearFileFaults();
+  FailNextMoves(1000, EBUSY);
+  ASSERT_NE(reader.Save(Path().c_str()), 0);
+  EXPECT_EQ(LogLinesWith(line + "could not replace it (another program holds it)"), 1);
+  EXPECT_EQ(LogLinesWith(line), before + 2);
+  ClearFileFaults();
+  ASSERT_EQ(reader.Save(Path().c_str()), 0);
+  EXPECT_EQ(LogLinesWith(line), before + 2) << "a save that works logs nothing";
+}
+
+// The reader refuses to load a line over 65535 bytes that a line break
+// follows, and more than 8388480 lines; a save of such a text would lock the
+// program and the game out of their settings.
+TEST_F(DurableSave, ATextTheReaderCouldNotLoadAgainIsNotSaved) {
+  // The line b="..." is 4 bytes longer than its value.
+  const struct {
+    const char* name;
+    std::string value;
+    int result;
+  } cases[] = {
+      {"a line of 65535 bytes before a break", std::string(65535 - 4, 'x'), 0},
+      {"a line of 65536 bytes before a break", std::string(65536 - 4, 'x'), 1},
+  };
+  for (const auto& c : cases) {
+    Prepare("durable_long");
+    ASSERT_EQ(reader.SetString("b", c.value.c_str()), 0) << c.name;
+    EXPECT_EQ(reader.Save(Path().c_str()), c.result) << c.name;
+    if (c.result == 0) {
+      ConfigFileReader again;
+      EXPECT_EQ(again.Load(Path().c_str()), 0) << c.name;
+    } else {
+      EXPECT_TRUE(Saved() == kOld) << c.name;  // no 64 KiB diff on failure
+      EXPECT_NE(std::string(reader.m_ErrorText).find("longer than 65535 bytes"), std::string::npos);
+    }
+    EXPECT_EQ(TemporaryFilesIn(folder), NoFiles()) << c.name;
+  }
+}
+
+TEST_F(DurableSave, AppendedKeysPastTheLineLimitAreNotSaved) {
+  // 8388479 lines: every appended key adds one.
+  folder = FreshFolder("durable_lines");
+  const std::string lines(8388478, '\n');
+  WriteBytes(folder / "game.cfg", lines);
+  ASSERT_EQ(reader.Load("durable_lines\\game.cfg"), 0);
+  ASSERT_EQ(reader.SetInt("first", 1), 0);
+  EXPECT_EQ(reader.Save("durable_lines\\game.cfg"), 0) << "8388480 lines load";
+  const std::string atLimit = ReadBytes(folder / "game.cfg");
+  ASSERT_EQ(reader.SetInt("second", 2), 0);
+  EXPECT_EQ(reader.Save("durable_lines\\game.cfg"), 1);
+  EXPECT_TRUE(ReadBytes(folder / "game.cfg") == atLimit);  // no 8 MiB diff on failure
+  EXPECT_NE(std::string(reader.m_ErrorText).find("more than 8388480 lines"), std::string::npos);
+}
+}  // namespace

@@ -1,0 +1,55 @@
+// A write that the kernel refuses, not a fault hook: with the file size limit
+// of the process at a few bytes, writing the temporary file fails with EFBIG.
+#include <sys/resource.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <string>
+
+#include "../TestFiles.h"
+#include "tests/support/TemporaryFiles.h"
+#include "textfiles/ConfigFileReader.h"
+
+namespace {
+// Lowers the soft file size limit while it lives; SIGXFSZ is ignored so the
+// write fails instead of ending the process.
+class FileSizeLimit {
+public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    previousHandler_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = old_;
+    lowered.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    signal(SIGXFSZ, previousHandler_);
+  }
+
+private:
+  rlimit old_;
+  void (*previousHandler_)(int);
+};
+
+TEST(TextFileSave, AWriteTheKernelRefusesLeavesTheOldFile) {
+  std::filesystem::path folder = FreshFolder("kernel_refusal");
+  const std::string old = "a=1\r\nb=\"text\"\r\n";
+  WriteBytes(folder / "game.cfg", old);
+  ConfigFileReader reader;
+  ASSERT_EQ(reader.Load("kernel_refusal\\game.cfg"), 0);
+  ASSERT_EQ(reader.SetInt("a", 2), 0);
+  int result;
+  {
+    FileSizeLimit limit(4);
+    result = reader.Save("kernel_refusal\\game.cfg");
+  }
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(ReadBytes(folder / "game.cfg"), old);
+  EXPECT_EQ(TemporaryFilesIn(folder), NoFiles());
+  EXPECT_NE(std::strstr(reader.m_ErrorText, std::strerror(EFBIG)), nullptr) << reader.m_ErrorText;
+}
+}  // namespace
