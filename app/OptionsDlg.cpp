@@ -143,7 +143,11 @@ HICON COptionsDlg::OnQueryDragIcon() { return m_hIcon; }
 void COptionsDlg::OnSaveAndPlay() {
   // After a failed save the dialog stays open; the game would start with stale settings.
   if (!SaveSettings()) return;
-  StartProgramNoWait(W("Halvo.exe"), W(" "));
+  if (StartProgramNoWait(W("Halvo.exe"), W(" ")) == -1) {
+    // The settings are saved; the player can still quit, or mend the folder and press Play again.
+    MessageBox(W("Cannot start Halvo.exe"), W("ERROR"), MB_OK);
+    return;
+  }
   OnOK();
 }
 

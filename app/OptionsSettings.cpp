@@ -53,6 +53,29 @@ int EffectEntry(int value) {
 
 int JoyAxis(int value, int axisCount) { return (value < -1 || value >= axisCount) ? -1 : value; }
 
+// Sets keys in g_ConfigReader in order and keeps the first setter's answer that is not 0; once
+// one has failed, the later keys are left alone, as the save will not happen.
+class KeyWriter {
+ public:
+  void Int(const char* key, int value) {
+    if (!Failed()) Note(key, g_ConfigReader.SetInt(key, value));
+  }
+  void Text(const char* key, const char* value) {
+    if (!Failed()) Note(key, g_ConfigReader.SetString(key, value));
+  }
+  bool Failed() const { return m_FailedResult != 0; }
+  const char* FailedKey() const { return m_FailedKey; }
+  int FailedResult() const { return m_FailedResult; }
+
+ private:
+  void Note(const char* key, int result) {
+    m_FailedKey = key;
+    m_FailedResult = result;
+  }
+  const char* m_FailedKey = "";
+  int m_FailedResult = 0;
+};
+
 }  // namespace
 
 void COptionsDlg::ReadSettings() {
@@ -115,55 +138,64 @@ void COptionsDlg::ReadSettings() {
 }
 
 bool COptionsDlg::SaveSettings() {
+  // Every setter's answer counts: a key that cannot be written fails the whole save before
+  // anything reaches the disk, instead of dropping the player's choice without a word.
+  KeyWriter keys;
   String langDir;
-  if (GetSelectedLanguageDir(langDir)) g_ConfigReader.SetString("langdir", langDir.GetText());
+  if (GetSelectedLanguageDir(langDir)) keys.Text("langdir", langDir.GetText());
 
   int resolution = m_Resolution.GetCurSel();
   if (resolution >= 0 && resolution < g_ResolutionModes.GetCount()) g_SelectedMode = *g_ResolutionModes.Get(resolution);
 
-  g_ConfigReader.SetInt("adapter", m_Adapter.GetCurSel());
-  g_ConfigReader.SetInt("resX", (int)g_SelectedMode.Width);
-  g_ConfigReader.SetInt("resY", (int)g_SelectedMode.Height);
-  g_ConfigReader.SetInt("bpp", g_SelectedMode.Format == D3DFMT_X8R8G8B8 ? 32 : 16);
-  g_ConfigReader.SetInt("refresh", (int)g_SelectedMode.RefreshRate);
-  g_ConfigReader.SetInt("windowed", m_Windowed.GetCheck());
-  g_ConfigReader.SetInt("vsync", m_VSync.GetCheck());
+  keys.Int("adapter", m_Adapter.GetCurSel());
+  keys.Int("resX", (int)g_SelectedMode.Width);
+  keys.Int("resY", (int)g_SelectedMode.Height);
+  keys.Int("bpp", g_SelectedMode.Format == D3DFMT_X8R8G8B8 ? 32 : 16);
+  keys.Int("refresh", (int)g_SelectedMode.RefreshRate);
+  keys.Int("windowed", m_Windowed.GetCheck());
+  keys.Int("vsync", m_VSync.GetCheck());
 
   static const int kShadowValues[] = {-1, 0, 5, 10};
   int shadows = m_Shadows.GetCurSel();
-  if (shadows >= 0 && shadows < 4) g_ConfigReader.SetInt("ShadowDetails", kShadowValues[shadows]);
+  if (shadows >= 0 && shadows < 4) keys.Int("ShadowDetails", kShadowValues[shadows]);
   static const int kEffectValues[] = {-1, 0, 50, 100};
   int effects = m_Effects.GetCurSel();
-  if (effects >= 0 && effects < 4) g_ConfigReader.SetInt("EffectDetails", kEffectValues[effects]);
+  if (effects >= 0 && effects < 4) keys.Int("EffectDetails", kEffectValues[effects]);
 
-  g_ConfigReader.SetInt("NoPRShader", m_NoPostRenderEffect.GetCheck());
-  g_ConfigReader.SetInt("hvproc", m_VertexProcessing.GetCurSel());
-  g_ConfigReader.SetInt("UseFixedFunctionShader", m_FFPipeline.GetCurSel());
-  g_ConfigReader.SetInt("Subtitles", m_Subtitles.GetCheck());
+  keys.Int("NoPRShader", m_NoPostRenderEffect.GetCheck());
+  keys.Int("hvproc", m_VertexProcessing.GetCurSel());
+  keys.Int("UseFixedFunctionShader", m_FFPipeline.GetCurSel());
+  keys.Int("Subtitles", m_Subtitles.GetCheck());
 
   switch (m_Sound.GetCurSel()) {
     case 0:
-      g_ConfigReader.SetInt("NoSound", 1);
+      keys.Int("NoSound", 1);
       break;
     case 1:
-      g_ConfigReader.SetInt("NoSound", 0);
-      g_ConfigReader.SetInt("SoftwareSoundDevice", 1);
+      keys.Int("NoSound", 0);
+      keys.Int("SoftwareSoundDevice", 1);
       break;
     case 2:
-      g_ConfigReader.SetInt("NoSound", 0);
-      g_ConfigReader.SetInt("SoftwareSoundDevice", 0);
+      keys.Int("NoSound", 0);
+      keys.Int("SoftwareSoundDevice", 0);
       break;
   }
 
-  g_ConfigReader.SetInt("JoyMouseMappingX", m_JoyMouseMappingX);
-  g_ConfigReader.SetInt("JoyMouseMappingY", m_JoyMouseMappingY);
-  g_ConfigReader.SetInt("JoyMouseMappingXInv", m_JoyMouseMappingXInv ? 1 : 0);
-  g_ConfigReader.SetInt("JoyMouseMappingYInv", m_JoyMouseMappingYInv ? 1 : 0);
-  g_ConfigReader.SetInt("DisableVideos", m_DisableVideos.GetCheck());
+  keys.Int("JoyMouseMappingX", m_JoyMouseMappingX);
+  keys.Int("JoyMouseMappingY", m_JoyMouseMappingY);
+  keys.Int("JoyMouseMappingXInv", m_JoyMouseMappingXInv ? 1 : 0);
+  keys.Int("JoyMouseMappingYInv", m_JoyMouseMappingYInv ? 1 : 0);
+  keys.Int("DisableVideos", m_DisableVideos.GetCheck());
 
-  if (g_ConfigReader.Save(g_ConfigReader.m_FileName.GetText()) != 0) {
-    MessageBox(W("Cannot save file cfg\\game.cfg"), W("ERROR"), MB_OK);
-    return false;
+  const char* fileName = g_ConfigReader.m_FileName.GetText();
+  bool saved;
+  if (keys.Failed()) {
+    g_ConfigReader.Warning("Can not save file %s: the value of \"%s\" cannot be written (code %i)", fileName,
+                           keys.FailedKey(), keys.FailedResult());
+    saved = false;
+  } else {
+    saved = g_ConfigReader.Save(fileName) == 0;  // a failed Save logs its own reason
   }
-  return true;
+  if (!saved) MessageBox(W("Cannot save file cfg\\game.cfg"), W("ERROR"), MB_OK);
+  return saved;
 }

@@ -27,7 +27,7 @@ void ThrowProcessExit(int code) { throw ProcessExit{code}; }
 
 long long RecordGameStart(const WChar* program, const WChar* argument) {
   g_Running->gameStarts.push_back(GameStart{Utf8(program), Utf8(argument)});
-  return 1234;
+  return g_Running->gameStartResult;
 }
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes) {

@@ -84,6 +84,7 @@ class OptionsDialogTest : public ::testing::Test {
   bool dialogOpened = false;
   INT_PTR dialogResult = 0;
   std::vector<GameStart> gameStarts;
+  long long gameStartResult = 1234;  // what starting the game answers; -1 when it cannot start
   int exitCode = -1;  // set when the program ended the process
 };
 

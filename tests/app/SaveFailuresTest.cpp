@@ -1,0 +1,105 @@
+// The save paths that must never drop the player's choice silently: a key that cannot be
+// written fails the whole save with the box, and a game that cannot start is reported after
+// the settings were saved. In both the dialog stays open.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "OptionsDialogFixture.h"
+#include "resources/resource.h"
+#include "tests/support/TemporaryFiles.h"
+#include "textfiles/ConfigFileReader.h"
+
+namespace {
+std::string LogText() {
+  std::ifstream in("logfile.txt", std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Keys present without a value are written in place, byte for byte.
+TEST_F(OptionsDialogTest, KeysWithoutAValueGetThePlayersChoice) {
+  WriteConfig("windowed=\r\nvsync= \r\nlangdir=\r\n; end\r\n");
+  Run([](DialogSession& session) {
+    session.Click(IDC_WINDOWED);
+    session.Click(IDC_VSYNC);
+    session.Choose(IDC_LANGUAGE, 1);
+    session.Click(IDC_SAVE_AND_QUIT);
+  });
+  EXPECT_EQ(dialogResult, IDOK);
+  const std::string saved = ReadConfig();
+  EXPECT_EQ(saved.substr(0, saved.find("; end")), "windowed=1\r\nvsync= 1\r\nlangdir=\"german\"\r\n");
+}
+
+TEST_F(OptionsDialogTest, UnquotedLanguageDirectoryIsReplacedByTheQuotedChoice) {
+  WriteConfig("langdir = german\r\n");
+  Run([](DialogSession& session) {
+    session.Choose(IDC_LANGUAGE, 0);
+    session.Click(IDC_SAVE_AND_QUIT);
+  });
+  EXPECT_EQ(ReadConfig().substr(0, 22), "langdir = \"english\"\r\n\r");
+}
+
+// A language directory with a line break (an unclosed quote in lang\languages.cfg) or a quote
+// cannot be written between quotes: the save fails as a whole and nothing is written.
+TEST_F(OptionsDialogTest, LanguageDirectoryThatCannotBeWrittenFailsTheSave) {
+  const struct {
+    const char* name;
+    const char* languages;
+  } cases[] = {
+      {"CR LF", "\"English\" \"english\"\r\n\"Broken\" \"bro\r\nken\"\r\n"},
+      {"LF", "\"English\" \"english\"\n\"Broken\" \"bro\nken\"\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    const std::string config = "langdir=\"english\"\r\nwindowed=0\r\n";
+    WriteConfig(config);
+    WriteLanguages(c.languages);
+    bool stillOpen = false;
+    Run([&](DialogSession& session) {
+      session.Click(IDC_WINDOWED);
+      session.Choose(IDC_LANGUAGE, 1);
+      session.Click(IDOK);
+      stillOpen = !session.Ended();
+      session.Click(IDCANCEL);
+    });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(gameStarts.empty());
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    EXPECT_EQ(Utf8(MessageBoxes()[0].text), "Cannot save file cfg\\game.cfg");
+    EXPECT_EQ(Utf8(MessageBoxes()[0].caption), "ERROR");
+    EXPECT_EQ(MessageBoxes()[0].type, (UINT)MB_OK);
+    EXPECT_EQ(ReadConfig(), config);
+    EXPECT_EQ(TemporaryFilesIn("cfg"), NoFiles());
+    EXPECT_NE(LogText().find("Warning:ConfigFileReader: Can not save file cfg\\game.cfg: the value of "
+                             "\"langdir\" cannot be written (code 9)"),
+              std::string::npos);
+  }
+}
+
+TEST_F(OptionsDialogTest, GameThatCannotStartIsReportedAfterTheSettingsWereSaved) {
+  WriteConfig("windowed=0\r\n");
+  gameStartResult = -1;
+  bool stillOpen = false;
+  std::string savedWhenReported;
+  Run([&](DialogSession& session) {
+    session.Click(IDC_WINDOWED);
+    session.Click(IDOK);
+    stillOpen = !session.Ended();
+    savedWhenReported = SavedValue("windowed");
+    session.Click(IDCANCEL);
+  });
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(gameStarts.size(), 1u);
+  ASSERT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_EQ(Utf8(MessageBoxes()[0].text), "Cannot start Halvo.exe");
+  EXPECT_EQ(Utf8(MessageBoxes()[0].caption), "ERROR");
+  EXPECT_EQ(MessageBoxes()[0].type, (UINT)MB_OK);
+  EXPECT_TRUE(MessageBoxes()[0].hasOwner);
+  EXPECT_EQ(savedWhenReported, "1");
+}
+}  // namespace
