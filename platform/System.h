@@ -1,9 +1,10 @@
 // System.h - the few operating-system queries of the foundation library.
 //
-// Free physical memory, the 8-bit current directory, the performance counter
-// and a pause. Windows: GlobalMemoryStatus, Get/SetCurrentDirectoryA,
-// QueryPerformanceCounter/Frequency and Sleep. Natively: /proc/meminfo,
-// getcwd/chdir, the monotonic clock and nanosleep.
+// Free physical memory, the 8-bit current directory, the performance counter,
+// the process id and a pause. Windows: GlobalMemoryStatus,
+// Get/SetCurrentDirectoryA, QueryPerformanceCounter/Frequency,
+// GetCurrentProcessId and Sleep. Natively: /proc/meminfo, getcwd/chdir, the
+// monotonic clock, getpid and nanosleep.
 #pragma once
 
 // Available physical memory in bytes as a 32-bit program sees it (dwAvailPhys);
@@ -18,6 +19,9 @@ bool SystemSetCurrentDirectory(const char* path);
 
 long long SystemPerformanceCounter();    // ticks, monotonic
 long long SystemPerformanceFrequency();  // ticks per second, above 0
+
+// The operating system's id of this process (GetCurrentProcessId, getpid).
+unsigned int SystemProcessId();
 
 // Suspends the calling thread for about the given time.
 void SystemSleepMilliseconds(int milliseconds);

@@ -66,11 +66,14 @@ const int kReplacePauseMilliseconds = 50;
 // Temporary names tried before the save gives up on the folder.
 const int kTemporaryNameAttempts = 100;
 
-// Creates the first free "<target>.<n>.tmp" exclusively, so that no existing
-// file is ever overwritten; name holds it. Null with errno on failure.
+// Creates the first free "<target>.<process id>-<n>.tmp" exclusively, so that
+// no existing file is ever overwritten; name holds it. The process id keeps the
+// names of earlier runs (a save cut short by a crash leaves its file) out of
+// the way. Null with errno on failure.
 FILE* CreateTemporaryBeside(const char* target, std::string& name) {
+  const std::string stem = std::string(target) + "." + std::to_string(SystemProcessId()) + "-";
   for (int n = 1; n <= kTemporaryNameAttempts; ++n) {
-    name = std::string(target) + "." + std::to_string(n) + ".tmp";
+    name = stem + std::to_string(n) + ".tmp";
     errno = 0;
     if (FILE* stream = CreateNewFile(name.c_str(), target)) return stream;
     if (errno != EEXIST) return nullptr;

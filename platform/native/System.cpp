@@ -45,3 +45,5 @@ void SystemSleepMilliseconds(int milliseconds) {
   while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
   }
 }
+
+unsigned int SystemProcessId() { return static_cast<unsigned int>(getpid()); }

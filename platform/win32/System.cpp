@@ -37,3 +37,5 @@ long long SystemPerformanceFrequency() {
 void SystemSleepMilliseconds(int milliseconds) {
   if (milliseconds > 0) Sleep(static_cast<DWORD>(milliseconds));
 }
+
+unsigned int SystemProcessId() { return static_cast<unsigned int>(GetCurrentProcessId()); }

@@ -10,6 +10,7 @@
 #include "TestFiles.h"
 #include "platform/FaultInjection.h"
 #include "platform/FileSystem.h"
+#include "platform/System.h"
 #include "tests/support/TemporaryFiles.h"
 #include "textfiles/ConfigFileReader.h"
 
@@ -46,17 +47,19 @@ protected:
   ConfigFileReader reader;
 };
 
+// The names this process would try first, and a plain one.
 TEST_F(DurableSave, FilesOfTemporaryNamesAreLeftAlone) {
   Prepare("durable_names");
+  const std::string stem = "old.cfg." + std::to_string(SystemProcessId()) + "-";
   WriteBytes(folder / "old.cfg.tmp", "mine");
-  WriteBytes(folder / "old.cfg.1.tmp", "also mine");
-  fs::create_directory(folder / "old.cfg.2.tmp");
+  WriteBytes(folder / (stem + "1.tmp"), "also mine");
+  fs::create_directory(folder / (stem + "2.tmp"));
   EXPECT_EQ(reader.Save(Path().c_str()), 0) << reader.m_ErrorText;
   EXPECT_EQ(Saved(), kNew);
   EXPECT_EQ(ReadBytes(folder / "old.cfg.tmp"), "mine");
-  EXPECT_EQ(ReadBytes(folder / "old.cfg.1.tmp"), "also mine");
-  EXPECT_TRUE(fs::is_directory(folder / "old.cfg.2.tmp"));
-  EXPECT_EQ(TemporaryFilesIn(folder), (NoFiles{"old.cfg.1.tmp", "old.cfg.2.tmp", "old.cfg.tmp"}));
+  EXPECT_EQ(ReadBytes(folder / (stem + "1.tmp")), "also mine");
+  EXPECT_TRUE(fs::is_directory(folder / (stem + "2.tmp")));
+  EXPECT_EQ(TemporaryFilesIn(folder), (NoFiles{stem + "1.tmp", stem + "2.tmp", "old.cfg.tmp"}));
 }
 
 // EBUSY is what the file layer answers while another program holds the target.

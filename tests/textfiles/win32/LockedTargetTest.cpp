@@ -3,29 +3,50 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "../TestFiles.h"
+#include "tests/support/TemporaryFiles.h"
 #include "textfiles/ConfigFileReader.h"
 
 namespace {
-// Another program holding the file open without sharing it, as a running game
-// or an editor may do.
-TEST(TextFileSave, LockedTargetIsLeftAsItWas) {
-  std::filesystem::path folder = FreshFolder("locked");
-  const std::string old = "a=1\r\n";
-  WriteBytes(folder / "game.cfg", old);
-  ConfigFileReader reader;
-  ASSERT_EQ(reader.Load("locked\\game.cfg"), 0);
-  ASSERT_EQ(reader.SetInt("a", 2), 0);
+// Another program holding cfg\game.cfg open without sharing it, as a running game, an editor, a
+// virus scanner or an indexer may do. The save waits about a second for it to let go.
+TEST(TextFileSave, AHeldTargetIsWaitedForAndLeftAsItWasWhenItIsNotLetGo) {
+  const struct {
+    const char* name;
+    int holdMilliseconds;  // -1: held until the save has given up
+    int result;
+  } cases[] = {
+      {"the holder lets go within the wait", 300, 0},
+      {"the holder keeps the file", -1, 2},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::path folder = FreshFolder("locked");
+    const std::string old = "a=1\r\n";
+    WriteBytes(folder / "game.cfg", old);
+    ConfigFileReader reader;
+    ASSERT_EQ(reader.Load("locked\\game.cfg"), 0);
+    ASSERT_EQ(reader.SetInt("a", 2), 0);
 
-  HANDLE lock = CreateFileW(L"locked\\game.cfg", GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(lock, INVALID_HANDLE_VALUE);
-  int result = reader.Save("locked\\game.cfg");
-  CloseHandle(lock);
+    HANDLE lock = CreateFileW(L"locked\\game.cfg", GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+    std::thread holder;
+    if (c.holdMilliseconds >= 0)
+      holder = std::thread([&] {
+        Sleep(c.holdMilliseconds);
+        CloseHandle(lock);
+      });
+    int result = reader.Save("locked\\game.cfg");
+    if (holder.joinable())
+      holder.join();
+    else
+      CloseHandle(lock);
 
-  EXPECT_NE(result, 0);
-  EXPECT_EQ(ReadBytes(folder / "game.cfg"), old);
-  EXPECT_FALSE(std::filesystem::exists(folder / "game.cfg.tmp"));
+    EXPECT_EQ(result, c.result) << c.name << ": " << reader.m_ErrorText;
+    EXPECT_EQ(ReadBytes(folder / "game.cfg"), c.result == 0 ? "a=2\r\n" : old) << c.name;
+    EXPECT_EQ(TemporaryFilesIn(folder), NoFiles()) << c.name;
+  }
 }
 }  // namespace
