@@ -346,10 +346,42 @@ case_read_only_save_and_play() {
   chmod -R u+w "$dir"
 }
 
+# Keys present without a value (and an unquoted langdir): the player's choices are written
+# in place. The language list is English, French, German.
+case_keys_without_values() {
+  prepare
+  sed -i 's/^windowed = 0/windowed=/; s/^vsync = 1/vsync= /; s/^langdir = "German"/langdir=/' \
+    "$dir/cfg/game.cfg"
+  cp "$dir/cfg/game.cfg" "$work/cases/$case_name.original.cfg"
+  start_options "${english[@]}"
+  drive wait-dialog click=1004 click=1012 choose=1006:2 sleep=300 read click=1003 wait-closed
+  finish; cfg_saved; no_launch
+}
+
+# A language whose directory holds a line break (its quote is closed on the next line) cannot
+# be written between quotes: the save fails as a whole and the file keeps its bytes.
+case_broken_language_dir() {
+  prepare
+  printf '"Broken" "bro\r\nken"\r\n' >>"$dir/lang/languages.cfg"
+  start_options "${english[@]}"
+  drive wait-dialog choose=1006:3 click=1003 wait-messagebox answer=1 sleep=300 click=2 wait-closed
+  finish; cfg_unchanged; no_launch
+}
+
+# The game cannot be started (no Halvo.exe): the settings are saved, the player is told, and
+# the dialog stays open until the player quits.
+case_game_cannot_start() {
+  prepare; without_disable_videos
+  rm "$dir/Halvo.exe"
+  start_options "${english[@]}"
+  drive wait-dialog sleep=500 key=enter wait-messagebox answer=1 sleep=300 click=2 wait-closed
+  finish; cfg_saved save; no_launch
+}
+
 all_cases=(english german close_command close_box preset_then_cancel save_quit_button
            save_quit_alt_q enter_saves_and_plays save_without_keys no_language_list no_game_cfg invalid_block
            no_d3dx9_30 no_d3d9 read_only_save read_only_attribute_save
-           read_only_save_and_play)
+           read_only_save_and_play keys_without_values broken_language_dir game_cannot_start)
 
 # --- run ----------------------------------------------------------------------
 

@@ -8,6 +8,8 @@
 //   check-lists           the adapter and resolution lists against Direct3D 9
 //   check-layout          control rectangles and tab order against template 102
 //   click=<id>            press a button of the dialog (BM_CLICK)
+//   choose=<id>:<index>   pick an entry of a combo box, which tells the dialog
+//                         as a pick with the mouse does (CBN_SELCHANGE)
 //   key=<name>            escape, enter or alt+<letter>, sent to the dialog
 //   close                 WM_SYSCOMMAND SC_CLOSE
 //   closebox              a mouse click on the close box
@@ -107,6 +109,16 @@ class Driver {
       HWND button = GetDlgItem(dialog_, std::atoi(value.c_str()));
       if (!button) return Fail("dialog has no control " + value);
       PostMessageW(button, BM_CLICK, 0, 0);
+      return true;
+    }
+    if (name == "choose") {
+      int id = std::atoi(value.c_str());
+      size_t colon = value.find(':');
+      HWND box = GetDlgItem(dialog_, id);
+      if (!box || colon == std::string::npos) return Fail("cannot choose " + value);
+      int index = std::atoi(value.c_str() + colon + 1);
+      if (SendMessageW(box, CB_SETCURSEL, index, 0) != index) return Fail("combo box has no entry " + value);
+      SendMessageW(dialog_, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
       return true;
     }
     if (name == "key") return SendKey(dialog_, value) || Fail("could not send key " + value);
