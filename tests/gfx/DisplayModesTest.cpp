@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gfx/VRK_Gfx.h"
-#include "tests/gfx/LogWatch.h"
+#include "tests/support/LogWatch.h"
 #include "tests/support/D3D9StandIn.h"
 
 namespace {

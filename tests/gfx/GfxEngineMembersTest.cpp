@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "FakeD3DResources.h"
 #include "base/ErrorClass.h"
 #include "gfx/VRK_Gfx.h"
 #include "tests/support/D3D9StandIn.h"
+#include "tests/support/FakeD3DResources.h"
 
 struct VRK_GfxEngineAccess {
   // Engine members with some of the device object's own ones between them,
