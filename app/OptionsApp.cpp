@@ -4,7 +4,7 @@
 
 #include "app/OptionsDlg.h"
 #include "base/ErrorClass.h"
-#include "gfx/VRK_Base.h"
+#include "framework/VRK_Base.h"
 #include "platform/ui/CommonControls.h"
 
 namespace {

@@ -63,6 +63,9 @@ float EvaluateFloatTrack(const FloatKeyTrack& track, double x) {
   const FloatKey& start = k[lo];
   const FloatKey& end = hi == n ? k[0] : k[hi];
   float span = hi == n ? track.loopEnd - start.time : end.time - start.time;
+  // A segment of no length (the last key on the loop end) is at its end key
+  // at once: the first key when it is the wrap. A held key keeps holding.
+  if (span == 0.0f) return track.mode >= 0 ? end.value : start.value;
   float u = (t - start.time) / span;
   if (track.mode > 0) {
     float u2 = u * u;

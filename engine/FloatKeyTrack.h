@@ -27,7 +27,9 @@ struct FloatKeyTrack {
   // loop end (float32), then count keys of four float32.
   bool Write(File& file) const;
   // Replaces the track with the next stored track; when the keys cannot be
-  // read the track is left without keys.
+  // read the track is left without keys. A count beyond the end of the file
+  // fails like the short read it stands for: false from a virtual file, the
+  // file's read error from a stream.
   bool Read(File& file);
 
   int count = 0;

@@ -40,8 +40,11 @@ D3DXVECTOR3 InterpolateVectorKeys(float t, const VRK_KeyBase<T>* k0,
     return Segment(k0->data, k1->data, k0->interpolation, u);
   }
   if (loop.looping && loop.length > 0.0f) {
-    float u = (t - k0->time) / (loop.length - k0->time);
-    return Segment(k0->data, head->data, k0->interpolation, u);
+    float span = loop.length - k0->time;
+    // A last key on the loop end leaves the wrap no length: the time is the
+    // loop's start, where the first key holds (a held key keeps holding).
+    if (span == 0.0f) return k0->interpolation <= 1 ? head->data.value : k0->data.value;
+    return Segment(k0->data, head->data, k0->interpolation, (t - k0->time) / span);
   }
   return k0->data.value;
 }
@@ -85,8 +88,11 @@ D3DXQUATERNION InterpolateRotation(float t, const VRK_RotKey* k0, const VRK_RotK
     D3DXQUATERNION r2 = Slerp(q2, q3, b);
     return Slerp(r1, r2, e);
   }
-  if (loop.looping && loop.length > 0.0f && k0->interpolation <= 2)
-    return Slerp(d0.q, head->data.q, (t - k0->time) / (loop.length - k0->time));
+  if (loop.looping && loop.length > 0.0f && k0->interpolation <= 2) {
+    float span = loop.length - k0->time;
+    if (span == 0.0f) return head->data.q;  // as for vectors: the first key holds
+    return Slerp(d0.q, head->data.q, (t - k0->time) / span);
+  }
   return d0.q;
 }
 

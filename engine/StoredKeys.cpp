@@ -5,6 +5,7 @@
 #include "engine/FloatKeyTrack.h"
 #include "engine/KeyFrames.h"
 #include "files/File.h"
+#include "platform/FileSystem.h"
 
 template <class T>
 int VRK_KeyBase<T>::Write(File& file) {
@@ -55,8 +56,11 @@ bool FloatKeyTrack::Read(File& file) {
   if (storedCount <= 0) return true;
   // A count whose keys would not fit in what is left of the file is damaged
   // data; refusing it before allocating keeps it from asking for gigabytes.
+  // The refusal is what the short read would give: false from a virtual
+  // file, the read error from a stream.
   if (storedCount > (file.m_Size - file.m_Position) / (int)sizeof(FloatKey)) {
     Clear();
+    if (!file.m_Virtual) file.Error("Error reading from file (%s)", ErrorText(0));
     return false;
   }
   keys = new FloatKey[storedCount];

@@ -67,12 +67,15 @@ void VRK_3dObject::ApplyParent() {
     return;
   }
 
-  // Split the parent into translation, per-axis scale and pure rotation.
+  // Split the parent into translation, per-axis scale and pure rotation. A
+  // row of length 0 (the parent scaled to nothing on that axis) stays 0:
+  // dividing it would make the whole child NaN.
   D3DXMATRIX m = p;
   m._41 = m._42 = m._43 = 0.0f;
   float s[3];
   for (int i = 0; i < 3; ++i) {
     s[i] = std::sqrt(m.m[i][0] * m.m[i][0] + m.m[i][1] * m.m[i][1] + m.m[i][2] * m.m[i][2]);
+    if (s[i] == 0.0f) continue;
     for (int j = 0; j < 3; ++j) m.m[i][j] /= s[i];
   }
   D3DXMATRIX q;

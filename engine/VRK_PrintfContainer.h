@@ -11,7 +11,7 @@
 #include "base/String.h"
 #include "engine/VRK_Texture.h"
 #include "engine/VRK_VertexList.h"
-#include "gfx/VRK_Base.h"
+#include "framework/VRK_Base.h"
 
 class VRK_Gfx;
 

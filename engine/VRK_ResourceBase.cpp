@@ -1,6 +1,6 @@
 #include "engine/VRK_ResourceBase.h"
 
-#include "gfx/ResourceManager.h"
+#include "framework/ResourceManager.h"
 
 int VRK_ResourceBase::IsValid() {
   if (!m_Manager) return 0;

@@ -5,7 +5,7 @@
 // The manager is not owned; id -1 and a null manager mean "none".
 #pragma once
 
-#include "gfx/VRK_Base.h"
+#include "framework/VRK_Base.h"
 
 class VRK_ResourceManagerBase;
 

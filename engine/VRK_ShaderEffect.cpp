@@ -1,6 +1,6 @@
 #include "engine/VRK_ShaderEffect.h"
 
-#include "gfx/ResourceManager.h"
+#include "framework/ResourceManager.h"
 
 VRK_ShaderEffect::VRK_ShaderEffect() {
   SetName("VRK_ShaderEffect");

@@ -1,7 +1,7 @@
 #include "engine/VRK_Surface.h"
 
-#include "gfx/DxErrorNames.h"
-#include "gfx/ResourceManager.h"
+#include "framework/DxErrorNames.h"
+#include "framework/ResourceManager.h"
 
 VRK_Surface::VRK_Surface() : m_Width(0), m_Height(0), m_Surface(nullptr), m_Rect() {
   SetName("VRK_Surface");

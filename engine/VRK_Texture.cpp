@@ -1,7 +1,7 @@
 #include "engine/VRK_Texture.h"
 
-#include "gfx/DxErrorNames.h"
-#include "gfx/ResourceManager.h"
+#include "framework/DxErrorNames.h"
+#include "framework/ResourceManager.h"
 
 int LiveLayerTextureCount = 0;
 

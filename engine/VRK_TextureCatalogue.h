@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "base/SearchTree.h"
-#include "gfx/VRK_Base.h"
+#include "framework/VRK_Base.h"
 
 class VRK_TextureCatalogue : public VRK_Base {
  public:

@@ -12,8 +12,8 @@
 #include "base/String.h"
 #include "engine/VRK_3dObject.h"
 #include "files/File.h"
+#include "framework/VRK_Base.h"
 #include "fuzz/FuzzSupport.h"
-#include "gfx/VRK_Base.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "gfx/DxErrorNames.h"
+#include "framework/DxErrorNames.h"
 #include "gfx/VRK_Gfx.h"
 
 namespace {

@@ -1,7 +1,8 @@
-// FileValidator.h - CFileValidator, a record of directories and file names to
-// check, held twice by the graphics device object.
+// FileValidator.h - CFileValidator, a record of directories to check, held
+// twice by the graphics device object.
 //
-// The options program only constructs and destroys it; its lists stay empty.
+// The options program only constructs and destroys it; its one list stays
+// empty.
 #pragma once
 
 #include "base/DynaMem.h"
@@ -13,7 +14,4 @@ struct CFileValidator {
   };
 
   DynaMem<DirData, 8, 1> m_Directories;
-  DynaMem<String, 8, 1> m_FileNames;
-  String m_BaseDirectory;
-  String m_Pattern;
 };

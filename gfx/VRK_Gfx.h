@@ -24,9 +24,9 @@
 #include "engine/VRK_Texture.h"
 #include "engine/VRK_TextureCatalogue.h"
 #include "engine/VRK_VertexList.h"
+#include "framework/ResourceManager.h"
+#include "framework/VRK_Base.h"
 #include "gfx/FileValidator.h"
-#include "gfx/ResourceManager.h"
-#include "gfx/VRK_Base.h"
 #include "platform/D3D9.h"
 #include "platform/DynamicLibrary.h"
 
@@ -51,7 +51,7 @@ class VRK_Gfx : public VRK_Base {
   int m_Adapter;  // ordinal of the adapter that GetDisplayModes asks about
 
  private:
-  friend struct VRK_GfxEngineAccess;  // the engine's tests look at its members
+  friend struct VRK_GfxEngineAccess;  // the engine-members test looks at its members
 
   void ResetState();
   void CheckDirectXPresent();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "FloatCompare.h"
+#include "tests/engine/D3DXHandValues.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ TEST(D3DXMath, MultiplyAppliesTheLeftMatrixFirstAndAllowsAliasing) {
   D3DXMatrixMultiply(&s, &s, &t);
   ExpectMatrix(s, {2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 1, 0, 0, 1});
 }
+
+TEST(D3DXMath, AgreesWithValuesWorkedOutByHand) { ExpectHandValues(OurD3DXOperations()); }
 
 TEST(D3DXMath, SlerpEndsAndMiddleAndShorterArc) {
   D3DXVECTOR3 z = {0, 0, 1};

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "FakeD3DResources.h"
 #include "engine/DAZLoader.h"
 #include "engine/MaterialState.h"
 #include "engine/VRK_PrintfContainer.h"
 #include "engine/VRK_ShaderEffect.h"
 #include "engine/VRK_TextureCatalogue.h"
-#include "gfx/ResourceManager.h"
+#include "framework/ResourceManager.h"
+#include "tests/support/FakeD3DResources.h"
 
 namespace {
 

@@ -83,6 +83,22 @@ TEST(VectorInterpolation, LastKeyBlendsIntoFirstWhenLooping) {
   EXPECT_FLOAT_EQ(chain.At(75, {1, 0}).x, 1.0f);  // no loop length: hold
 }
 
+// A last key on the loop end leaves the wrap segment no length (0 / 0 for
+// its parameter): the loop's end is its start, so the first key's value
+// holds there; a key that holds keeps holding.
+TEST(VectorInterpolation, LastKeyOnTheLoopEndGivesTheFirstKey) {
+  const struct {
+    int interpolation;
+    float expected;
+  } cases[] = {{0, 3.0f}, {1, 3.0f}, {4, 7.0f}};
+  for (const auto& c : cases) {
+    PosChain chain({{0, 3, c.interpolation}, {100, 7, c.interpolation}});
+    D3DXVECTOR3 v = chain.At(100, {1, 100});
+    EXPECT_EQ(v.x, c.expected) << c.interpolation;
+    EXPECT_EQ(v.y, 2 * c.expected) << c.interpolation;
+  }
+}
+
 VRK_RotKey* RotKey(float time, float angle, int interpolation) {
   VRK_RotKey* k = new VRK_RotKey;
   k->time = time;
@@ -117,6 +133,18 @@ TEST(RotationInterpolation, SlerpEaseAndHold) {
   hold->next->interpolation = 3;
   EXPECT_FLOAT_EQ(InterpolateRotation(15, hold->next, hold, {1, 20}).z, std::sin(0.5f));
   FreeKeyChain(hold);
+}
+
+TEST(RotationInterpolation, LastKeyOnTheLoopEndGivesTheFirstKey) {
+  for (int mode : {0, 1, 2, 3}) {
+    VRK_RotKey* head = RotKey(0, 0, mode);
+    head->next = RotKey(100, 1.0f, mode);
+    D3DXQUATERNION q = InterpolateRotation(100, head->next, head, {1, 100});
+    const D3DXQUATERNION& expected = mode <= 2 ? head->data.q : head->next->data.q;
+    EXPECT_EQ(q.z, expected.z) << mode;
+    EXPECT_EQ(q.w, expected.w) << mode;
+    FreeKeyChain(head);
+  }
 }
 
 // Every quaternion is a rotation about z, so each slerp blends angles
@@ -215,6 +243,20 @@ TEST(FloatKeyTrack, DegenerateTimesStayInsideTheKeys) {
   Track reversed({{5, 0}, {1, 1}, {3, 2}}, -1, true, 10);
   float v = EvaluateFloatTrack(reversed, 7);
   EXPECT_TRUE(v == 0 || v == 1 || v == 2);
+}
+
+// Both times wrap onto 100, the loop end, where the last key sits: the wrap
+// segment from it has no length.
+TEST(FloatKeyTrack, LastKeyOnTheLoopEndGivesTheFirstKey) {
+  const struct {
+    int mode;
+    float expected;
+  } cases[] = {{0, 3.0f}, {1, 3.0f}, {-1, 7.0f}};
+  for (const auto& c : cases) {
+    Track track({{0, 3}, {100, 7}}, c.mode, true, 100);
+    for (double x : {-100.0, 199.9999999})
+      EXPECT_EQ(EvaluateFloatTrack(track, x), c.expected) << "mode " << c.mode << " at " << x;
+  }
 }
 
 TEST(FloatKeyTrack, ClearKeepsModeLoopAndEnd) {

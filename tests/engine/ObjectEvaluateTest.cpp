@@ -57,6 +57,34 @@ TEST(ObjectEvaluate, TimeMapping) {
   }
 }
 
+// Keys at 0 and 100 on every chain, loop length 100: both times wrap onto
+// 100, the last keys' time, and the wrap back to the first keys has no
+// length. The first keys hold there, as at time 0.
+TEST(ObjectEvaluate, LastKeysOnTheLoopEndGiveTheFirstKeys) {
+  for (double x : {-100.0, 199.9999999}) {
+    SCOPED_TRACE(x);
+    VRK_3dObject object;
+    AddPositionRamp(object);
+    object.m_RotKeys = new VRK_RotKey;
+    object.m_RotKeys->data.q = {0, 0, 0, 1};
+    object.m_RotKeys->next = new VRK_RotKey;
+    object.m_RotKeys->next->time = 100.0f;
+    object.m_RotKeys->next->data.q = {0, 0, 0.70710677f, 0.70710677f};
+    object.m_NumRotKeys = 2;
+    object.m_ScaleKeys = new VRK_ScaleKey;
+    object.m_ScaleKeys->data.value = {1, 1, 1};
+    object.m_ScaleKeys->next = new VRK_ScaleKey;
+    object.m_ScaleKeys->next->time = 100.0f;
+    object.m_ScaleKeys->next->data.value = {2, 2, 2};
+    object.m_NumScaleKeys = 2;
+    object.BuildKeyIndex();
+    object.m_Looping = 1;
+    object.Evaluate(x, 1, 0);
+    EXPECT_EQ(object.m_LastTime, 100.0);
+    ExpectMatrix(object.m_LocalMatrix, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
+  }
+}
+
 TEST(ObjectEvaluate, RepeatedTimeIsSkippedUnlessForcedOrRemapped) {
   VRK_3dObject object;
   object.Evaluate(2.5, 1, 0);
@@ -113,6 +141,24 @@ struct ParentCase {
   float expected[16];
 };
 
+// The local matrix of an untransformed child of a parent with that scaling,
+// a quarter turn about z and the translation (5, 6, 7), inheriting as the
+// case says.
+D3DXMATRIX ChildOfParentScaledBy(D3DXVECTOR3 scale, const ParentCase& c) {
+  VRK_3dObject parent, child;
+  parent.m_Scale = scale;
+  parent.m_RotationAxis = {0, 0, 1};
+  parent.m_RotationAngle = kHalfPi;
+  parent.m_Position = {5, 6, 7};
+  child.m_Parent = &parent;
+  child.m_InheritPosition = c.position;
+  child.m_InheritScale = c.scale;
+  child.m_InheritRotation = c.rotation;
+  child.m_InheritFlag3 = c.flag3;
+  child.Evaluate(0.0, 1, 0);
+  return child.m_LocalMatrix;
+}
+
 TEST(ObjectEvaluate, ParentInheritance) {
   // Parent: scaling (2, 3, 4), a quarter turn about z, translation (5, 6, 7).
   const ParentCase cases[] = {
@@ -125,18 +171,23 @@ TEST(ObjectEvaluate, ParentInheritance) {
   };
   for (const ParentCase& c : cases) {
     SCOPED_TRACE(c.name);
-    VRK_3dObject parent, child;
-    parent.m_Scale = {2, 3, 4};
-    parent.m_RotationAxis = {0, 0, 1};
-    parent.m_RotationAngle = kHalfPi;
-    parent.m_Position = {5, 6, 7};
-    child.m_Parent = &parent;
-    child.m_InheritPosition = c.position;
-    child.m_InheritScale = c.scale;
-    child.m_InheritRotation = c.rotation;
-    child.m_InheritFlag3 = c.flag3;
-    child.Evaluate(0.0, 1, 0);
-    ExpectMatrix(child.m_LocalMatrix, c.expected);
+    ExpectMatrix(ChildOfParentScaledBy({2, 3, 4}, c), c.expected);
+  }
+}
+
+// Parent: scaling (0, 3, 4), a quarter turn about z, translation (5, 6, 7),
+// so its first row has length 0. That row stays 0 in the parent's rotation
+// part (rows (0, 0, 0), (-1, 0, 0), (0, 0, 1)) instead of 0 / 0 spreading
+// NaN through every element of the child.
+TEST(ObjectEvaluate, ParentScaledToNothingOnOneAxis) {
+  const ParentCase cases[] = {
+      {"rotation", 0, 0, 1, 0, {0, 0, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}},
+      {"position and rotation", 1, 0, 1, 0, {0, 0, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 5, 6, 7, 1}},
+      {"three without flag 3", 1, 1, 1, 0, {0, 0, 0, 0, -3, 0, 0, 0, 0, 0, 4, 0, 5, 6, 7, 1}},
+  };
+  for (const ParentCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectMatrix(ChildOfParentScaledBy({0, 3, 4}, c), c.expected);
   }
 }
 

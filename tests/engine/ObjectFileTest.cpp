@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "ByteFixture.h"
+#include "base/ErrorClass.h"
 #include "engine/VRK_3dObject.h"
 #include "files/File.h"
 
@@ -191,6 +194,133 @@ TEST(ObjectFile, HandBuiltFixtureIsRead) {
   EXPECT_EQ(object.m_LocalMatrix._41, 4.0f);
   object.Evaluate(5.0, 1, 0);
   EXPECT_EQ(object.m_LocalMatrix._41, 6.0f);
+}
+
+void RotationRecord(ByteFixture& b, float time, uint16_t interpolation, float firstParam,
+                    std::initializer_list<float> quaternions, bool more) {
+  b.F32(time).U16(interpolation);
+  for (int i = 0; i < 9; ++i) b.F32(firstParam + (float)i);
+  b.Floats(quaternions).U8(more ? 1 : 0);  // q, qIn, qOut
+}
+
+void ScaleRecord(ByteFixture& b, float time, uint16_t interpolation,
+                 std::initializer_list<float> valueInOut, bool more) {
+  b.F32(time).U16(interpolation).Floats(valueInOut).U8(more ? 1 : 0);
+}
+
+// Every chain and the scalar track with keys, every float of them different,
+// written byte by byte: a reader and a writer that agree with each other but
+// not with the stored form (two chains, two key fields or two track fields
+// swapped on both sides) fail here, where a save-then-load passes.
+ByteFixture FullObject() {
+  ByteFixture b = ObjectHead(0x1234);
+  b.I32(1);
+  PositionRecord(b, 0.0f, 4.0f, false);
+  b.I32(2);
+  RotationRecord(b, 0.0f, 2, 100.0f,
+                 {0, 0, 0, 1, 0, 0, 0.6f, 0.8f, 0.6f, 0, 0, 0.8f}, true);
+  RotationRecord(b, 20.0f, 0, 200.0f,
+                 {0, 0.6f, 0, 0.8f, 0, 0, -0.6f, 0.8f, 0.8f, 0, 0, 0.6f}, false);
+  b.I32(2);
+  ScaleRecord(b, 0.0f, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9}, true);
+  ScaleRecord(b, 30.0f, 0, {2, 2.5f, 3, 0.5f, -0.5f, 1.5f, -1, -2, -3}, false);
+  b.I32(1).F32(60.0f);  // looping, loop length
+  b.F32(0.25f);         // track value: what the track gives at time 0, as Load re-evaluates it
+  b.I32(2).I32(0).U8(1).U8(0).F32(40.0f);            // count, linear, loop, second flag, loop end
+  b.Floats({0, 0.25f, -1, 2}).Floats({10, 0.75f, 3, -4});  // time, value, in, out
+  b.U8(6);                                           // extra flag
+  return b;
+}
+
+TEST(ObjectFile, HandBuiltChainsAndTrackKeysAreReadAndWrittenInTheirPlaces) {
+  const ByteFixture fixture = FullObject();
+  fixture.Save("full.bin");
+  VRK_3dObject object;
+  LoadFrom(object, "full.bin");
+
+  ASSERT_EQ(object.m_NumPosKeys, 1);
+  EXPECT_EQ(object.m_PosKeys->data.value.x, 4.0f);
+  ASSERT_EQ(object.m_NumRotKeys, 2);
+  const VRK_RotKey* r = object.m_RotKeys;
+  EXPECT_EQ(r->interpolation, 2);
+  EXPECT_EQ(r->data.params[0], 100.0f);
+  EXPECT_EQ(r->data.params[8], 108.0f);
+  EXPECT_EQ(r->data.q.w, 1.0f);
+  EXPECT_EQ(r->data.qIn.z, 0.6f);
+  EXPECT_EQ(r->data.qOut.x, 0.6f);
+  ASSERT_NE(r->next, nullptr);
+  EXPECT_EQ(r->next->time, 20.0f);
+  EXPECT_EQ(r->next->interpolation, 0);
+  EXPECT_EQ(r->next->data.params[5], 205.0f);
+  EXPECT_EQ(r->next->data.q.y, 0.6f);
+  EXPECT_EQ(r->next->data.qIn.z, -0.6f);
+  EXPECT_EQ(r->next->data.qOut.w, 0.6f);
+  ASSERT_EQ(object.m_NumScaleKeys, 2);
+  const VRK_ScaleKey* k = object.m_ScaleKeys;
+  EXPECT_EQ(k->interpolation, 1);
+  EXPECT_EQ(k->data.value.z, 3.0f);
+  EXPECT_EQ(k->data.inTangent.x, 4.0f);
+  EXPECT_EQ(k->data.outTangent.z, 9.0f);
+  ASSERT_NE(k->next, nullptr);
+  EXPECT_EQ(k->next->time, 30.0f);
+  EXPECT_EQ(k->next->data.value.y, 2.5f);
+  EXPECT_EQ(k->next->data.outTangent.x, -1.0f);
+  EXPECT_EQ(object.m_Looping, 1);
+  EXPECT_EQ(object.m_LoopLength, 60.0f);
+  ASSERT_EQ(object.m_Track.count, 2);
+  EXPECT_EQ(object.m_Track.mode, 0);
+  EXPECT_EQ(object.m_Track.loop, 1);
+  EXPECT_EQ(object.m_Track.secondFlag, 0);
+  EXPECT_EQ(object.m_Track.loopEnd, 40.0f);
+  const FloatKey& second = object.m_Track.keys[1];
+  EXPECT_EQ(second.time, 10.0f);
+  EXPECT_EQ(second.value, 0.75f);
+  EXPECT_EQ(second.inTangent, 3.0f);
+  EXPECT_EQ(second.outTangent, -4.0f);
+  EXPECT_EQ(object.m_TrackValue, 0.25f);
+  EXPECT_EQ(object.m_ExtraFlag, 6);
+
+  // Our writer gives back the hand-built bytes.
+  SaveTo(object, "full-saved.bin");
+  EXPECT_EQ(ReadAllBytes("full-saved.bin"), fixture.bytes);
+}
+
+// A track count that the rest of the file cannot hold is a short read: on a
+// file read from disk it raises the file's read error, like the cut file
+// beside it, instead of loading with an empty track.
+TEST(ObjectFile, DamagedTrackCountOnDiskRaisesTheReadError) {
+  const ByteFixture full = FullObject();
+  const size_t trackCount = full.bytes.size() - 1 - 32 - 14;  // before keys, header and flag
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+  } cases[] = {
+      {"cut inside the track header",
+       std::vector<uint8_t>(full.bytes.begin(), full.bytes.begin() + (long)trackCount + 6)},
+      {"count of three with two keys", full.bytes},
+      {"count 0x7FFFFFFF", full.bytes},
+  };
+  cases[1].bytes[trackCount] = 3;
+  for (int i = 0; i < 4; ++i) cases[2].bytes[trackCount + i] = i == 3 ? 0x7F : 0xFF;
+
+  const std::string expected = "damaged.bin: Error reading from file (";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ByteFixture damaged;
+    damaged.bytes = c.bytes;
+    damaged.Save("damaged.bin");
+    File file;
+    ASSERT_TRUE(file.Open(String("damaged.bin"), true, false, true));
+    VRK_3dObject object;
+    try {
+      object.Load(file);
+      ADD_FAILURE() << "loaded";
+    } catch (const ErrorMsg& e) {
+      EXPECT_EQ(std::string(e.message).substr(0, expected.size()), expected);
+    }
+    EXPECT_EQ(object.m_Track.count, 0);
+    EXPECT_EQ(object.m_Track.keys, nullptr);
+  }
 }
 
 TEST(ObjectFile, OlderVersionsStopBeforeTheNewerFields) {

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "FakeD3DResources.h"
 #include "engine/VRK_Surface.h"
 #include "engine/VRK_Texture.h"
-#include "gfx/ResourceManager.h"
+#include "framework/ResourceManager.h"
+#include "tests/support/FakeD3DResources.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "FakeD3DResources.h"
 #include "engine/VRK_VertexList.h"
+#include "tests/support/FakeD3DResources.h"
 
 namespace {
 

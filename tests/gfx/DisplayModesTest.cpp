@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gfx/VRK_Gfx.h"
-#include "tests/gfx/LogWatch.h"
+#include "tests/support/LogWatch.h"
 #include "tests/support/D3D9StandIn.h"
 
 namespace {
@@ -160,6 +160,8 @@ TEST_F(DisplayModes, AdapterNamesAreWidenedByteForByte) {
     std::u16string units(name.GetText(), name.GetText() + name.GetLength());
     EXPECT_EQ(units, c.expected) << "adapter " << c.adapter;
   }
+  // Each query asks for the WHQL level: D3DENUM_WHQL_LEVEL, 2 in the DirectX SDK.
+  EXPECT_EQ(dx.d3d.identifierFlags, (std::vector<DWORD>{2, 2}));
 }
 
 TEST_F(DisplayModes, FailedIdentifierQueryGivesAnEmptyName) {

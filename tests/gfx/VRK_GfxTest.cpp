@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "base/ErrorClass.h"
-#include "tests/gfx/LogWatch.h"
 #include "tests/support/D3D9StandIn.h"
+#include "tests/support/LogWatch.h"
 
 namespace {
 using Lines = std::vector<std::string>;

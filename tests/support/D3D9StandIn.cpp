@@ -44,9 +44,13 @@ HRESULT HALVO_D3DCALL StandInD3D9::QueryInterface(REFIID, void** ppvObj) {
   return E_NOINTERFACE;
 }
 
-ULONG HALVO_D3DCALL StandInD3D9::AddRef() { return ++m_RefCount; }
+ULONG HALVO_D3DCALL StandInD3D9::AddRef() {
+  if (onReference) onReference("AddRef");
+  return ++m_RefCount;
+}
 
 ULONG HALVO_D3DCALL StandInD3D9::Release() {
+  if (onReference) onReference("Release");
   // Never below 0, so a release without a reference leaves the count at 0.
   if (m_RefCount > 0) --m_RefCount;
   return m_RefCount;
@@ -56,8 +60,9 @@ HRESULT HALVO_D3DCALL StandInD3D9::RegisterSoftwareDevice(void*) { return D3DERR
 
 UINT HALVO_D3DCALL StandInD3D9::GetAdapterCount() { return static_cast<UINT>(adapters.size()); }
 
-HRESULT HALVO_D3DCALL StandInD3D9::GetAdapterIdentifier(UINT Adapter, DWORD,
+HRESULT HALVO_D3DCALL StandInD3D9::GetAdapterIdentifier(UINT Adapter, DWORD Flags,
                                                         D3DADAPTER_IDENTIFIER9* pIdentifier) {
+  identifierFlags.push_back(Flags);
   HRESULT result;
   if (Fails(StandInCall::GetAdapterIdentifier, result)) return result;
   const StandInAdapter* adapter = this->Adapter(Adapter);

@@ -19,6 +19,7 @@
 //   dx.SetPresent("d3dx9_30.dll", false);
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,6 +39,11 @@ enum class StandInCall { GetAdapterIdentifier, EnumAdapterModes, GetAdapterDispl
 class StandInD3D9 : public IDirect3D9 {
  public:
   std::vector<StandInAdapter> adapters;
+  // The Flags of every GetAdapterIdentifier call so far, failed ones included.
+  std::vector<DWORD> identifierFlags;
+  // When set, told "AddRef" or "Release" as each happens, so that a test can
+  // place the interface's acquisition and release among other events.
+  std::function<void(const char* event)> onReference;
 
   // The call of that kind after `successes` more successful ones returns `result`
   // and leaves its output untouched; later calls succeed again.

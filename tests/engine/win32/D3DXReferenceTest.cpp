@@ -1,10 +1,19 @@
-// Our D3DX operations against the real d3dx9_30.dll, loaded at run time.
+// Our D3DX operations against a d3dx9_30.dll loaded at run time.
+//
+// The tests run under Wine, so the DLL is Wine's own d3dx9_30.dll: an
+// independent reimplementation of D3DX from its documentation, not
+// Microsoft's runtime. Agreement with it shows that two implementations read
+// the published formulas alike (argument order, row-vector convention,
+// shorter-arc slerp), not that either gives Microsoft's results bit for bit.
+// The values worked out by hand (D3DXHandValues.h) tie both to the
+// mathematics itself.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include "engine/D3DXMath.h"
 #include "../FloatCompare.h"
+#include "tests/engine/D3DXHandValues.h"
 
 namespace {
 
@@ -121,6 +130,18 @@ TEST_F(D3DXReference, TranslationScalingAndMultiply) {
       ++row;
     }
   }
+}
+
+TEST_F(D3DXReference, DllAgreesWithValuesWorkedOutByHand) {
+  SlerpFn slerp = Get<SlerpFn>("D3DXQuaternionSlerp");
+  QuatAxisFn quatAxis = Get<QuatAxisFn>("D3DXQuaternionRotationAxis");
+  MatrixAxisFn matrixAxis = Get<MatrixAxisFn>("D3DXMatrixRotationAxis");
+  MatrixQuatFn matrixQuat = Get<MatrixQuatFn>("D3DXMatrixRotationQuaternion");
+  Matrix3fFn translation = Get<Matrix3fFn>("D3DXMatrixTranslation");
+  Matrix3fFn scaling = Get<Matrix3fFn>("D3DXMatrixScaling");
+  MultiplyFn multiply = Get<MultiplyFn>("D3DXMatrixMultiply");
+  ASSERT_TRUE(slerp && quatAxis && matrixAxis && matrixQuat && translation && scaling && multiply);
+  ExpectHandValues({slerp, quatAxis, matrixAxis, matrixQuat, translation, scaling, multiply});
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 #include "gfx/VRK_Gfx.h"
 #include "platform/DynamicLibrary.h"
-#include "tests/gfx/LogWatch.h"
+#include "tests/support/LogWatch.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "gfx/VRK_Base.h"
+#include "framework/VRK_Base.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/gfx/LogWatch.h"
+#include "tests/support/LogWatch.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // FakeD3DResources.h - Direct3D 9 texture, surface, vertex buffer and plain
-// COM objects for the engine tests: they count Release calls, record lock
-// calls and return a chosen result from LockRect and UnlockRect.
+// COM objects for the engine and device-object tests: they count Release
+// calls, record lock calls and return a chosen result from LockRect and
+// UnlockRect.
 #pragma once
 
 #include "platform/D3D9.h"

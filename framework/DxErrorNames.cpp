@@ -1,4 +1,4 @@
-#include "gfx/DxErrorNames.h"
+#include "framework/DxErrorNames.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -12,7 +12,7 @@
 
 #include "base/DynaMem.h"
 #include "base/String.h"
-#include "gfx/VRK_Base.h"
+#include "framework/VRK_Base.h"
 
 struct VRK_Resource {
   int key = 0;        // given at registration; 0 marks a record the resource objects reject

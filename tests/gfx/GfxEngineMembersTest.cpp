@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
-#include "FakeD3DResources.h"
 #include "base/ErrorClass.h"
 #include "gfx/VRK_Gfx.h"
 #include "tests/support/D3D9StandIn.h"
+#include "tests/support/FakeD3DResources.h"
 
 struct VRK_GfxEngineAccess {
   // Engine members with some of the device object's own ones between them,
@@ -32,26 +33,30 @@ struct VRK_GfxEngineAccess {
     return {&g.m_TLVertexLists[0], &g.m_TLVertexLists[1], &g.m_LVertexLists[0],
             &g.m_LVertexLists[1],  &g.m_PosTexVertexList, &g.m_PointVertexList};
   }
+  // Interfaces of the device state, released before and after the engine members.
+  static IDirect3DSurface9*& BackBuffer(VRK_Gfx& g) { return g.m_BackBuffer; }
+  static IDirect3DSurface9*& DepthStencil(VRK_Gfx& g) { return g.m_DepthStencil; }
+  static IDirect3DBaseTexture9*& StageTexture(VRK_Gfx& g, int stage) {
+    return g.m_StageTextures[stage];
+  }
 };
 
 namespace {
 
 typedef VRK_GfxEngineAccess Access;
 
-// Interfaces whose Release runs a callback, to see when shutdown reaches them.
-struct RecordingVertexBuffer : FakeVertexBuffer {
-  std::function<void()> onRelease;
-  ULONG HALVO_D3DCALL Release() override {
-    onRelease();
-    return FakeVertexBuffer::Release();
+// A fake interface that tells `note` of each AddRef and Release, to place
+// the acquisitions and releases among the other events of a lifetime.
+template <class Fake>
+struct Recording : Fake {
+  std::function<void(const char* event)> note;
+  ULONG HALVO_D3DCALL AddRef() override {
+    note("AddRef");
+    return Fake::AddRef();
   }
-};
-
-struct RecordingUnknown : FakeUnknown {
-  std::function<void()> onRelease;
   ULONG HALVO_D3DCALL Release() override {
-    onRelease();
-    return FakeUnknown::Release();
+    note("Release");
+    return Fake::Release();
   }
 };
 
@@ -109,21 +114,49 @@ TEST(GfxEngineMembers, FailedCheckDestroysTheEngineMembersAgain) {
   }
 }
 
+// Direct3D is taken once, after the object is named and the catalogue has its
+// buffer and before the text container learns its owner; it is given back
+// once, at the end.
+TEST(GfxEngineMembers, ConstructionTakesDirect3DOnceBetweenItsNeighbours) {
+  StandInDirectX dx;
+  // The object's storage is known before it is built, so the events during
+  // its constructor can look at its members.
+  void* storage = ::operator new(sizeof(VRK_Gfx));
+  VRK_Gfx* gfx = static_cast<VRK_Gfx*>(storage);
+  std::vector<std::string> sequence;
+  dx.d3d.onReference = [&sequence, gfx](const char* event) {
+    sequence.push_back(std::string("Direct3D ") + event + " (named " + gfx->GetName() + ")" +
+                       (Access::Catalogue(*gfx).m_Buffer ? " (catalogue buffer)" : "") +
+                       (Access::Printf(*gfx).m_Gfx ? " (text owner)" : ""));
+  };
+  new (storage) VRK_Gfx;
+  sequence.push_back("constructed");
+  gfx->~VRK_Gfx();
+  ::operator delete(storage);
+  dx.d3d.onReference = nullptr;
+  const std::vector<std::string> expected = {
+      "Direct3D AddRef (named VRK_Gfx) (catalogue buffer)", "constructed",
+      "Direct3D Release (named VRK_Gfx) (text owner)"};
+  EXPECT_EQ(sequence, expected);
+}
+
 TEST(GfxEngineMembers, ShutdownReleasesInOrder) {
   StandInDirectX dx;
   std::vector<std::string> sequence;
-  RecordingVertexBuffer buffers[7];
-  RecordingUnknown textureAux, printfTextureAux;
+  Recording<FakeVertexBuffer> buffers[7];
+  Recording<FakeUnknown> textureAux, printfTextureAux;
+  Recording<FakeSurface> backBuffer, depthStencil;
+  Recording<FakeTexture> stageTextures[2];
   {
     VRK_Gfx gfx;
     VRK_TextureCatalogue* catalogue = &Access::Catalogue(gfx);
     catalogue->m_Catalogue.Insert(String("probe"));
-    // Every release notes its name and whether the catalogue is still filled
-    // and its buffer already given back.
+    // Every event notes its interface and whether the catalogue is still
+    // filled and its buffer already given back.
     auto note = [&sequence, catalogue](const std::string& name) {
-      return [&sequence, catalogue, name] {
+      return [&sequence, catalogue, name](const char* event) {
         bool catalogued = catalogue->m_Catalogue.Find(String("probe")) != nullptr;
-        sequence.push_back(name + (catalogued ? "" : " (catalogue cleared)") +
+        sequence.push_back(name + " " + event + (catalogued ? "" : " (catalogue cleared)") +
                            (catalogue->m_Buffer ? " (buffer held)" : ""));
       };
     };
@@ -131,22 +164,46 @@ TEST(GfxEngineMembers, ShutdownReleasesInOrder) {
     const char* listNames[] = {"TL 1", "TL 2", "L 1", "L 2", "PosTex", "Point"};
     std::vector<VRK_VertexList*> lists = Access::ListsInMemberOrder(gfx);
     for (int i = 0; i < 6; ++i) {
-      buffers[i].onRelease = note(listNames[i]);
+      buffers[i].note = note(listNames[i]);
       lists[i]->m_Buffer = &buffers[i];
     }
-    textureAux.onRelease = note("texture");
+    textureAux.note = note("texture");
     Access::Texture(gfx).m_AuxInterface = &textureAux;
     VRK_PrintfContainer& printf = Access::Printf(gfx);
-    printfTextureAux.onRelease = note("text texture");
+    printfTextureAux.note = note("text texture");
     printf.m_Textures.GetByNr(printf.m_Textures.New())->m_AuxInterface = &printfTextureAux;
-    buffers[6].onRelease = note("text list");
+    buffers[6].note = note("text list");
     printf.m_VertexList.m_Buffer = &buffers[6];
+    backBuffer.note = note("back buffer");
+    Access::BackBuffer(gfx) = &backBuffer;
+    depthStencil.note = note("depth stencil");
+    Access::DepthStencil(gfx) = &depthStencil;
+    stageTextures[0].note = note("stage 0");
+    Access::StageTexture(gfx, 0) = &stageTextures[0];
+    stageTextures[1].note = note("stage 7");
+    Access::StageTexture(gfx, 7) = &stageTextures[1];
+    dx.d3d.onReference = note("Direct3D");
   }
-  std::vector<std::string> expected = {"TL 2",   "TL 1",  "L 1",          "L 2",
-                                       "PosTex", "Point", "texture",      "text texture",
-                                       "text list"};
+  dx.d3d.onReference = nullptr;
+  // Two interfaces of the device state, the engine members (the catalogue
+  // last), the rest of the device state and Direct3D; none is taken.
+  const std::vector<std::string> expected = {
+      "back buffer Release",
+      "depth stencil Release",
+      "TL 2 Release",
+      "TL 1 Release",
+      "L 1 Release",
+      "L 2 Release",
+      "PosTex Release",
+      "Point Release",
+      "texture Release",
+      "text texture Release",
+      "text list Release",
+      "stage 0 Release (catalogue cleared)",
+      "stage 7 Release (catalogue cleared)",
+      "Direct3D Release (catalogue cleared)"};
   EXPECT_EQ(sequence, expected);
-  for (const RecordingVertexBuffer& b : buffers) EXPECT_EQ(b.counts.releases, 1);
+  for (const Recording<FakeVertexBuffer>& b : buffers) EXPECT_EQ(b.counts.releases, 1);
   EXPECT_EQ(textureAux.counts.releases, 1);
   EXPECT_EQ(printfTextureAux.counts.releases, 1);
   EXPECT_EQ(dx.d3d.RefCount(), 0u);

@@ -1,4 +1,4 @@
-#include "gfx/VRK_Base.h"
+#include "framework/VRK_Base.h"
 
 #include <cstdarg>
 #include <cstdio>

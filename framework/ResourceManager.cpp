@@ -1,4 +1,4 @@
-#include "gfx/ResourceManager.h"
+#include "framework/ResourceManager.h"
 
 VRK_ResourceManagerBase::VRK_ResourceManagerBase() { SetName("ResourceManager"); }
 

@@ -1,11 +1,11 @@
-#include "gfx/ResourceManager.h"
+#include "framework/ResourceManager.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "base/ErrorClass.h"
-#include "tests/gfx/LogWatch.h"
+#include "tests/support/LogWatch.h"
 
 namespace {
 
