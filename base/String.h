@@ -124,4 +124,7 @@ class wString : public StringBase<WChar> {
   void Format(const WChar* format, ...);
   // 8-bit format (here %S is a 16-bit text), printed, then widened.
   void FormatNarrow(const char* format, ...);
+
+ private:
+  void Widen(const char* bytes, int length);  // length units of bytes, each byte one unit
 };

@@ -27,21 +27,23 @@ void wString::StrLwr() {
   if (m_Str) _wcslwr_s(m_Str, m_Length + 1);
 }
 
-void wString::Assign(const char* text) {
-  int length = text ? static_cast<int>(std::strlen(text)) : 0;
+void wString::Widen(const char* bytes, int length) {
   WChar* block = static_cast<WChar*>(std::malloc(sizeof(WChar) * (static_cast<size_t>(length) + 1)));
   block[0] = 0;
-  for (int i = 0; i < length; ++i) block[i] = static_cast<unsigned char>(text[i]);
+  for (int i = 0; i < length; ++i) block[i] = static_cast<unsigned char>(bytes[i]);
   if (length > 0) block[length] = 0;
   Adopt(block, length);
 }
 
+void wString::Assign(const char* text) { Widen(text, text ? static_cast<int>(std::strlen(text)) : 0); }
+
+// All m_Length units, so a zero byte inside the text is widened like any other.
 void wString::Assign(const String& text) {
   if (text.GetLength() < 0) {
     Release();
     return;
   }
-  Assign(text.GetText());
+  Widen(text.GetText(), text.GetLength());
 }
 
 void wString::Format(const WChar* format, ...) {

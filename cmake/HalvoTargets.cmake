@@ -5,9 +5,10 @@
 #   on the Windows build or native/*.cpp on the native build. Headers are
 #   included from the repository root: #include "base/String.h".
 #
-# halvo_test(<subsystem> DEPS <targets...>)
+# halvo_test(<subsystem> DEPS <targets...> [ARGS <arguments...>])
 #   A GoogleTest binary <subsystem>_tests of tests/<subsystem>/*.cpp (plus the
-#   win32/ or native/ subfolder), registered as one CTest test. On the Windows
+#   win32/ or native/ subfolder), registered as one CTest test run with ARGS
+#   (a --gtest_filter, say). A skipped test fails the run. On the Windows
 #   build CTest runs it under Wine through CMAKE_CROSSCOMPILING_EMULATOR.
 #   Each test binary runs in its own scratch directory in the build tree.
 
@@ -54,7 +55,7 @@ function(halvo_library name)
 endfunction()
 
 function(halvo_test subsystem)
-  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "" "DEPS;ARGS" ${ARGN})
   set(dir ${HALVO_ROOT}/tests/${subsystem})
   file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/${HALVO_PLATFORM_DIR}/*.cpp)
   if(NOT srcs)
@@ -65,7 +66,7 @@ function(halvo_test subsystem)
   target_link_libraries(${target} PRIVATE ${A_DEPS} halvo_options GTest::gtest_main)
   set(work ${CMAKE_CURRENT_BINARY_DIR}/work/${subsystem})
   file(MAKE_DIRECTORY ${work})
-  add_test(NAME ${target} COMMAND ${target} --gtest_brief=1 WORKING_DIRECTORY ${work})
+  add_test(NAME ${target} COMMAND ${target} --gtest_brief=1 ${A_ARGS} WORKING_DIRECTORY ${work})
   set_tests_properties(${target} PROPERTIES TIMEOUT 900
     ENVIRONMENT "HALVO_TEST_DATA=${HALVO_ROOT}/tests/data;HALVO_SOURCE_DIR=${HALVO_ROOT}")
 endfunction()

@@ -70,9 +70,7 @@ TEST_F(OptionsDialogTest, MalformedConfigIsReportedWithTheReadersText) {
   WriteConfig("#entry\r\n{\r\nwindowed=1\r\n");
   Run();
   EXPECT_FALSE(dialogOpened);
-  ASSERT_EQ(MessageBoxes().size(), 1u);
-  EXPECT_EQ(Utf8(MessageBoxes()[0].caption), "Error");
-  EXPECT_FALSE(Utf8(MessageBoxes()[0].text).empty());
+  ExpectOneErrorBox(MessageBoxes(), "Unfinished block in file 'cfg\\game.cfg'");
   EXPECT_EQ(ReadConfig(), "#entry\r\n{\r\nwindowed=1\r\n");
 }
 

@@ -1,4 +1,6 @@
 // The log file's bytes, its directory, its entry limit, and the clock.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +29,25 @@ TEST_F(LogFileTest, EntryIsMessageSuffixAndCrLf) {
   std::string bytes = LogBytes();
   EXPECT_TRUE(std::regex_match(bytes, std::regex(R"(value 42\(Time:\d+\.\d\d, free sysmem:\d+\)\r\n)"))) << bytes;
   EXPECT_EQ(LogEntryCount, 1);
+}
+
+// The figure is the available physical memory in MiB, rounded to the nearest. Memory moves
+// while other processes run, so the entry is made between two readings that agree.
+TEST_F(LogFileTest, FreeSysmemIsTheAvailableMemoryInMiBRoundedToTheNearest) {
+  auto nearestMiB = [] { return std::lround(SystemAvailablePhysicalMemory() / 1048576.0); };
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    LogEntryCount = 0;
+    long before = nearestMiB();
+    LogMessage("memory");
+    long after = nearestMiB();
+    if (before != after) continue;
+    std::smatch figure;
+    std::string bytes = LogBytes();
+    ASSERT_TRUE(std::regex_search(bytes, figure, std::regex(R"(free sysmem:(\d+)\))"))) << bytes;
+    EXPECT_EQ(std::stol(figure[1]), before) << bytes;
+    return;
+  }
+  FAIL() << "the available memory never held still for one log entry";
 }
 
 TEST_F(LogFileTest, LineBreaksInsideAMessageAreStoredAsCrLfToo) {
@@ -61,11 +82,20 @@ TEST_F(LogFileTest, EntriesStayInTheStartUpDirectory) {
 TEST_F(LogFileTest, WorkingDirectoryTooLongForTheLogsOwnBufferIsStillRestored) {
   LogMessage("start");
   std::string startUp = CurrentDirectory();
+#ifdef _WIN32
+  // A Windows working directory holds at most MAX_PATH - 2 characters: a little more than 255.
+  const size_t kDeepLength = 257;
+#else
+  const size_t kDeepLength = 400;
+#endif
   std::string deep = startUp;
-  for (int i = 0; i < 6; ++i) deep += "/directory-with-a-long-name-" + std::to_string(i) + "-of-many-characters";
+  while (deep.size() + 2 <= kDeepLength)
+    deep += "/" + std::string(std::min<size_t>(kDeepLength - deep.size() - 1, 60), 'd');
+  ASSERT_EQ(deep.size(), kDeepLength);
   std::error_code error;
   std::filesystem::create_directories(deep, error);
-  if (error || !SystemSetCurrentDirectory(deep.c_str())) GTEST_SKIP() << "no deep directories here";
+  ASSERT_FALSE(error) << error.message();
+  ASSERT_TRUE(SystemSetCurrentDirectory(deep.c_str()));
   std::string inside = CurrentDirectory();
   ASSERT_GT(inside.size(), 255u);
   LogMessage("deep");

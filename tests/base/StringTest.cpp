@@ -1,4 +1,5 @@
 // String and wString: block ownership, resizing, formatting and widening.
+#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -144,6 +145,17 @@ TEST(wString, WideningReadsBytesAsLatin1) {
   EXPECT_EQ(w.GetLength(), 0);
   w.Assign(String());
   EXPECT_EQ(w.GetLength(), 0);
+}
+
+TEST(wString, WideningAStringTakesAllItsUnitsAZeroByteIncluded) {
+  String bytes;
+  memcpy(bytes.GetBuffer(5), "ab\0c\xE9", 5);
+  bytes.Resize(5);
+  wString w;
+  w.Assign(bytes);
+  ASSERT_EQ(w.GetLength(), 5);
+  EXPECT_EQ(Units(w), std::u16string(u"ab\0c\u00E9", 5));
+  EXPECT_EQ(w.GetText()[5], 0);
 }
 
 TEST(wString, ComparesUnitsUnsignedAndFoldsAsciiOnly) {

@@ -28,7 +28,9 @@ TEST(FileSystem, open_failure_sets_errno) {
   errno = 0;
   EXPECT_EQ(OpenFile("fs_missing\\x.bin", "rb"), nullptr);
   EXPECT_EQ(errno, ENOENT);
-  EXPECT_NE(ErrorText(ENOENT), nullptr);
+  // The C runtime's own text, the same in glibc and msvcrt.
+  EXPECT_STREQ(ErrorText(ENOENT), "No such file or directory");
+  EXPECT_STREQ(ErrorText(EACCES), "Permission denied");
 }
 
 TEST(FileSystem, set_file_length_cuts_and_extends) {

@@ -72,6 +72,40 @@ Bytes MixedBytes(size_t size, uint32_t seed) {
   return bytes;
 }
 
+Bytes TextBytes(size_t size, uint32_t seed) {
+  static const char* const kWords[] = {"the", "shadow", "detail", "of", "particle", "window", "resolution",
+                                       "refresh", "adapter", "sound", "and", "video", "subtitles", "language"};
+  const size_t kWordCount = sizeof kWords / sizeof kWords[0];
+  std::mt19937 random(seed);
+  std::vector<std::string> lines;
+  Bytes bytes;
+  while (bytes.size() < size) {
+    std::string line;
+    if (!lines.empty() && random() % 4 == 0) {
+      line = lines[random() % lines.size()];
+    } else if (random() % 3 == 0) {
+      line = std::string(kWords[random() % kWordCount]) + "=" + std::to_string(random() % 2000);
+    } else {
+      for (int i = 0, n = 3 + random() % 9; i < n; ++i) line += std::string(i ? " " : "") + kWords[random() % kWordCount];
+    }
+    lines.push_back(line);
+    bytes.insert(bytes.end(), line.begin(), line.end());
+    bytes.push_back('\r');
+    bytes.push_back('\n');
+  }
+  bytes.resize(size);
+  return bytes;
+}
+
+uint32_t Crc32(const Bytes& bytes) {
+  uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char b : bytes) {
+    crc ^= b;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+  }
+  return ~crc;
+}
+
 Bytes CompressWith(int algorithm, const Bytes& input, int unitSize) {
   CCompress compress;
   compress.m_Algorithm = algorithm;

@@ -26,3 +26,8 @@ Bytes CompressWith(int algorithm, const Bytes& input, int unitSize = 4);
 Bytes RandomBytes(size_t size, uint32_t seed);
 // Text-like runs, repeated records and random stretches, as game data mixes them.
 Bytes MixedBytes(size_t size, uint32_t seed);
+// Lines of words and settings, some repeated from earlier on, as text files hold them.
+Bytes TextBytes(size_t size, uint32_t seed);
+
+// CRC-32 (the one of zip and xz: reflected, polynomial 0xEDB88320).
+uint32_t Crc32(const Bytes& bytes);

@@ -1,17 +1,43 @@
 // The operating-system queries: memory, current directory and the counter.
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/System.h"
+#include "platform/Win32Types.h"
 
 namespace {
 
-TEST(System, AvailablePhysicalMemoryIsReported) {
+// The available physical memory as a second query of the system reports it, uncapped.
+unsigned long long AvailableBytesFromTheSystem() {
+#ifdef _WIN32
+  MEMORYSTATUSEX status;
+  status.dwLength = sizeof(status);
+  return GlobalMemoryStatusEx(&status) ? status.ullAvailPhys : 0;
+#else
+  std::ifstream meminfo("/proc/meminfo");
+  std::string key, unit;
+  unsigned long long kib = 0;
+  while (meminfo >> key >> kib >> unit)
+    if (key == "MemAvailable:") return kib * 1024;
+  return 0;
+#endif
+}
+
+TEST(System, AvailablePhysicalMemoryIsWhatA32BitProgramIsShown) {
+  const unsigned long long kCap = 0x7FFFFFFF;  // 2 GiB - 1
+  const long long kDrift = 256ll << 20;        // memory other processes take or give back meanwhile
+  unsigned long long before = AvailableBytesFromTheSystem();
   unsigned int bytes = SystemAvailablePhysicalMemory();
+  unsigned long long after = AvailableBytesFromTheSystem();
+  ASSERT_GT(before, 0u);
   EXPECT_GT(bytes, 1u << 20);
-  EXPECT_LE(bytes, 0xFFFFFFFFu);
+  EXPECT_LE(bytes, kCap);
+  for (unsigned long long other : {before, after})
+    EXPECT_NEAR(static_cast<long long>(bytes), static_cast<long long>(std::min(other, kCap)), kDrift);
 }
 
 TEST(System, CurrentDirectoryRoundTrip) {

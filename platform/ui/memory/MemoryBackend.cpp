@@ -26,6 +26,7 @@ struct State {
   std::vector<MessageBoxRecord> messageBoxes;
   bool languageSet = false;
   Language language = Language::English;
+  std::vector<CommonControlsInit> commonControlsInits;
 };
 
 State& GetState() {
@@ -148,6 +149,8 @@ void SetModalScript(ModalScript script) { GetState().script = std::move(script);
 
 const std::vector<MessageBoxRecord>& MessageBoxes() { return GetState().messageBoxes; }
 
+const std::vector<CommonControlsInit>& CommonControlsInits() { return GetState().commonControlsInits; }
+
 void SetLanguage(Language language) {
   GetState().languageSet = true;
   GetState().language = language;
@@ -162,6 +165,7 @@ void Reset() {
   state.script = nullptr;
   state.messageBoxes.clear();
   state.languageSet = false;
+  state.commonControlsInits.clear();
 }
 
 }  // namespace ui::memory
@@ -293,5 +297,9 @@ void DrawIconAt(HDC dc, int x, int y, HICON icon) {
 }  // namespace ui
 
 #ifndef _WIN32
-BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* controls) { return controls && controls->dwSize == sizeof(*controls); }
+BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* controls) {
+  if (!controls) return FALSE;
+  ui::memory::GetState().commonControlsInits.push_back({controls->dwSize, controls->dwICC});
+  return controls->dwSize == sizeof(*controls);
+}
 #endif

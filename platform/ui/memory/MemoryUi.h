@@ -92,6 +92,14 @@ struct MessageBoxRecord {
 };
 const std::vector<MessageBoxRecord>& MessageBoxes();
 
+// The calls of InitCommonControlsEx, as the record was given. Recorded on the native build, where
+// this backend provides the function; the Windows build calls the real one.
+struct CommonControlsInit {
+  DWORD size;     // dwSize
+  DWORD classes;  // dwICC
+};
+const std::vector<CommonControlsInit>& CommonControlsInits();
+
 enum class Language { English, German };
 // The string table's language: the user interface language (Windows: GetUserDefaultUILanguage;
 // native: LC_ALL, LC_MESSAGES or LANG starting with "de"), unless a test sets one.
@@ -99,7 +107,8 @@ void SetLanguage(Language language);
 void ClearLanguageOverride();
 Language CurrentLanguage();
 
-// Forgets message boxes, the script, the language override and any open dialog.
+// Forgets message boxes, the script, the language override, the InitCommonControlsEx calls and
+// any open dialog.
 void Reset();
 
 }  // namespace ui::memory

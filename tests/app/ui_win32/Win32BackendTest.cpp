@@ -46,10 +46,14 @@ BEGIN_MESSAGE_MAP(ProbeDialog, CDialog)
   ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-// Runs the dialog; skips the test when the window system cannot create it.
-#define RUN_OR_SKIP(dialog, result)                                                    \
-  INT_PTR result = (dialog).DoModal();                                                 \
-  if (!(dialog).initialised) GTEST_SKIP() << "no window system to create dialogs on"; \
+// These tests need a window system: under Wine an X display (scripts/test.sh starts Xvfb).
+// Without one the dialog cannot be created, and the test fails saying so.
+const char kNoWindowSystem[] = "the dialog could not be created: no window system (is DISPLAY set?)";
+
+// Runs the dialog; fails the test when the window system cannot create it.
+#define RUN_OR_FAIL(dialog, result)                     \
+  INT_PTR result = (dialog).DoModal();                  \
+  if (!(dialog).initialised) FAIL() << kNoWindowSystem; \
   (void)result
 
 }  // namespace
@@ -68,7 +72,7 @@ TEST(Win32Backend, ControlsAnswerAsTheInMemoryBackendDoes) {
     checks[2] = d.m_Windowed.GetCheck();
     d.EndDialog(IDCANCEL);
   };
-  RUN_OR_SKIP(dialog, result);
+  RUN_OR_FAIL(dialog, result);
   EXPECT_EQ(result, IDCANCEL);
   EXPECT_EQ(results, ExpectedComboBoxResults());
   EXPECT_EQ(checks[0], 1);
@@ -89,7 +93,7 @@ TEST(Win32Backend, ExceptionInAHandlerIsRethrownAfterTheDialogIsDestroyed) {
     thrown = true;
     EXPECT_STREQ(e.what(), "handler failed");
   }
-  if (!dialog.initialised) GTEST_SKIP() << "no window system to create dialogs on";
+  if (!dialog.initialised) FAIL() << kNoWindowSystem;
   EXPECT_TRUE(thrown);
   EXPECT_EQ(dialog.destroyed, 1);
   EXPECT_EQ(dialog.m_hWnd, nullptr);
@@ -108,7 +112,7 @@ TEST(Win32Backend, ExceptionWhileOpeningEndsTheDialogBeforeItShows) {
   } catch (const std::logic_error&) {
     thrown = true;
   }
-  if (!dialog.initialised) GTEST_SKIP() << "no window system to create dialogs on";
+  if (!dialog.initialised) FAIL() << kNoWindowSystem;
   EXPECT_TRUE(thrown);
   EXPECT_FALSE(visible);
   EXPECT_EQ(dialog.destroyed, 1);

@@ -41,13 +41,13 @@ std::vector<std::string> ExpectedModes(IDirect3D9* d3d, D3DFORMAT format, UINT m
 }  // namespace
 
 TEST(RealDirect3D, AdapterNameAndModesMatchWhatDirect3DReports) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "DISPLAY is not set: Direct3D needs an X display";
+  if (!std::getenv("DISPLAY")) FAIL() << "DISPLAY is not set: Direct3D needs an X display";
   std::unique_ptr<VRK_Gfx> gfx;
   try {
     gfx.reset(new VRK_Gfx);
   } catch (const VRK_Error& error) {
     if (std::string(error.message) == "Direct3DCreate9 failed!")
-      GTEST_SKIP() << "Direct3DCreate9 gave null (no usable OpenGL for Wine's d3d9)";
+      FAIL() << "Direct3DCreate9 gave null (no usable OpenGL for Wine's d3d9)";
     FAIL() << error.message;
   }
   IDirect3D9* d3d = gfx->m_D3D;
