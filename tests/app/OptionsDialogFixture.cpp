@@ -136,6 +136,14 @@ void OptionsDialogTest::TearDown() {
   ui::memory::Reset();
 }
 
+void OptionsDialogTest::ExpectOneDialogErrorBox(const std::string& text) const {
+  ASSERT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_EQ(Utf8(MessageBoxes()[0].text), text);
+  EXPECT_EQ(Utf8(MessageBoxes()[0].caption), "ERROR");
+  EXPECT_EQ(MessageBoxes()[0].type, (UINT)MB_OK);
+  EXPECT_TRUE(MessageBoxes()[0].hasOwner);
+}
+
 void OptionsDialogTest::WriteConfig(const std::string& bytes) { WriteFile(std::filesystem::path("cfg") / "game.cfg", bytes); }
 
 void OptionsDialogTest::WriteLanguages(const std::string& bytes) {

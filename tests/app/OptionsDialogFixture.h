@@ -77,6 +77,8 @@ class OptionsDialogTest : public ::testing::Test {
   std::string SaveUnchanged(const std::string& config);
 
   const std::vector<ui::memory::MessageBoxRecord>& MessageBoxes() const { return ui::memory::MessageBoxes(); }
+  // Exactly one message box was shown: the text, caption "ERROR", only OK, owned by the dialog.
+  void ExpectOneDialogErrorBox(const std::string& text) const;
 
  public:
   StandInDirectX directX;

@@ -69,10 +69,7 @@ TEST_F(OptionsDialogTest, LanguageDirectoryThatCannotBeWrittenFailsTheSave) {
     });
     EXPECT_TRUE(stillOpen);
     EXPECT_TRUE(gameStarts.empty());
-    ASSERT_EQ(MessageBoxes().size(), 1u);
-    EXPECT_EQ(Utf8(MessageBoxes()[0].text), "Cannot save file cfg\\game.cfg");
-    EXPECT_EQ(Utf8(MessageBoxes()[0].caption), "ERROR");
-    EXPECT_EQ(MessageBoxes()[0].type, (UINT)MB_OK);
+    ExpectOneDialogErrorBox("Cannot save file cfg\\game.cfg");
     EXPECT_EQ(ReadConfig(), config);
     EXPECT_EQ(TemporaryFilesIn("cfg"), NoFiles());
     EXPECT_NE(LogText().find("Warning:ConfigFileReader: Can not save file cfg\\game.cfg: the value of "
@@ -95,11 +92,7 @@ TEST_F(OptionsDialogTest, GameThatCannotStartIsReportedAfterTheSettingsWereSaved
   });
   EXPECT_TRUE(stillOpen);
   EXPECT_EQ(gameStarts.size(), 1u);
-  ASSERT_EQ(MessageBoxes().size(), 1u);
-  EXPECT_EQ(Utf8(MessageBoxes()[0].text), "Cannot start Halvo.exe");
-  EXPECT_EQ(Utf8(MessageBoxes()[0].caption), "ERROR");
-  EXPECT_EQ(MessageBoxes()[0].type, (UINT)MB_OK);
-  EXPECT_TRUE(MessageBoxes()[0].hasOwner);
+  ExpectOneDialogErrorBox("Cannot start Halvo.exe");
   EXPECT_EQ(savedWhenReported, "1");
 }
 }  // namespace

@@ -117,8 +117,7 @@ TEST_F(ReliabilityTest, LongLastLineWithoutLineBreakOpensAndSavesOnlyWithoutNewK
       EXPECT_TRUE(MessageBoxes().empty());
       EXPECT_TRUE(saved == "windowed=1" + config.substr(10));  // no 64 KiB diff on failure
     } else {
-      ASSERT_EQ(MessageBoxes().size(), 1u);
-      EXPECT_EQ(Utf8(MessageBoxes()[0].text), "Cannot save file cfg\\game.cfg");
+      ExpectOneDialogErrorBox("Cannot save file cfg\\game.cfg");
       EXPECT_TRUE(saved == config);
     }
     ConfigFileReader reader;
@@ -181,9 +180,7 @@ class FailedSaveTest : public OptionsDialogTest {
     });
     EXPECT_TRUE(stillOpen);
     EXPECT_TRUE(gameStarts.empty());
-    ASSERT_EQ(MessageBoxes().size(), 1u);
-    EXPECT_EQ(Utf8(MessageBoxes()[0].text), "Cannot save file cfg\\game.cfg");
-    EXPECT_EQ(Utf8(MessageBoxes()[0].caption), "ERROR");
+    ExpectOneDialogErrorBox("Cannot save file cfg\\game.cfg");
     EXPECT_EQ(Bytes(fs::path("cfg") / "game.cfg"), config);
   }
 };
