@@ -44,7 +44,7 @@ const char* const kLanguageDirs[] = {"english", "german", "", "a b", "x;y", "{",
 const char kFileName[] = "cfg\\game.cfg";
 
 // Offset of the key's numeric token in the text, or -1 when the key is absent
-// or nothing follows it on its line (then SetInt changes nothing).
+// or nothing follows it on its line (then SetInt puts the number at its end).
 int ValuePosition(ConfigFileReader& reader, const char* key) {
   int line = reader.FindKeyLine(-1, key);
   if (line < 0) return -1;
@@ -115,8 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int value = kValues[(pick + k * 7) % (sizeof kValues / sizeof *kValues)];
     int position = ValuePosition(reader, key);
     // A token of 31 numeric characters may go on beyond what SetInt replaces.
-    bool roundTrips =
-        reader.FindKeyLine(-1, key) < 0 || (position >= 0 && reader.NumberLength(position) < 31);
+    bool roundTrips = position < 0 || reader.NumberLength(position) < 31;
     if (reader.SetInt(key, value) != 0) continue;
     double back = 0;
     if (roundTrips && (reader.GetNumber(key, back) != 0 || back != value))
@@ -129,6 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (reader.Save(kFileName) != 0) {
     // A file compressed with an encryption id cannot be written back; the save refuses it.
     if (strstr(reader.m_ErrorText, "not supported") != nullptr) return 0;
+    // A value grew a line past 65535 bytes: the save refuses a file that would not load.
+    if (strstr(reader.m_ErrorText, "longer than 65535 bytes") != nullptr) return 0;
     FuzzFailure("saving to a writable folder failed");
   }
   // The save keeps a compressed file compressed, so the file is compared as File reads it.
@@ -141,9 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   ConfigFileReader reloaded;
   try {
-    int result = reloaded.Load(kFileName);
-    if (result == 4) return 0;  // a value grew a line past 65535 bytes
-    if (result != 0) FuzzFailure("the saved file does not load again");
+    if (reloaded.Load(kFileName) != 0) FuzzFailure("the saved file does not load again");
   } catch (const ErrorMsg&) {
     return 0;  // a changed quoted value can move a brace in or out of a block
   }

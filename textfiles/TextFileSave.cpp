@@ -76,7 +76,12 @@ FILE* CreateTemporaryBeside(const char* target, std::string& name) {
     name = stem + std::to_string(n) + ".tmp";
     errno = 0;
     if (FILE* stream = CreateNewFile(name.c_str(), target)) return stream;
-    if (errno != EEXIST) return nullptr;
+    int error = errno;
+    // Windows may refuse a name taken by a folder as access denied.
+    if (error != EEXIST && !FileExists(name.c_str())) {
+      errno = error;
+      return nullptr;
+    }
   }
   errno = EEXIST;
   return nullptr;
