@@ -199,7 +199,7 @@ german=(LC_ALL=de_DE.UTF-8)
 case_english() {
   prepare
   start_options "${english[@]}"
-  drive wait-dialog read check-lists check-layout
+  drive wait-dialog read check-lists "check-layout=$here/expected/layout.txt"
   shot screenshot-en.png
   drive click=2 wait-closed
   finish; cfg_unchanged; no_launch
