@@ -94,6 +94,7 @@ cells=(
   "wow64           en_US.UTF-8 english 96  win10 win64 1600x1200 blanks   1280x1024 short"
   "wow64-win7      de_AT.UTF-8 german  96  win7  win64 1600x1200 plain    1280x1024 -"
   "wow64-de_CH-192 de_CH.UTF-8 german  192 win10 win64 3840x2160 ansi     1280x1024 -"
+  "wow64-win11     en_GB.UTF-8 english 120 win11 win64 1600x1200 japanese 1280x1024 -"
   "desktop-1024    en_US.UTF-8 english 96  win10 win32 1024x768  plain    default   short"
   "desktop-1024-de de_DE.UTF-8 german  120 win10 win32 1024x768  cyrillic default   -"
   "desktop-4k      en_US.UTF-8 english 96  win10 win32 3840x2160 plain    1280x1024 -"
@@ -130,6 +131,22 @@ use_screen() {
   start_display || { setup_reason="Xvfb does not start with a $1 screen"; return 1; }
 }
 
+# Wine 8.0's version setting knows Windows 7 and 10 but not 11. Without the
+# setting Wine reports the version held in the registry, as Windows does, so
+# Windows 11 is given there: 10.0, build 22000, no service pack.
+set_windows_version() {
+  local key='HKLM\Software\Microsoft\Windows NT\CurrentVersion'
+  if [ "$1" != win11 ]; then
+    wine reg add 'HKCU\Software\Wine' /v Version /d "$1" /f >/dev/null 2>&1
+    return
+  fi
+  wine reg delete 'HKCU\Software\Wine' /v Version /f >/dev/null 2>&1
+  wine reg delete "$key" /v CSDVersion /f >/dev/null 2>&1
+  wine reg add "$key" /v CurrentVersion /d 10.0 /f >/dev/null 2>&1 &&
+    wine reg add "$key" /v CurrentBuildNumber /d 22000 /f >/dev/null 2>&1 &&
+    wine reg add "$key" /v CurrentBuild /d 22000 /f >/dev/null 2>&1
+}
+
 # Points WINEPREFIX at the cell's prefix (made once per architecture) and sets
 # its DPI, Windows version and desktop size; the settings take effect for the
 # processes of the next wineserver.
@@ -146,7 +163,7 @@ configure_prefix() {
   [ -d "$WINEPREFIX/drive_c/windows/syswow64" ] && bits=64
   [ "$arch" = win${bits} ] || { setup_reason="the prefix is $bits-bit, not $arch"; return 1; }
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 &&
-    wine reg add 'HKCU\Software\Wine' /v Version /d "$version" /f >/dev/null 2>&1 &&
+    set_windows_version "$version" &&
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$desktop" /f >/dev/null 2>&1 ||
     { setup_reason="cannot change the prefix's settings"; return 1; }
   wineserver -w
@@ -295,6 +312,10 @@ run_cell() {
   echo "|---|---|---|---|---|---|---|---|"
 } >"$table"
 passed=() failed=()
+for wanted_cell in "${selected[@]}"; do
+  printf '%s\n' "${cells[@]}" | grep -q "^$wanted_cell " ||
+    { echo "unknown cell $wanted_cell" >&2; failed+=("$wanted_cell"); }
+done
 for line in "${cells[@]}"; do
   read -r name locale language dpi version arch desktop kind mode mark <<<"$line"
   if [ ${#selected[@]} -gt 0 ]; then
