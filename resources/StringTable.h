@@ -10,7 +10,7 @@
 struct StringResource {
   int id;
   const WChar* english;  // language 1033
-  const WChar* german;   // language 0x0407
+  const WChar* german;   // language 7 (German, neutral: every German region)
 };
 
 // The entry of a string id, or null when the table has no such id.

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
+# Installs the Debian packages the build and the tests need, when any is missing,
+# and generates the locales the tests run Wine under (a German or Japanese
+# interface language, game folders with letters outside ASCII).
 # Idempotent: does nothing (and asks for nothing) when everything is present.
 set -euo pipefail
 
@@ -8,7 +10,14 @@ packages=(
   g++-mingw-w64-i686 mingw-w64-i686-dev
   wine wine32:i386 wine64 xvfb xdotool imagemagick
   libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri:i386
-  lzma-dev xz-utils hyperfine
+  lzma-dev xz-utils hyperfine locales
+)
+
+# Every interface language of the end-to-end matrix, and the UTF-8 locale of the
+# runs that give no language of their own.
+locales=(
+  de_DE.UTF-8 de_AT.UTF-8 de_CH.UTF-8 de_LU.UTF-8
+  en_US.UTF-8 en_GB.UTF-8 fr_FR.UTF-8 ja_JP.UTF-8 ru_RU.UTF-8
 )
 
 as_root() {
@@ -23,12 +32,34 @@ missing=()
 for p in "${packages[@]}"; do
   installed "$p" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
-if ! dpkg --print-foreign-architectures | grep -qx i386; then
-  as_root dpkg --add-architecture i386
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    as_root dpkg --add-architecture i386
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  as_root apt-get update -qq
+  as_root apt-get install -y -qq "${missing[@]}"
 fi
-export DEBIAN_FRONTEND=noninteractive
-as_root apt-get update -qq
-as_root apt-get install -y -qq "${missing[@]}"
+
+# `locale -a` names de_DE.UTF-8 as de_DE.utf8.
+generated=$(locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]')
+wanted=()
+for l in "${locales[@]}"; do
+  name=$(echo "${l%%.*}.utf8" | tr '[:upper:]' '[:lower:]')
+  grep -qx "$name" <<<"$generated" || wanted+=("$l")
+done
+[ ${#wanted[@]} -eq 0 ] && exit 0
+
+echo "Generating locales: ${wanted[*]}"
+for l in "${wanted[@]}"; do
+  # Uncomment the locale's line in /etc/locale.gen, or add it, so that a later
+  # locale-gen keeps it.
+  if grep -q "^# *$l UTF-8" /etc/locale.gen; then
+    as_root sed -i "s/^# *$l UTF-8/$l UTF-8/" /etc/locale.gen
+  elif ! grep -q "^$l UTF-8" /etc/locale.gen; then
+    echo "$l UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
+  fi
+done
+as_root locale-gen

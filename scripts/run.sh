@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds HalvoOptions.exe and opens it on a fresh copy of the sample game folder
-# (build/game, with the stub Halvo.exe) under Wine.
+# (build/windows/game, with the stub Halvo.exe) under Wine.
 #
 # With DISPLAY set the dialog opens on that display and the script waits until
 # it is closed. Without DISPLAY it runs under Xvfb: once the dialog is shown it
-# takes a screenshot to build/screenshot.png and closes the dialog.
+# takes a screenshot to build/windows/screenshot.png and closes the dialog.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -21,7 +21,7 @@ for f in "$options" "$driver" "$stub"; do
   [ -n "$f" ] && [ -f "$f" ] || { echo "not built: ${f:-HalvoOptions.exe}" >&2; exit 1; }
 done
 
-game=$root/build/game
+game=$build/game
 rm -rf "$game"
 mkdir -p "$game"
 cp -R sample/. "$game/"
@@ -32,9 +32,10 @@ interactive=${DISPLAY:+yes}
 if [ -n "$interactive" ]; then
   # On the user's own display the dialog opens as a plain window, in a prefix
   # of its own: the tests' prefix is a large virtual desktop.
-  export HALVO_WINEPREFIX=${HALVO_WINEPREFIX:-$root/build/wineprefix-run}
+  export HALVO_WINEPREFIX=${HALVO_WINEPREFIX:-$build/wineprefix-run}
   export HALVO_WINE_DESKTOP=none
 fi
+export HALVO_BUILD_DIR=$build
 # shellcheck source=scripts/wine-env.sh
 . scripts/wine-env.sh
 trap halvo_wine_stop EXIT
@@ -54,8 +55,8 @@ if ! wine "$driver" driver-report.txt wait-dialog sleep=500 geometry=dialog-geom
   exit 1
 fi
 crop=$(cat dialog-geometry.txt 2>/dev/null || true)
-import -window root ${crop:+-crop "$crop"} +repage "$root/build/screenshot.png"
+import -window root ${crop:+-crop "$crop"} +repage "$build/screenshot.png"
 wine "$driver" driver-report.txt close wait-closed || cat driver-report.txt >&2
 wait "$options_pid" || true
 rm -f driver-report.txt dialog-geometry.txt
-echo "Screenshot: build/screenshot.png"
+echo "Screenshot: $build/screenshot.png"

@@ -2,12 +2,20 @@
 # Builds both targets and runs every test:
 #   1. native unit tests under AddressSanitizer and UndefinedBehaviorSanitizer,
 #   2. Windows unit tests under Wine, and the end-to-end tests of HalvoOptions.exe
-#      in a Wine virtual desktop on Xvfb,
+#      in a Wine virtual desktop on Xvfb with the short form of the compatibility
+#      matrix (--full-matrix: every cell of e2e/run_matrix.sh),
 #   3. a short run of every fuzz target.
 # Installs missing packages first. Exits non-zero when any stage fails.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+
+for arg in "$@"; do
+  case $arg in
+    --full-matrix) export HALVO_MATRIX=full ;;
+    *) echo "usage: scripts/test.sh [--full-matrix]" >&2; exit 1 ;;
+  esac
+done
 
 scripts/install-deps.sh || exit 1
 # shellcheck source=scripts/wine-env.sh

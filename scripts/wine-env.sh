@@ -2,9 +2,14 @@
 # tree (a 1600x1200 virtual desktop, so Direct3D reports a full mode list under
 # Xvfb; HALVO_WINE_DESKTOP=none makes a prefix without one), an Xvfb display
 # when none is given, and one persistent wineserver per run.
+#
+# HALVO_BUILD_DIR names the windows build tree (default build/windows); the
+# prefix is its wineprefix folder, the same one CTest's Wine runner uses there.
+# HALVO_WINEPREFIX names another prefix.
 
 HALVO_ROOT=${HALVO_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
-export HALVO_WINEPREFIX=${HALVO_WINEPREFIX:-$HALVO_ROOT/build/wineprefix}
+HALVO_BUILD_DIR=${HALVO_BUILD_DIR:-$HALVO_ROOT/build/windows}
+export HALVO_WINEPREFIX=${HALVO_WINEPREFIX:-$HALVO_BUILD_DIR/wineprefix}
 export WINEPREFIX=$HALVO_WINEPREFIX
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}

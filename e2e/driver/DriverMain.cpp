@@ -6,7 +6,12 @@
 //   wait-dialog[=ms]      wait for the options dialog to be shown
 //   read                  caption, window styles and every control
 //   check-lists           the adapter and resolution lists against Direct3D 9
-//   check-layout          control rectangles and tab order against template 102
+//   check-layout=<file>   dialog size, control rectangles and tab order against
+//                         the plan in the file (e2e/expected/layout.txt)
+//   check-fit[=<file>]    whether every text fits its control; every measure
+//                         goes to the file when one is named
+//   check-on-screen       whether the whole dialog lies on the screen
+//   system                Windows version, DPI and screen size as the program sees them
 //   click=<id>            press a button of the dialog (BM_CLICK)
 //   choose=<id>:<index>   pick an entry of a combo box, which tells the dialog
 //                         as a pick with the mouse does (CBN_SELCHANGE)
@@ -32,6 +37,7 @@
 #include <vector>
 
 #include "DialogReport.h"
+#include "FitCheck.h"
 #include "Input.h"
 #include "Layout.h"
 #include "Report.h"
@@ -69,6 +75,10 @@ class Driver {
       held_.push_back(file);
       return true;
     }
+    if (name == "system") {
+      ReportSystem();
+      return true;
+    }
     if (name == "wait-dialog") {
       dialog_ = WaitForWindow(FindOptionsDialog, Timeout(value));
       return dialog_ || Fail("no options dialog appeared");
@@ -99,9 +109,18 @@ class Driver {
       return geometry.IsOpen() || Fail("cannot write " + value);
     }
     if (name == "check-layout") {
-      std::vector<std::string> differences = LayoutDifferences(dialog_);
-      report_.Line(std::string("layout as template 102: ") + (differences.empty() ? "yes" : "no"));
+      std::vector<std::string> differences = LayoutDifferences(dialog_, Wide(value));
+      report_.Line(std::string("layout as planned: ") + (differences.empty() ? "yes" : "no"));
       for (const std::string& difference : differences) report_.Line("  " + difference);
+      return true;
+    }
+    if (name == "check-fit") return ReportFit(value);
+    if (name == "check-on-screen") {
+      RECT r;
+      GetWindowRect(dialog_, &r);
+      bool inside = r.left >= 0 && r.top >= 0 && r.right <= GetSystemMetrics(SM_CXSCREEN) &&
+                    r.bottom <= GetSystemMetrics(SM_CYSCREEN);
+      report_.Line(std::string("dialog on screen: ") + (inside ? "yes" : "no"));
       return true;
     }
     if (name == "check-lists") return CheckLists(report_, dialog_);
@@ -136,6 +155,42 @@ class Driver {
   }
 
  private:
+  // Texts that do not fit are report lines; the measures of all go to the file.
+  bool ReportFit(const std::string& file) {
+    std::vector<FitResult> results = CheckFit(dialog_);
+    if (results.empty()) return Fail("no texts measured");
+    Report details(file.empty() ? L"NUL" : Wide(file).c_str());
+    int misfits = 0;
+    for (const FitResult& r : results) {
+      details.Line("control " + Number(r.id) + " " + Quoted(r.text) + " needs " + Number(r.needed.cx) + "x" +
+                   Number(r.needed.cy) + ", has " + Number(r.available.cx) + "x" + Number(r.available.cy) +
+                   (r.fits ? "" : ": does not fit"));
+      if (r.fits) continue;
+      ++misfits;
+      report_.Line("text of control " + Number(r.id) + " " + Quoted(r.text) + " does not fit");
+    }
+    report_.Line(misfits ? "every other text fits its control" : "every text fits its control");
+    return true;
+  }
+
+  // RtlGetVersion, unlike GetVersionEx, reports the version whatever the manifest says.
+  void ReportSystem() {
+    RTL_OSVERSIONINFOW version = {};
+    version.dwOSVersionInfoSize = sizeof version;
+    auto get = reinterpret_cast<LONG(WINAPI*)(RTL_OSVERSIONINFOW*)>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlGetVersion")));
+    if (get) get(&version);
+    report_.Line("windows " + Number(version.dwMajorVersion) + "." + Number(version.dwMinorVersion) + "." +
+                 Number(version.dwBuildNumber));
+    HDC screen = GetDC(nullptr);
+    report_.Line("dpi " + Number(GetDeviceCaps(screen, LOGPIXELSX)));
+    ReleaseDC(nullptr, screen);
+    report_.Line("screen " + Number(GetSystemMetrics(SM_CXSCREEN)) + "x" + Number(GetSystemMetrics(SM_CYSCREEN)));
+    BOOL wow64 = FALSE;
+    IsWow64Process(GetCurrentProcess(), &wow64);
+    report_.Line(std::string("wow64 ") + (wow64 ? "yes" : "no"));
+  }
+
   bool Fail(const std::string& why) {
     report_.Line("FAILED: " + why);
     return false;

@@ -1,32 +1,56 @@
 #include "Layout.h"
 
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
+#include "ReferenceDialog.h"
+#include "Report.h"
 #include "WindowFinder.h"
-#include "resources/resource.h"
 
 namespace {
 
-INT_PTR CALLBACK IgnoreMessages(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+struct Plan {
+  short cx = 0, cy = 0;
+  std::vector<PlannedControl> controls;
+};
 
-// Template 102 with WS_VISIBLE cleared, so the copy never shows.
-HWND CreateHiddenCopy() {
-  HMODULE module = GetModuleHandleW(nullptr);
-  HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(IDD_OPTIONS_DIALOG), MAKEINTRESOURCEW(5));
-  if (!found) return nullptr;
-  DWORD size = SizeofResource(module, found);
-  std::vector<BYTE> data(size);
-  std::memcpy(data.data(), LockResource(LoadResource(module, found)), size);
-  // DLGTEMPLATEEX: version, signature, help id, extended style, then the style.
-  DWORD style;
-  std::memcpy(&style, &data[12], 4);
-  style &= ~WS_VISIBLE;
-  std::memcpy(&data[12], &style, 4);
-  return CreateDialogIndirectParamW(module, reinterpret_cast<LPCDLGTEMPLATEW>(data.data()), nullptr,
-                                    IgnoreMessages, 0);
+// Lines "dialog <width> <height>" and "<id> <class> <x> <y> <width> <height>";
+// '#' starts a comment line.
+bool ReadPlan(const std::wstring& file, Plan& plan, std::string& error) {
+  FILE* f = _wfopen(file.c_str(), L"rb");
+  if (!f) {
+    error = "cannot read the layout plan " + Utf8(file);
+    return false;
+  }
+  std::string text;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+  std::fclose(f);
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line[0] == '#' || line == "\r") continue;
+    std::istringstream fields(line);
+    std::string first, className;
+    fields >> first;
+    if (first == "dialog") {
+      fields >> plan.cx >> plan.cy;
+    } else {
+      PlannedControl c{std::atoi(first.c_str()), L"", 0, 0, 0, 0};
+      fields >> className >> c.x >> c.y >> c.cx >> c.cy;
+      c.className = Wide(className);
+      plan.controls.push_back(c);
+    }
+    if (fields.fail()) {
+      error = "bad line in the layout plan: " + line;
+      return false;
+    }
+  }
+  return true;
 }
 
-RECT ClientRect(HWND dialog, HWND control) {
+RECT RectIn(HWND dialog, HWND control) {
   RECT r;
   GetWindowRect(control, &r);
   MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
@@ -38,16 +62,30 @@ std::string Describe(const RECT& r) {
          "x" + std::to_string(r.bottom - r.top);
 }
 
+std::string Size(const RECT& r) {
+  return std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top);
+}
+
 }  // namespace
 
-std::vector<std::string> LayoutDifferences(HWND dialog) {
+std::vector<std::string> LayoutDifferences(HWND dialog, const std::wstring& planFile) {
+  Plan plan;
+  std::string error;
+  if (!ReadPlan(planFile, plan, error)) return {error};
+  HWND reference = CreateReferenceDialog(plan.cx, plan.cy, plan.controls);
+  if (!reference) return {"cannot create the reference dialog"};
   std::vector<std::string> differences;
-  HWND copy = CreateHiddenCopy();
-  if (!copy) return {"no template 102 in the driver"};
+  RECT want, got;
+  GetClientRect(reference, &want);
+  GetClientRect(dialog, &got);
+  if (std::memcmp(&want, &got, sizeof want) != 0)
+    differences.push_back("dialog client area " + Size(got) + ", planned " + Size(want));
   std::vector<HWND> theirs = ChildWindows(dialog);
-  std::vector<HWND> ours = ChildWindows(copy);
-  for (size_t i = 0; i < ours.size(); ++i) {
-    int id = GetDlgCtrlID(ours[i]);
+  if (theirs.size() != plan.controls.size())
+    differences.push_back(std::to_string(theirs.size()) + " controls, planned " +
+                          std::to_string(plan.controls.size()));
+  for (size_t i = 0; i < plan.controls.size(); ++i) {
+    int id = plan.controls[i].id;
     std::string name = "control " + std::to_string(id);
     HWND control = GetDlgItem(dialog, id);
     if (!control) {
@@ -55,11 +93,11 @@ std::vector<std::string> LayoutDifferences(HWND dialog) {
       continue;
     }
     if (i >= theirs.size() || theirs[i] != control) differences.push_back(name + " out of tab order");
-    RECT want = ClientRect(copy, ours[i]);
-    RECT got = ClientRect(dialog, control);
-    if (std::memcmp(&want, &got, sizeof want) != 0)
-      differences.push_back(name + " at " + Describe(got) + ", template " + Describe(want));
+    RECT planned = RectIn(reference, GetDlgItem(reference, id));
+    RECT shown = RectIn(dialog, control);
+    if (std::memcmp(&planned, &shown, sizeof planned) != 0)
+      differences.push_back(name + " at " + Describe(shown) + ", planned " + Describe(planned));
   }
-  DestroyWindow(copy);
+  DestroyWindow(reference);
   return differences;
 }

@@ -1,8 +1,9 @@
-// Layout.h - checks the options dialog's controls against template 102.
+// Layout.h - checks the options dialog's size, control rectangles and tab order
+// against a plan written down apart from the program: e2e/expected/layout.txt.
 //
-// Dialog units cannot be mapped for another process's dialog (MapDialogRect
-// fails on it under Wine), so the driver makes a hidden dialog of its own from
-// the same template, linked into the driver, and compares pixel rectangles.
+// The plan's dialog units are turned into pixels by the driver's own reference
+// dialog (ReferenceDialog.h), so the check holds at every DPI and fails when
+// the program's template moves, resizes or reorders a control.
 #pragma once
 
 #include <windows.h>
@@ -10,6 +11,6 @@
 #include <string>
 #include <vector>
 
-// The ids whose rectangle or tab order differs from the driver's own copy;
-// empty when the layout is the template's.
-std::vector<std::string> LayoutDifferences(HWND dialog);
+// The differences between the dialog and the plan in the file; empty when the
+// layout is the planned one. A plan that cannot be read is one difference.
+std::vector<std::string> LayoutDifferences(HWND dialog, const std::wstring& planFile);

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Kills a save loop at random moments, again and again, and checks after each kill that
 # cfg\game.cfg holds exactly one of the two versions the loop writes; at the end one more save
-# must succeed. Natively the loop is killed with SIGKILL; under Wine (--runner) the Windows
-# process is killed the same way, which ends it as TerminateProcess does.
+# must succeed. Natively the loop is killed with SIGKILL; under Wine (a runner after --) the
+# Windows process is killed the same way, which ends it as TerminateProcess does.
 #
 #   crash_saves.sh --program <save_loop> --sample <sample folder> --work <folder>
-#                  [--rounds N] [--runner <command that runs a Windows program>]
+#                  [--rounds N] [-- <command that runs a Windows program>...]
 set -uo pipefail
 
 rounds=300
@@ -16,7 +16,7 @@ while [ $# -gt 0 ]; do
     --sample) sample=$2; shift 2 ;;
     --work) work=$2; shift 2 ;;
     --rounds) rounds=$2; shift 2 ;;
-    --runner) runner=("$2"); shift 2 ;;
+    --) shift; runner=("$@"); break ;;
     *) echo "crash_saves.sh: unknown option $1" >&2; exit 2 ;;
   esac
 done

@@ -89,13 +89,12 @@ LRESULT ButtonMessage(Window& button, UINT message, WPARAM wParam) {
 
 Language SystemLanguage() {
 #ifdef _WIN32
-  return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_GERMAN ? Language::German : Language::English;
+  return TableLanguageOf(GetUserDefaultUILanguage());
 #else
   // The locale variables in their order of precedence, as Wine reads them.
-  auto startsWithGerman = [](const char* value) { return value[0] == 'd' && value[1] == 'e'; };
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(name);
-    if (value && *value) return startsWithGerman(value) ? Language::German : Language::English;
+    if (value && *value) return TableLanguageOfLocale(value);
   }
   return Language::English;
 #endif
@@ -150,6 +149,20 @@ void SetModalScript(ModalScript script) { GetState().script = std::move(script);
 const std::vector<MessageBoxRecord>& MessageBoxes() { return GetState().messageBoxes; }
 
 const std::vector<CommonControlsInit>& CommonControlsInits() { return GetState().commonControlsInits; }
+
+// The German table is language 7 (German, neutral), which the resource loader
+// finds for every German region by falling back to the primary language.
+Language TableLanguageOf(unsigned short languageId) {
+  const unsigned short kGermanPrimary = 0x07;
+  return (languageId & 0x3FF) == kGermanPrimary ? Language::German : Language::English;
+}
+
+// A locale name is language[_territory][.codeset][@modifier]; Wine takes the
+// interface language from its language part.
+Language TableLanguageOfLocale(const char* locale) {
+  size_t length = std::strcspn(locale, "_.@");
+  return length == 2 && locale[0] == 'd' && locale[1] == 'e' ? Language::German : Language::English;
+}
 
 void SetLanguage(Language language) {
   GetState().languageSet = true;

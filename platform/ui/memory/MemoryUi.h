@@ -101,6 +101,10 @@ struct CommonControlsInit {
 const std::vector<CommonControlsInit>& CommonControlsInits();
 
 enum class Language { English, German };
+// The table for an interface language: German for every German region (primary
+// language 7), English for any other language.
+Language TableLanguageOf(unsigned short languageId);
+Language TableLanguageOfLocale(const char* locale);  // "de_AT.UTF-8" and the like
 // The string table's language: the user interface language (Windows: GetUserDefaultUILanguage;
 // native: LC_ALL, LC_MESSAGES or LANG starting with "de"), unless a test sets one.
 void SetLanguage(Language language);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <cwctype>
 #include <string>
@@ -15,7 +17,8 @@
 namespace {
 
 const WORD kEnglish = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
-const WORD kGerman = MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN);
+// Language 7: the loader falls back to it from every German region.
+const WORD kGerman = MAKELANGID(LANG_GERMAN, SUBLANG_NEUTRAL);
 
 // The text of a string id in one language's table, found without the loader's
 // own language choice. Strings are stored in blocks of 16 counted texts.
@@ -44,14 +47,43 @@ TEST(ResourceScript, StringTablesEqualTheInMemoryTable) {
   EXPECT_FALSE(LoadStringOfLanguage(IDS_EFFECTS_HIGH + 1, kEnglish, none));
 }
 
-// LoadStringW picks the table of the user's interface language (German under
-// LC_ALL=de_DE.UTF-8 in Wine, English otherwise).
+BOOL CALLBACK CollectLanguage(HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR languages) {
+  reinterpret_cast<std::vector<WORD>*>(languages)->push_back(language);
+  return TRUE;
+}
+
+// Exactly two tables, English (US) and German (neutral): a table of one German
+// region (0x0407) would hide the German texts from all others.
+TEST(ResourceScript, StringBlocksComeInEnglishAndLanguageSeven) {
+  int count = 0;
+  const StringResource* all = AllStringResources(count);
+  HMODULE module = GetModuleHandleW(nullptr);
+  for (int block = all[0].id / 16 + 1; block <= all[count - 1].id / 16 + 1; ++block) {
+    std::vector<WORD> languages;
+    EnumResourceLanguagesW(module, MAKEINTRESOURCEW(6), MAKEINTRESOURCEW(block), CollectLanguage,
+                           reinterpret_cast<LONG_PTR>(&languages));
+    std::sort(languages.begin(), languages.end());
+    EXPECT_EQ(languages, (std::vector<WORD>{0x0007, 0x0409})) << "block " << block;
+  }
+}
+
+// LoadStringW picks the table of the user's interface language. CTest runs this
+// once per interface language (LC_ALL under Wine) with HALVO_EXPECTED_LANGUAGE_ID
+// and HALVO_EXPECTED_TABLE set; without them it follows the language it finds.
 TEST(ResourceScript, LoadStringPicksTheUserInterfaceLanguage) {
-  bool german = PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_GERMAN;
-  WCHAR buffer[2048];
-  int length = LoadStringW(GetModuleHandleW(nullptr), IDS_RESOLUTION, buffer, 2048);
-  const StringResource* entry = FindStringResource(IDS_RESOLUTION);
-  EXPECT_EQ(std::wstring(buffer, length), german ? entry->german : entry->english);
+  LANGID language = GetUserDefaultUILanguage();
+  bool german = PRIMARYLANGID(language) == LANG_GERMAN;
+  if (const char* id = std::getenv("HALVO_EXPECTED_LANGUAGE_ID")) {
+    ASSERT_EQ(language, std::strtoul(id, nullptr, 16)) << "interface language not as set up";
+  }
+  if (const char* table = std::getenv("HALVO_EXPECTED_TABLE")) german = std::strcmp(table, "German") == 0;
+  int count = 0;
+  const StringResource* all = AllStringResources(count);
+  for (int i = 0; i < count; ++i) {
+    WCHAR buffer[2048];
+    int length = LoadStringW(GetModuleHandleW(nullptr), all[i].id, buffer, 2048);
+    EXPECT_EQ(std::wstring(buffer, length), german ? all[i].german : all[i].english) << all[i].id;
+  }
 }
 
 // A reader of DLGTEMPLATEEX records.
@@ -238,7 +270,7 @@ TEST(ResourceScript, IconHasFiveImagesThatLoad) {
   }
 }
 
-TEST(ResourceScript, ManifestAsksForCommonControls6) {
+TEST(ResourceScript, ManifestAsksForCommonControls6AndSystemDpiAwareness) {
   HMODULE module = GetModuleHandleW(nullptr);
   HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
   ASSERT_NE(found, nullptr);
@@ -247,6 +279,9 @@ TEST(ResourceScript, ManifestAsksForCommonControls6) {
   EXPECT_NE(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""),
             std::string::npos);
   EXPECT_NE(manifest.find("processorArchitecture=\"x86\" publicKeyToken=\"6595b64144ccf1df\""),
+            std::string::npos);
+  EXPECT_NE(manifest.find("<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">"
+                          "true</dpiAware>"),
             std::string::npos);
 }
 

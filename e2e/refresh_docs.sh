@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# refresh_docs.sh - the one command that writes to docs/: the screenshots of the
+# dialog (English and German at 96 DPI from the end-to-end cases, at 192 DPI
+# from the matrix) and, with --matrix, the results table of the whole
+# compatibility matrix in docs/COMPATIBILITY.md. The tests themselves write
+# only to the build tree.
+#
+# Usage: e2e/refresh_docs.sh [--matrix]   (after building the windows preset)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/.." && pwd)
+build=${HALVO_BUILD_DIR:-$root/build/windows}
+programs=(--options "$build/app/HalvoOptions.exe" --driver "$build/e2e/HalvoDriver.exe"
+          --stub "$build/e2e/Halvo.exe")
+shots=$build/e2e/docs-screenshots
+rm -rf "$shots"
+
+"$here/run_e2e.sh" "${programs[@]}" --work "$build/e2e/work" --screenshots "$shots" english german
+"$here/run_matrix.sh" "${programs[@]}" --work "$build/e2e/matrix" --screenshots "$shots" dpi-192 de_DE-192
+for name in screenshot-en.png screenshot-de.png screenshot-en-192.png screenshot-de-192.png; do
+  cp "$shots/$name" "$root/docs/$name"
+done
+
+if [ "${1:-}" = --matrix ]; then
+  table=$build/e2e/matrix/table.md
+  status=0
+  "$here/run_matrix.sh" "${programs[@]}" --work "$build/e2e/matrix" --table "$table" || status=$?
+  # The table replaces the lines between the two markers.
+  doc=$root/docs/COMPATIBILITY.md
+  awk -v table="$table" '
+    /<!-- matrix results end -->/ { while ((getline line < table) > 0) print line; skip = 0 }
+    !skip { print }
+    /<!-- matrix results begin -->/ { skip = 1 }' "$doc" >"$doc.new"
+  mv "$doc.new" "$doc"
+  echo "docs/COMPATIBILITY.md: table rewritten (matrix exit code $status)"
+fi
+echo "docs/ refreshed"
