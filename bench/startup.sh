@@ -49,7 +49,9 @@ export HALVO_WINEPREFIX=${HALVO_WINEPREFIX:-$root/build/bench-wineprefix}
 # shellcheck source=scripts/wine-env.sh
 . scripts/wine-env.sh
 trap halvo_wine_stop EXIT
-halvo_wine_start
+# Called as a condition so that a wineserver already serving the prefix (its
+# `wineserver -p` then fails) is used instead of ending the script unexplained.
+halvo_wine_start || { echo "cannot start Wine on $HALVO_WINEPREFIX" >&2; exit 1; }
 
 cd "$game"
 programs=("Halvo Options=HalvoOptions.exe" "Baseline=HalvoBaseline.exe" "Options=HalvoBaselineTemplate.exe")
