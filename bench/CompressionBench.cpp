@@ -1,11 +1,20 @@
 // Compresses and decompresses one 16 MiB input with CCompress ids 2, 3 and 4
 // and with liblzma's .lzma coder (the coder of xz --format=lzma) at the same
 // settings. Counters: packed size in bytes and ratio to the input.
+//
+// compress/paired runs both coders once per round, taking turns at going
+// first, and keeps each round's speed ratio (ours / xz), so that load on the
+// machine falls on both alike; its counters are the median ratio, a 95 %
+// interval of that median, and the extremes (CPU time and wall time), and the
+// ratio of each coder's fastest round.
 #include <benchmark/benchmark.h>
 #include <lzma.h>
+#include <time.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "FilesTestSupport.h"
@@ -95,6 +104,87 @@ void OursDecompress(benchmark::State& state) {
   Report(state, packed.size());
 }
 
+struct Clocks {
+  double wall;
+  double cpu;  // of this thread: time the coder was not running is left out
+};
+
+double Seconds(clockid_t clock) {
+  timespec now;
+  clock_gettime(clock, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+Clocks Now() { return {Seconds(CLOCK_MONOTONIC), Seconds(CLOCK_THREAD_CPUTIME_ID)}; }
+
+// Time of one compression of the input by our coder or by liblzma's.
+Clocks TimeCompression(bool ours, int algorithm) {
+  const Clocks start = Now();
+  if (ours) {
+    CCompress compress;
+    compress.m_Algorithm = algorithm;
+    unsigned char* result = nullptr;
+    compress.Compress(&result, static_cast<int>(kInputSize), Input().data());
+    benchmark::DoNotOptimize(result);
+    delete[] result;
+  } else {
+    Bytes result = XzCompress(algorithm, Input());
+    benchmark::DoNotOptimize(result.data());
+  }
+  const Clocks end = Now();
+  return {end.wall - start.wall, end.cpu - start.cpu};
+}
+
+// The median of `values` with a distribution-free 95 % interval: the order
+// statistics around it that a binomial count of 1/2 puts the median between.
+void ReportMedian(benchmark::State& state, const char* name, std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  if (n == 0) return;
+  // The largest k with P(Binomial(n, 1/2) < k) <= 2.5 %; the interval is [x(k), x(n+1-k)].
+  double below = 0, term = 1;
+  for (size_t i = 0; i < n; ++i) term *= 0.5;  // P(X = 0)
+  size_t k = 0;
+  while (k < n / 2 && below + term <= 0.025) {
+    below += term;
+    term = term * static_cast<double>(n - k) / static_cast<double>(k + 1);
+    ++k;
+  }
+  const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+  const std::string prefix(name);
+  state.counters[prefix + "_median"] = median;
+  state.counters[prefix + "_low95"] = values[k > 0 ? k - 1 : 0];
+  state.counters[prefix + "_high95"] = values[k > 0 ? n - k : n - 1];
+  state.counters[prefix + "_min"] = values.front();
+  state.counters[prefix + "_max"] = values.back();
+}
+
+void PairedCompress(benchmark::State& state) {
+  const int algorithm = static_cast<int>(state.range(0));
+  std::vector<double> cpuRatios, wallRatios;
+  double oursFastest = 1e30, xzFastest = 1e30;  // CPU seconds of the least disturbed round
+  bool oursFirst = true;
+  for (auto _ : state) {
+    const Clocks first = TimeCompression(oursFirst, algorithm);
+    const Clocks second = TimeCompression(!oursFirst, algorithm);
+    const Clocks& ours = oursFirst ? first : second;
+    const Clocks& xz = oursFirst ? second : first;
+    cpuRatios.push_back(xz.cpu / ours.cpu);  // speed ratio: the inverse of the times
+    wallRatios.push_back(xz.wall / ours.wall);
+    oursFastest = std::min(oursFastest, ours.cpu);
+    xzFastest = std::min(xzFastest, xz.cpu);
+    oursFirst = !oursFirst;
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 2 * kInputSize);
+  state.counters["rounds"] = static_cast<double>(cpuRatios.size());
+  ReportMedian(state, "cpu_speed_ratio", cpuRatios);
+  ReportMedian(state, "wall_speed_ratio", wallRatios);
+  // Load on the machine only ever adds time, so the fastest rounds come closest to either coder's own speed.
+  state.counters["fastest_speed_ratio"] = xzFastest / oursFastest;
+  state.counters["ours_fastest_ms"] = 1e3 * oursFastest;
+  state.counters["xz_fastest_ms"] = 1e3 * xzFastest;
+}
+
 void XzCompressBench(benchmark::State& state) {
   const int algorithm = static_cast<int>(state.range(0));
   size_t packed = 0;
@@ -121,5 +211,10 @@ BENCHMARK(OursCompress)->Name("compress/ours")->DenseRange(2, 4)->Unit(benchmark
 BENCHMARK(XzCompressBench)->Name("compress/xz")->DenseRange(2, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(OursDecompress)->Name("decompress/ours")->DenseRange(2, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(XzDecompressBench)->Name("decompress/xz")->DenseRange(2, 4)->Unit(benchmark::kMillisecond);
+// Rounds: on a shared machine single rounds of id 4 scatter by ±15 %; 60 of
+// them narrow the 95 % interval of the median to a few per cent. Ids 2 and 3
+// scatter less or take less time.
+BENCHMARK(PairedCompress)->Name("compress/paired")->DenseRange(2, 3)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(PairedCompress)->Name("compress/paired")->Arg(4)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -80,8 +80,11 @@ void Decompress(benchmark::State& state) {
     CCompress compress;
     unsigned char* result = nullptr;
     int length = compress.Decompress(static_cast<int>(packed.size()), packed.data(), &result);
-    if (length != static_cast<int>(kInputSize) || memcmp(result, input.data(), kInputSize) != 0)
-      state.SkipWithError("round trip failed");
+    // The check reads the 64 MiB again, about a tenth of the figure: it stays outside the time.
+    state.PauseTiming();
+    bool same = length == static_cast<int>(kInputSize) && memcmp(result, input.data(), kInputSize) == 0;
+    state.ResumeTiming();
+    if (!same) state.SkipWithError("round trip failed");
     delete[] result;
   }
   Report(state, packed.size());

@@ -31,10 +31,16 @@ for bench in textfiles_bench base_bench runlength_bench compression_bench; do
   [ "$bench" = compression_bench ] && [ "$reps" -gt 3 ] && reps=3
   # Repetitions of all benchmarks interleave in random order, so drift in the
   # machine's load falls on a benchmark and its reference alike.
+  filter=.
+  [ "$bench" = compression_bench ] && filter='^(compress|decompress)/(ours|xz)/'
   "$build/bench/$bench" --benchmark_repetitions="$reps" --benchmark_display_aggregates_only=true \
-    --benchmark_enable_random_interleaving=true \
+    --benchmark_enable_random_interleaving=true --benchmark_filter="$filter" \
     --benchmark_out="$results/$bench.json" --benchmark_out_format=json
 done
+# The coders side by side in rounds (30, 60 for id 4), ours and liblzma's taking turns.
+echo "=== compression_bench compress/paired"
+"$build/bench/compression_bench" --benchmark_filter='^compress/paired/' \
+  --benchmark_out="$results/compression_paired.json" --benchmark_out_format=json
 
 python3 bench/summarize.py "$results" > "$results/tables.md"
 if command -v gnuplot >/dev/null; then

@@ -7,10 +7,13 @@
 #   bench/startup.sh [rounds]      (default 30)
 #
 # 1. HalvoStartupTimer.exe takes, per run, the time from CreateProcess to the
-#    dialog being shown and the peak working set at that moment, with the two
-#    programs taking turns; for HalvoOptions.exe also the time of one adapter
-#    change (CBN_SELCHANGE of the adapter list, which rebuilds the resolution
-#    list) against a WM_NULL round trip to the same dialog.
+#    dialog being shown and the peak working set at that moment, with the
+#    three programs taking turns; for HalvoOptions.exe also the time of one
+#    adapter change (CBN_SELCHANGE of the adapter list, which rebuilds the
+#    resolution list), against the same message to the template baseline,
+#    which rebuilds its resolution list to as many entries without Direct3D
+#    (and to none), and a WM_NULL round trip. bench/startup_summary.py gives
+#    medians of the per-round ratios with their 95 % intervals.
 # 2. hyperfine times whole runs (start, shown, closed, exited) of both.
 # Results go to build/bench-startup/ (startup.tsv, summary.txt, hyperfine.md).
 #
@@ -46,7 +49,9 @@ export HALVO_WINEPREFIX=${HALVO_WINEPREFIX:-$root/build/bench-wineprefix}
 # shellcheck source=scripts/wine-env.sh
 . scripts/wine-env.sh
 trap halvo_wine_stop EXIT
-halvo_wine_start
+# Called as a condition so that a wineserver already serving the prefix (its
+# `wineserver -p` then fails) is used instead of ending the script unexplained.
+halvo_wine_start || { echo "cannot start Wine on $HALVO_WINEPREFIX" >&2; exit 1; }
 
 cd "$game"
 programs=("Halvo Options=HalvoOptions.exe" "Baseline=HalvoBaseline.exe" "Options=HalvoBaselineTemplate.exe")
@@ -54,26 +59,7 @@ programs=("Halvo Options=HalvoOptions.exe" "Baseline=HalvoBaseline.exe" "Options
 wine HalvoStartupTimer.exe 2 "${programs[@]}" >/dev/null
 HALVO_SELCHANGE_ID=1001 wine HalvoStartupTimer.exe "$rounds" "${programs[@]}" | tr -d '\r' > "$out/startup.tsv"
 
-python3 - "$out/startup.tsv" > "$out/summary.txt" <<'PY'
-import statistics, sys
-rows = {}
-for line in open(sys.argv[1]):
-    f = line.rstrip("\n").split("\t")
-    rows.setdefault(f[0], []).append(f)
-def median(name, i, scale=1.0):
-    return statistics.median(float(r[i]) for r in rows[name]) * scale
-names = (("HalvoOptions", "Halvo Options"), ("baseline", "Baseline"), ("baseline with template 102", "Options"))
-print(f"runs: {len(rows['Baseline'])} of each program, taking turns; medians")
-for label, i, unit, scale in (("shown after", 2, "ms", 1.0), ("peak working set", 4, "MiB", 1 / 1048576)):
-    base = median("Baseline", i, scale)
-    for name, caption in names:
-        value = median(caption, i, scale)
-        print(f"{label:17} {name:27} {value:8.2f} {unit}  x{value / base:.3f} of the baseline")
-template = median("Options", 2)
-print(f"HalvoOptions against the baseline with template 102: x{median('Halvo Options', 2) / template:.3f}")
-change, null = median("Halvo Options", 5), median("Halvo Options", 6)
-print(f"adapter change (CBN_SELCHANGE) {change:.1f} us, WM_NULL round trip {null:.1f} us, x{change / null:.2f}")
-PY
+python3 "$root/bench/startup_summary.py" "$out/startup.tsv" > "$out/summary.txt"
 cat "$out/summary.txt"
 
 hyperfine --warmup 2 --runs "$rounds" --export-markdown "$out/hyperfine.md" \

@@ -165,6 +165,23 @@ def lzma_table(runs):
                  "decompress MiB/s (ours / xz)", "speed ratio"], rows))
 
 
+def paired_table(runs):
+    print("### LZMA compression speed, ours / liblzma, paired rounds\n")
+    rows = []
+    for i, name in (("2", "normal"), ("3", "fast"), ("4", "best")):
+        r = next((v for k, v in runs.items() if k.startswith(f"compress/paired/{i}/")), None)
+        if not r:
+            continue
+        row = [f"{i} ({name})", f"{r['rounds']:.0f}"]
+        for clock in ("cpu", "wall"):
+            c = lambda key: r[f"{clock}_speed_ratio_{key}"]
+            row.append(f"{c('median'):.3f} ({c('low95'):.3f} to {c('high95'):.3f}; {c('min'):.2f} to {c('max'):.2f})")
+        row.append(f"{r['fastest_speed_ratio']:.3f} ({r['ours_fastest_ms']:.0f} / {r['xz_fastest_ms']:.0f} ms)")
+        rows.append(row)
+    print(table(["id", "rounds", "CPU time: median (95 % interval; extremes)",
+                 "wall time: median (95 % interval; extremes)", "fastest rounds (ours / xz CPU time)"], rows))
+
+
 def main():
     folder = sys.argv[1]
     runs, context = load(folder)
@@ -178,6 +195,7 @@ def main():
     string_table(runs)
     runlength_table(runs)
     lzma_table(runs)
+    paired_table(runs)
 
 
 main()

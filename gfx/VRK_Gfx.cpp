@@ -14,6 +14,12 @@ bool LibraryPresent(const char* fileName) {
   DynamicLibrary::Free(library);
   return true;
 }
+
+// Frees the library it holds when it goes out of scope, on every path out of the constructor.
+struct HeldLibrary {
+  DynamicLibrary::Handle library = nullptr;
+  ~HeldLibrary() { DynamicLibrary::Free(library); }
+};
 }  // namespace
 
 VRK_Gfx::VRK_Gfx() {
@@ -25,8 +31,14 @@ VRK_Gfx::VRK_Gfx() {
   m_CatalogueBuffer.reset(new unsigned char[VRK_TextureCatalogue::kBufferSize]);
   m_TextureCatalogue.m_Buffer = m_CatalogueBuffer.get();
   ResetState();
-  CheckDirectXPresent();
-  CreateDirect3D();
+  {
+    // d3d9.dll stays loaded from its presence check until the load that
+    // Direct3DCreate9 comes from holds it: freeing it in between would unload
+    // the library and its dependencies only to load them all again.
+    HeldLibrary checkedDirect3D;
+    CheckDirectXPresent(checkedDirect3D.library);
+    CreateDirect3D();
+  }
   m_PrintfContainer.m_Gfx = this;
   try {
     for (unsigned char*& buffer : m_WorkBuffers) buffer = new unsigned char[kWorkBufferSize];
@@ -69,8 +81,9 @@ void VRK_Gfx::ResetState() {
   m_DrawCallCount = 0;
 }
 
-void VRK_Gfx::CheckDirectXPresent() {
-  if (!LibraryPresent(kDirect3DLibrary)) Error("At least DirectX 9.0 required!");
+void VRK_Gfx::CheckDirectXPresent(DynamicLibrary::Handle& direct3D) {
+  direct3D = DynamicLibrary::Load(kDirect3DLibrary);
+  if (!direct3D) Error("At least DirectX 9.0 required!");
   if (!LibraryPresent(kD3DXLibrary))
     Error("Your DirectX 9.0 runtime is too old (d3dx9_30.dll not found).\n"
           "Please download and install latest DirectX");

@@ -54,7 +54,8 @@ class VRK_Gfx : public VRK_Base {
   friend struct VRK_GfxEngineAccess;  // the engine-members test looks at its members
 
   void ResetState();
-  void CheckDirectXPresent();
+  // Leaves d3d9.dll loaded in `direct3D` for the caller to free.
+  void CheckDirectXPresent(DynamicLibrary::Handle& direct3D);
   void CreateDirect3D();
   // Releases every Direct3D interface held by the object and its members.
   void ReleaseAll();

@@ -6,7 +6,11 @@
 //
 // Built a second time with HALVO_BASELINE_TEMPLATE as HalvoBaselineTemplate.exe,
 // which shows the options dialog's own template 102 (caption "Options", every
-// control, nothing filled in) instead: the cost of the template alone.
+// control, nothing filled in) instead: the cost of the template alone. That
+// dialog is also the reference of the adapter-change benchmark: a
+// CBN_SELCHANGE of its adapter list empties the resolution list entry by entry
+// and fills it again with as many entries as the timer last asked for
+// (WM_APP, wParam = the count; 0 gives an empty list), without Direct3D.
 #include <windows.h>
 #include <d3d9.h>
 
@@ -41,11 +45,40 @@ UINT EnumerateModes() {
   return sum;
 }
 
+#ifdef HALVO_BASELINE_TEMPLATE
+int g_RebuildEntries = 0;
+
+// The list work of an adapter change and nothing else: the same deletions and
+// insertions as the options dialog's rebuild, texts of the same shape.
+void RebuildResolutionList(HWND dialog) {
+  HWND list = GetDlgItem(dialog, IDC_RESOLUTION);
+  for (LRESULT count = SendMessageW(list, CB_GETCOUNT, 0, 0); count > 0; --count)
+    SendMessageW(list, CB_DELETESTRING, 0, 0);
+  for (int i = 0; i < g_RebuildEntries; ++i) {
+    WCHAR text[32];
+    wsprintfW(text, L"32Bit %i*%i %iHz", 1024 + i, 768, 60);
+    SendMessageW(list, CB_INSERTSTRING, i, reinterpret_cast<LPARAM>(text));
+  }
+  SendMessageW(list, CB_SETCURSEL, 0, 0);
+}
+#endif
+
 INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
       return TRUE;
+#ifdef HALVO_BASELINE_TEMPLATE
+    case WM_APP:
+      g_RebuildEntries = static_cast<int>(wParam);
+      return TRUE;
+#endif
     case WM_COMMAND:
+#ifdef HALVO_BASELINE_TEMPLATE
+      if (LOWORD(wParam) == IDC_ADAPTER && HIWORD(wParam) == CBN_SELCHANGE) {
+        RebuildResolutionList(dialog);
+        return TRUE;
+      }
+#endif
       if (LOWORD(wParam) == IDCANCEL || LOWORD(wParam) == IDOK) EndDialog(dialog, 0);
       return TRUE;
     case WM_CLOSE:

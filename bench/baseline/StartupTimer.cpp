@@ -9,11 +9,14 @@
 // The programs take turns within every round, so drift on the machine hits
 // all of them alike. With the environment variable HALVO_SELCHANGE_ID set to
 // a combo box id, each shown dialog also gets WM_COMMAND CBN_SELCHANGE of that
-// control sent 200 times and, as the reference, WM_NULL 200 times.
+// control sent 200 times, then WM_NULL 200 times. Before that the dialog gets
+// WM_APP with the entry count of the resolution list (1000) that the last
+// dialog showed, which the template baseline rebuilds to on CBN_SELCHANGE;
+// the baseline is then asked for an empty list and timed a third time.
 //
 // One line per run on standard output, tab-separated:
 //   <caption> <run> <ms to shown> <ms to exit> <peak working set bytes>
-//   [<us per CBN_SELCHANGE> <us per WM_NULL>]
+//   [<us per CBN_SELCHANGE> <us per WM_NULL> <us per CBN_SELCHANGE, empty list>]
 // The exit code is 0 when every run showed its window, 2 otherwise.
 #include <windows.h>
 #include <psapi.h>
@@ -26,6 +29,10 @@
 namespace {
 const DWORD kTimeoutMs = 30000;
 const int kMessageRounds = 200;
+const int kResolutionListId = 1000;
+const UINT kSetRebuildEntries = WM_APP;  // understood by the template baseline only
+
+int g_ResolutionEntries = 0;  // entries of the resolution list after the last timed changes
 
 struct Program {
   std::wstring caption;
@@ -89,13 +96,20 @@ bool RunOnce(const Program& program, int run, int selChangeId, LARGE_INTEGER fre
   memory.cb = sizeof memory;
   GetProcessMemoryInfo(process.hProcess, &memory, sizeof memory);
 
-  wchar_t messages[64] = L"";
+  wchar_t messages[96] = L"";
   if (search.found && selChangeId > 0) {
     HWND combo = GetDlgItem(search.found, selChangeId);
-    double selChange = MessageMicroseconds(search.found, WM_COMMAND, MAKEWPARAM(selChangeId, CBN_SELCHANGE),
-                                           reinterpret_cast<LPARAM>(combo), frequency);
+    const WPARAM selChangeCommand = MAKEWPARAM(selChangeId, CBN_SELCHANGE);
+    SendMessageW(search.found, kSetRebuildEntries, g_ResolutionEntries, 0);
+    double selChange =
+        MessageMicroseconds(search.found, WM_COMMAND, selChangeCommand, reinterpret_cast<LPARAM>(combo), frequency);
     double null = MessageMicroseconds(search.found, WM_NULL, 0, 0, frequency);
-    swprintf(messages, 64, L"\t%.1f\t%.1f", selChange, null);
+    if (HWND list = GetDlgItem(search.found, kResolutionListId))
+      g_ResolutionEntries = static_cast<int>(SendMessageW(list, CB_GETCOUNT, 0, 0));
+    SendMessageW(search.found, kSetRebuildEntries, 0, 0);
+    double emptyList =
+        MessageMicroseconds(search.found, WM_COMMAND, selChangeCommand, reinterpret_cast<LPARAM>(combo), frequency);
+    swprintf(messages, 96, L"\t%.1f\t%.1f\t%.1f", selChange, null, emptyList);
   }
 
   if (search.found) PostMessageW(search.found, WM_SYSCOMMAND, SC_CLOSE, 0);

@@ -2,6 +2,7 @@
 // this binary once per DLL with WINEDLLOVERRIDES disabling it and
 // HALVO_MISSING_DLL naming it ("d3d9" or "d3dx9_30"); otherwise it is skipped.
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <cstdlib>
 #include <string>
@@ -48,6 +49,7 @@ TEST(WineDllMissing, ConstructionReportsTheMissingLibrary) {
   for (const auto& c : cases) {
     if (c.dll != missing) continue;
     g_Loaded.clear();
+    ASSERT_EQ(GetModuleHandleA("d3d9.dll"), nullptr) << "loaded before the checks";
     const DynamicLibrary::Loader* previous = DynamicLibrary::SetLoader(&kRecordingLoader);
     LogWatch log;
     try {
@@ -60,6 +62,8 @@ TEST(WineDllMissing, ConstructionReportsTheMissingLibrary) {
     DynamicLibrary::SetLoader(previous);
     EXPECT_EQ(log.NewEntries(), Lines{"Error:VRK_Gfx: " + c.message});
     EXPECT_EQ(g_Loaded, c.loads) << "no check after the failing one";
+    EXPECT_EQ(GetModuleHandleA("d3d9.dll"), nullptr) << "a failed check frees what it loaded";
+    EXPECT_EQ(GetModuleHandleA("d3dx9_30.dll"), nullptr) << "a failed check frees what it loaded";
     return;
   }
   FAIL() << "unknown HALVO_MISSING_DLL " << missing;
