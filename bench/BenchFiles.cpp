@@ -79,10 +79,10 @@ bool CopyReplace(const char* path) {
   char* block = static_cast<char*>(malloc(size > 0 ? size : 1));
   bool ok = static_cast<long>(fread(block, 1, size, source)) == size;
   fclose(source);
-  std::string temporary = std::string(path) + ".tmp";
-  FILE* target = ok ? OpenFile(temporary.c_str(), "wb") : nullptr;
+  std::string temporary = std::string(path) + ".copy.tmp";
+  FILE* target = ok ? CreateNewFile(temporary.c_str(), path) : nullptr;
   if (target) {
-    ok = fwrite(block, 1, size, target) == static_cast<size_t>(size) && fflush(target) == 0;
+    ok = fwrite(block, 1, size, target) == static_cast<size_t>(size) && FlushFileToDisk(target) == 0;
     ok = fclose(target) == 0 && ok;
     ok = ok && MoveFileOver(temporary.c_str(), path) == 0;
   } else {

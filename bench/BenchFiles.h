@@ -21,8 +21,9 @@ std::string ReadWholeFileText(const char* path);
 // opens the file, reads it whole into a heap block in one pass, closes it.
 // Returns the byte count, -1 on failure.
 long PlainRead(const char* path);
-// Reads the file whole, writes the bytes to path.tmp, flushes and closes it
-// and renames it over path: a copy onto itself with the same calls as a save.
+// Reads the file whole, writes the bytes to a new path.copy.tmp, flushes it to
+// the disk, closes it and moves it over path: a copy onto itself with the same
+// calls as a save.
 // False on any failure.
 bool CopyReplace(const char* path);
 

@@ -63,9 +63,11 @@ bool FillLineIndex(const unsigned char* text, int size, int* start, int* length)
 }
 
 int CheckLineLimits(const unsigned char* text, int size) {
-  if (CountLines(text, size) > kMaxLineCount) return 3;
-  bool fits = WalkLines(text, size, [](int, int lineLength, bool endedByBreak) {
-    return FitsAfterBreak(lineLength, endedByBreak);
+  // One pass: the walk stops at the first line too long or too many.
+  int lines = 0;
+  bool fits = WalkLines(text, size, [&lines](int, int lineLength, bool endedByBreak) {
+    return ++lines <= kMaxLineCount && FitsAfterBreak(lineLength, endedByBreak);
   });
-  return fits ? 0 : 4;
+  if (fits) return 0;
+  return lines > kMaxLineCount ? 3 : 4;
 }
