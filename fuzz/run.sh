@@ -38,7 +38,7 @@ while [ $# -gt 0 ]; do
     --long) kind=long; long=1 ;;
     --plateau) plateau=$2; kind=long; shift ;;
     --runs) runs=$2; shift ;;
-    -h|--help) sed -n '2,22p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
     -*) echo "unknown option $1" >&2; exit 2 ;;
     *) targets+=("$1") ;;
   esac

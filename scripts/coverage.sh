@@ -25,7 +25,7 @@ while [ $# -gt 0 ]; do
   case $1 in
     unit|fuzz|all) mode=$1 ;;
     --corpus) corpus=$(cd "$2" && pwd) || exit 2; shift ;;
-    -h|--help) sed -n '2,18p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,17p' "$0"; exit 0 ;;
     *) echo "unknown argument $1" >&2; exit 2 ;;
   esac
   shift
