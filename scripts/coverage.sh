@@ -53,10 +53,11 @@ write_report() {
   # llvm-cov warns of "mismatched data" for GoogleTest's inline functions (a
   # header copy and the library's); no library source of ours is among them.
   local args=(-instr-profile="$out/merged.profdata" -ignore-filename-regex="$ignore" "$first" "${objects[@]}")
-  llvm-cov report "${args[@]}" >"$out/summary.txt" || return 1
-  llvm-cov export -format=lcov "${args[@]}" >"$out/lines.lcov" || return 1
+  llvm-cov report -use-color=false "${args[@]}" >"$out/summary.txt" || return 1
+  # The same warnings again, once is enough.
+  llvm-cov export -format=lcov "${args[@]}" >"$out/lines.lcov" 2>/dev/null || return 1
   rm -rf "$out/html"
-  llvm-cov show -format=html -show-line-counts-or-regions -output-dir="$out/html" "${args[@]}" || return 1
+  llvm-cov show -format=html -show-line-counts-or-regions -output-dir="$out/html" "${args[@]}" 2>/dev/null || return 1
   # TOTAL: regions, missed, cover, functions, missed, executed, lines, missed, cover, ...
   tail -1 "$out/summary.txt" | awk -v n="$name" '{ print n ": " $8 " lines, " $9 " missed, " $10 " covered" }'
 }
