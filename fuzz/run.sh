@@ -9,8 +9,7 @@
 #                                  sets that cap, --plateau N the 30 minutes)
 #   fuzz/run.sh ... --runs N       stop a target after N executions (default
 #                                  10000000; none with --long)
-#   fuzz/run.sh ... --plateau N    stop a target once its coverage has not
-#                                  grown for N seconds
+#   fuzz/run.sh ... --plateau N    as --long, with a plateau of N seconds
 #   fuzz/run.sh ... TARGET...      only these targets
 #
 # The corpora grow in build/fuzz/corpus/<target>, seeded from fuzz/seeds/; the
@@ -36,9 +35,9 @@ while [ $# -gt 0 ]; do
     --short) seconds=60 ;;
     --seconds) seconds=$2; kind=long; shift ;;
     --long) kind=long; long=1 ;;
-    --plateau) plateau=$2; kind=long; shift ;;
+    --plateau) plateau=$2; kind=long; long=1; shift ;;
     --runs) runs=$2; shift ;;
-    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
     -*) echo "unknown option $1" >&2; exit 2 ;;
     *) targets+=("$1") ;;
   esac
