@@ -114,9 +114,9 @@ readers=(
 # Per reader: lines with code, covered by each source and by either, and the
 # lines neither covers (lcov's DA records of both exports), with their text.
 readers_report() {
-  local spec
-  for spec in "${readers[@]}"; do
-    awk -v name="${spec%%|*}" -v files="${spec#*|}" -v root="$root/" '
+  local entry
+  for entry in "${readers[@]}"; do
+    awk -v name="${entry%%|*}" -v files="${entry#*|}" -v root="$root/" '
       FNR == 1 { src = (FILENAME ~ /\/unit\//) ? "unit" : "fuzz" }
       /^SF:/ { f = substr($0, 4); if (index(f, root) == 1) f = substr(f, length(root) + 1); keep = f ~ files; next }
       keep && /^DA:/ {
