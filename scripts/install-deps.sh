@@ -10,7 +10,7 @@ packages=(
   g++-mingw-w64-i686 mingw-w64-i686-dev
   wine wine32:i386 wine64 xvfb xdotool imagemagick
   libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri:i386
-  lzma-dev xz-utils hyperfine locales
+  lzma-dev xz-utils hyperfine llvm locales
 )
 
 # Every interface language of the end-to-end matrix, and the UTF-8 locale of the

@@ -10,16 +10,19 @@
 #include "textfiles/ConfigFileReader.h"
 
 namespace {
-// Another program holding cfg\game.cfg open without sharing it, as a running game, an editor, a
-// virus scanner or an indexer may do. The save waits about a second for it to let go.
+// Another program holding cfg\game.cfg open, as a running game, an editor, a virus scanner or an
+// indexer may do: without sharing it, or sharing reads and writes but not its deletion, so that it
+// opens for writing yet cannot be replaced. The save waits about a second for it to let go.
 TEST(TextFileSave, AHeldTargetIsWaitedForAndLeftAsItWasWhenItIsNotLetGo) {
   const struct {
     const char* name;
+    DWORD share;
     int holdMilliseconds;  // -1: held until the save has given up
     int result;
   } cases[] = {
-      {"the holder lets go within the wait", 300, 0},
-      {"the holder keeps the file", -1, 2},
+      {"the holder lets go within the wait", 0, 300, 0},
+      {"the holder keeps the file", 0, -1, 2},
+      {"the holder shares all but deletion", FILE_SHARE_READ | FILE_SHARE_WRITE, -1, 2},
   };
   for (const auto& c : cases) {
     std::filesystem::path folder = FreshFolder("locked");
@@ -29,7 +32,7 @@ TEST(TextFileSave, AHeldTargetIsWaitedForAndLeftAsItWasWhenItIsNotLetGo) {
     ASSERT_EQ(reader.Load("locked\\game.cfg"), 0);
     ASSERT_EQ(reader.SetInt("a", 2), 0);
 
-    HANDLE lock = CreateFileW(L"locked\\game.cfg", GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+    HANDLE lock = CreateFileW(L"locked\\game.cfg", GENERIC_READ, c.share, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(lock, INVALID_HANDLE_VALUE);
     std::thread holder;
@@ -45,6 +48,10 @@ TEST(TextFileSave, AHeldTargetIsWaitedForAndLeftAsItWasWhenItIsNotLetGo) {
       CloseHandle(lock);
 
     EXPECT_EQ(result, c.result) << c.name << ": " << reader.m_ErrorText;
+    if (c.result != 0)
+      EXPECT_STREQ(reader.m_ErrorText,
+                   "Can not save file locked\\game.cfg: could not replace it (another program holds it)")
+          << c.name;
     EXPECT_EQ(ReadBytes(folder / "game.cfg"), c.result == 0 ? "a=2\r\n" : old) << c.name;
     EXPECT_EQ(TemporaryFilesIn(folder), NoFiles()) << c.name;
   }
