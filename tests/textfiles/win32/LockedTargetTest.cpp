@@ -48,10 +48,11 @@ TEST(TextFileSave, AHeldTargetIsWaitedForAndLeftAsItWasWhenItIsNotLetGo) {
       CloseHandle(lock);
 
     EXPECT_EQ(result, c.result) << c.name << ": " << reader.m_ErrorText;
-    if (c.result != 0)
+    if (c.result != 0) {
       EXPECT_STREQ(reader.m_ErrorText,
                    "Can not save file locked\\game.cfg: could not replace it (another program holds it)")
           << c.name;
+    }
     EXPECT_EQ(ReadBytes(folder / "game.cfg"), c.result == 0 ? "a=2\r\n" : old) << c.name;
     EXPECT_EQ(TemporaryFilesIn(folder), NoFiles()) << c.name;
   }
