@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/VRK_3dObject.h"
-#include "gfx/VRK_Base.h"
+#include "framework/VRK_Base.h"
 
 TEST(ObjectWarning, NameGoesInFrontAndTheWarningIsNotThrown) {
   struct Case {
