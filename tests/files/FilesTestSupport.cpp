@@ -84,7 +84,10 @@ Bytes TextBytes(size_t size, uint32_t seed) {
     if (!lines.empty() && random() % 4 == 0) {
       line = lines[random() % lines.size()];
     } else if (random() % 3 == 0) {
-      line = std::string(kWords[random() % kWordCount]) + "=" + std::to_string(random() % 2000);
+      // One draw after the other: the operands of + may be evaluated in either order.
+      const uint32_t value = random() % 2000;
+      const uint32_t word = random() % kWordCount;
+      line = std::string(kWords[word]) + "=" + std::to_string(value);
     } else {
       for (int i = 0, n = 3 + random() % 9; i < n; ++i) line += std::string(i ? " " : "") + kWords[random() % kWordCount];
     }
