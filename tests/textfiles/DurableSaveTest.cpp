@@ -62,6 +62,20 @@ TEST_F(DurableSave, FilesOfTemporaryNamesAreLeftAlone) {
   EXPECT_EQ(TemporaryFilesIn(folder), (NoFiles{stem + "1.tmp", stem + "2.tmp", "old.cfg.tmp"}));
 }
 
+TEST_F(DurableSave, ATemporaryFileThatCannotBeMadeFailsTheSave) {
+  // No folder for it to go in.
+  Prepare("durable_no_room");
+  EXPECT_EQ(reader.Save("durable_no_room\\missing\\old.cfg"), 1);
+  EXPECT_NE(std::string(reader.m_ErrorText).find(ErrorText(ENOENT)), std::string::npos) << reader.m_ErrorText;
+  // Every name the save tries is taken.
+  const std::string stem = "old.cfg." + std::to_string(SystemProcessId()) + "-";
+  for (int n = 1; n <= 100; ++n) WriteBytes(folder / (stem + std::to_string(n) + ".tmp"), "");
+  EXPECT_EQ(reader.Save(Path().c_str()), 1);
+  EXPECT_EQ(Saved(), kOld);
+  EXPECT_NE(std::string(reader.m_ErrorText).find(ErrorText(EEXIST)), std::string::npos) << reader.m_ErrorText;
+  EXPECT_EQ(TemporaryFilesIn(folder).size(), 100u);
+}
+
 // EBUSY is what the file layer answers while another program holds the target.
 TEST_F(DurableSave, AHeldTargetIsWaitedForAboutASecond) {
   const struct {
