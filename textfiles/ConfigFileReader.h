@@ -69,6 +69,8 @@ private:
   // is too long to be followed by a line break (the file would no longer load),
   // or InsertLine's 11.
   int AppendKeyLine(const std::string& text);
+  // Offset in the line just after key, on a line where FindKeyInLine finds it.
+  int KeyEnd(int line, const char* key);
   // Offset in the line just after the value separators (blanks and '=') that
   // follow the key; the line's length when nothing else follows.
   int ValueEnd(int line, int keyEnd);

@@ -55,6 +55,10 @@ int ConfigFileReader::FindKeyLine(int entry, const char* key) {
   return -1;
 }
 
+int ConfigFileReader::KeyEnd(int line, const char* key) {
+  return FindKeyInLine(line, key) + static_cast<int>(strlen(key));
+}
+
 int ConfigFileReader::ValueEnd(int line, int keyEnd) {
   const char* text = m_Text + m_LineStart[line];
   int offset = keyEnd;
@@ -78,7 +82,7 @@ int ConfigFileReader::GetString(const char* key, char* buffer, int bufferSize, i
   if (entry >= m_EntryCount) return 2;
   int line = FindKeyLine(entry, key);
   if (line < 0) return 1;
-  int keyEnd = FindKeyInLine(line, key) + static_cast<int>(strlen(key));
+  int keyEnd = KeyEnd(line, key);
   int open, close;
   if (!FindQuotes(line, keyEnd, open, close)) return 9;
   if (bufferSize <= 0) return 0;
@@ -92,7 +96,7 @@ int ConfigFileReader::GetString(const char* key, char* buffer, int bufferSize, i
 int ConfigFileReader::GetNumber(const char* key, double& value) {
   int line = FindKeyLine(-1, key);
   if (line < 0) return 1;
-  int offset = ValueEnd(line, FindKeyInLine(line, key) + static_cast<int>(strlen(key)));
+  int offset = ValueEnd(line, KeyEnd(line, key));
   if (offset == m_LineLength[line]) return 1;
   value = ParseNumber(m_LineStart[line] + offset);
   return 0;
@@ -109,7 +113,7 @@ int ConfigFileReader::SetString(const char* key, const char* value) {
   if (!FitsBetweenQuotes(value)) return 9;
   int line = FindKeyLine(-1, key);
   if (line < 0) return AppendKeyLine(std::string(key) + "=\"" + value + "\"");
-  int keyEnd = FindKeyInLine(line, key) + static_cast<int>(strlen(key));
+  int keyEnd = KeyEnd(line, key);
   int open, close;
   if (FindQuotes(line, keyEnd, open, close)) return ReplaceInLine(line, open + 1, close - open - 1, value);
   // No value in quotes (langdir=, langdir = german): whatever follows the
@@ -122,7 +126,7 @@ int ConfigFileReader::SetString(const char* key, const char* value) {
 int ConfigFileReader::SetInt(const char* key, int value) {
   int line = FindKeyLine(-1, key);
   if (line < 0) return AppendKeyLine(std::string(key) + "=" + std::to_string(value));
-  int offset = ValueEnd(line, FindKeyInLine(line, key) + static_cast<int>(strlen(key)));
+  int offset = ValueEnd(line, KeyEnd(line, key));
   // With nothing after the separators (windowed=) the number goes at the end
   // of the line: the line break there is no numeric character.
   return ReplaceInLine(line, offset, NumberLength(m_LineStart[line] + offset),

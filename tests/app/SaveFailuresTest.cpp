@@ -4,21 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "OptionsDialogFixture.h"
 #include "resources/resource.h"
+#include "tests/support/LogWatch.h"
 #include "tests/support/TemporaryFiles.h"
 #include "textfiles/ConfigFileReader.h"
 
 namespace {
-std::string LogText() {
-  std::ifstream in("logfile.txt", std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // Keys present without a value are written in place, byte for byte.
 TEST_F(OptionsDialogTest, KeysWithoutAValueGetThePlayersChoice) {
   WriteConfig("windowed=\r\nvsync= \r\nlangdir=\r\n; end\r\n");
@@ -52,6 +46,7 @@ TEST_F(OptionsDialogTest, LanguageDirectoryThatCannotBeWrittenFailsTheSave) {
       {"CR LF", "\"English\" \"english\"\r\n\"Broken\" \"bro\r\nken\"\r\n"},
       {"LF", "\"English\" \"english\"\n\"Broken\" \"bro\nken\"\n"},
   };
+  LogWatch log;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TearDown();
@@ -72,10 +67,14 @@ TEST_F(OptionsDialogTest, LanguageDirectoryThatCannotBeWrittenFailsTheSave) {
     ExpectOneDialogErrorBox("Cannot save file cfg\\game.cfg");
     EXPECT_EQ(ReadConfig(), config);
     EXPECT_EQ(TemporaryFilesIn("cfg"), NoFiles());
-    EXPECT_NE(LogText().find("Warning:ConfigFileReader: Can not save file cfg\\game.cfg: the value of "
-                             "\"langdir\" cannot be written (code 9)"),
-              std::string::npos);
   }
+  // One warning line per failed save; the second, identical one is counted by the log as a
+  // repeat, which it writes out with the next different line.
+  std::vector<std::string> saveWarnings;
+  for (const std::string& entry : log.NewEntries())
+    if (entry.find("Can not save file") != std::string::npos) saveWarnings.push_back(entry);
+  EXPECT_EQ(saveWarnings, std::vector<std::string>{"Warning:ConfigFileReader: Can not save file cfg\\game.cfg: "
+                                                   "the value of \"langdir\" cannot be written (code 9)"});
 }
 
 TEST_F(OptionsDialogTest, GameThatCannotStartIsReportedAfterTheSettingsWereSaved) {
