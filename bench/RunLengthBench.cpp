@@ -1,12 +1,17 @@
 // Run-length compression (CCompress id 1, 4-byte records) and decompression
 // of 64 MiB against memcpy of the same bytes, on two inputs: game-like mixed
 // data and long runs of equal records.
+//
+// runlength/paired_decompress times a decompression and a copy into a fresh
+// buffer in each round, taking turns at going first, and reports the median
+// of the rounds' speed ratios (decompression / copy) with its 95 % interval.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <vector>
 
 #include "FilesTestSupport.h"
+#include "PairedRounds.h"
 #include "files/Compress.h"
 
 namespace {
@@ -89,11 +94,52 @@ void Decompress(benchmark::State& state) {
   }
   Report(state, packed.size());
 }
+
+void PairedDecompress(benchmark::State& state) {
+  const Bytes& input = Input(static_cast<int>(state.range(0)));
+  const Bytes packed = CompressWith(1, input);
+  auto decompress = [&] {
+    return TimeOf([&] {
+      CCompress compress;
+      unsigned char* result = nullptr;
+      compress.Decompress(static_cast<int>(packed.size()), packed.data(), &result);
+      benchmark::DoNotOptimize(result);
+      delete[] result;
+    });
+  };
+  auto copy = [&] {
+    return TimeOf([&] {
+      unsigned char* copy = new unsigned char[kInputSize];
+      memcpy(copy, input.data(), kInputSize);
+      benchmark::DoNotOptimize(copy);
+      delete[] copy;
+    });
+  };
+  std::vector<double> cpuRatios, wallRatios;
+  bool decompressFirst = true;
+  for (auto _ : state) {
+    const Clocks first = decompressFirst ? decompress() : copy();
+    const Clocks second = decompressFirst ? copy() : decompress();
+    const Clocks& ours = decompressFirst ? first : second;
+    const Clocks& reference = decompressFirst ? second : first;
+    cpuRatios.push_back(reference.cpu / ours.cpu);
+    wallRatios.push_back(reference.wall / ours.wall);
+    decompressFirst = !decompressFirst;
+  }
+  state.counters["rounds"] = static_cast<double>(cpuRatios.size());
+  ReportMedian(state, "cpu_speed_ratio", cpuRatios);
+  ReportMedian(state, "wall_speed_ratio", wallRatios);
+}
 }  // namespace
 
 BENCHMARK(Memcpy)->Name("memcpy")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemcpyFresh)->Name("memcpy/fresh_buffer")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Compress)->Name("runlength/compress")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Decompress)->Name("runlength/decompress")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+// Single rounds scatter by several per cent with the page faults of the fresh
+// 64 MiB; 100 rounds narrow the median's interval to about one per cent.
+BENCHMARK(PairedDecompress)->Name("runlength/paired_decompress")->DenseRange(0, 1)->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -33,10 +33,15 @@ for bench in textfiles_bench base_bench runlength_bench compression_bench; do
   # machine's load falls on a benchmark and its reference alike.
   filter=.
   [ "$bench" = compression_bench ] && filter='^(compress|decompress)/(ours|xz)/'
+  [ "$bench" = runlength_bench ] && filter='^(memcpy|runlength/(compress|decompress))/'
   "$build/bench/$bench" --benchmark_repetitions="$reps" --benchmark_display_aggregates_only=true \
     --benchmark_enable_random_interleaving=true --benchmark_filter="$filter" \
     --benchmark_out="$results/$bench.json" --benchmark_out_format=json
 done
+# Run-length decompression and a copy into a fresh buffer in 100 rounds, taking turns.
+echo "=== runlength_bench runlength/paired_decompress"
+"$build/bench/runlength_bench" --benchmark_filter='^runlength/paired_decompress/' \
+  --benchmark_out="$results/runlength_paired.json" --benchmark_out_format=json
 # The coders side by side in rounds (30, 60 for id 4), ours and liblzma's taking turns.
 echo "=== compression_bench compress/paired"
 "$build/bench/compression_bench" --benchmark_filter='^compress/paired/' \

@@ -149,6 +149,22 @@ def runlength_table(runs):
                  "ratio to memcpy (c / d)", "ratio to fresh memcpy (c / d)", "packed / input"], rows))
 
 
+def paired_runlength_table(runs):
+    print("### Run-length decompression / a copy into a fresh buffer, paired rounds\n")
+    rows = []
+    for kind, name in (("0", "mixed game-like data"), ("1", "long runs")):
+        r = next((v for k, v in runs.items() if k.startswith(f"runlength/paired_decompress/{kind}/")), None)
+        if not r:
+            continue
+        row = [name, f"{r['rounds']:.0f}"]
+        for clock in ("cpu", "wall"):
+            c = lambda key: r[f"{clock}_speed_ratio_{key}"]
+            row.append(f"{c('median'):.3f} ({c('low95'):.3f} to {c('high95'):.3f}; {c('min'):.2f} to {c('max'):.2f})")
+        rows.append(row)
+    print(table(["input", "rounds", "CPU time: median (95 % interval; extremes)",
+                 "wall time: median (95 % interval; extremes)"], rows))
+
+
 def lzma_table(runs):
     print("### LZMA: ours against liblzma's .lzma coder (what xz --format=lzma runs)\n")
     rows = []
@@ -194,6 +210,7 @@ def main():
     per_item_table(runs, "SearchTree", "searchtree", ["insert", "find"], ["100", "1000", "10000", "100000"])
     string_table(runs)
     runlength_table(runs)
+    paired_runlength_table(runs)
     lzma_table(runs)
     paired_table(runs)
 

@@ -41,6 +41,29 @@ inline bool SameRecord(const unsigned char* a, const unsigned char* b, int size)
   return memcmp(a, b, size) == 0;
 }
 
+// Offset of the first record in [from, end) equal to the marker, stepping a
+// record at a time from `from`; the offset where fewer than `size` bytes are
+// left when there is none. Works on locals only: a store to a member inside the
+// loop would be reloaded after every byte read, as bytes may alias anything.
+int FindMarkerRecord(const unsigned char* input, int from, int end, const unsigned char* marker, int size) {
+  int at = from;
+  if (size == 4) {
+    uint32_t word;
+    memcpy(&word, marker, 4);
+    // Four records per step, tested together, before the one that matched is looked for.
+    for (; end - at >= 16; at += 16) {
+      uint32_t a, b, c, d;
+      memcpy(&a, input + at, 4);
+      memcpy(&b, input + at + 4, 4);
+      memcpy(&c, input + at + 8, 4);
+      memcpy(&d, input + at + 12, 4);
+      if ((a == word) | (b == word) | (c == word) | (d == word)) break;
+    }
+  }
+  while (end - at >= size && !SameRecord(input + at, marker, size)) at += size;
+  return at;
+}
+
 // count copies of a record, back to back.
 void FillRecords(unsigned char* to, const unsigned char* record, int size, int count) {
   if (size == 4) {
@@ -258,8 +281,7 @@ int CCompress::DecompressRunLength(int declared, unsigned char** result) {
   while (m_InputSize - m_ReadPos >= unit && m_ReadPos < m_InputSize) {
     // Literal records up to the next marker are copied as one block.
     const int first = m_ReadPos;
-    while (m_InputSize - m_ReadPos >= unit && !SameRecord(m_Input + m_ReadPos, marker.bytes, unit))
-      m_ReadPos += unit;
+    m_ReadPos = FindMarkerRecord(m_Input, first, m_InputSize, marker.bytes, unit);
     if (m_ReadPos > first && !WriteBlock(m_Input + first, m_ReadPos - first)) return 0;
     if (m_InputSize - m_ReadPos < unit) break;
 

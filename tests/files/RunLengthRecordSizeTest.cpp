@@ -70,3 +70,25 @@ TEST(RunLengthRecordSizes, mixed_data_round_trips_at_every_size) {
     EXPECT_EQ(Bytes(result, result + length), input) << "size " << size;
   }
 }
+
+// The decoder looks for markers several records at a time; a run must be found
+// after any number of literal records, wherever it falls in such a step.
+TEST(RunLengthRecordSizes, a_run_is_found_after_any_number_of_literal_records) {
+  for (int size : {1, 3, 4, 7}) {
+    for (int literals = 0; literals <= 40; ++literals) {
+      Bytes input;
+      for (int i = 0; i < literals; ++i) Append(input, Record(size, static_cast<unsigned char>(0x20 + i)), 1);
+      Append(input, Record(size, 0xA0), 5);
+      // Literals after the run too, so that the step holding the marker is a whole one.
+      for (int i = 0; i < 8; ++i) Append(input, Record(size, static_cast<unsigned char>(0x60 + i)), 1);
+
+      CCompress compress;
+      unsigned char* result = nullptr;
+      const Bytes packed = Encode(size, input);
+      int length = compress.Decompress(static_cast<int>(packed.size()), packed.data(), &result);
+      std::unique_ptr<unsigned char[]> owned(result);
+      ASSERT_EQ(length, static_cast<int>(input.size())) << "size " << size << ", " << literals << " literals";
+      EXPECT_EQ(Bytes(result, result + length), input) << "size " << size << ", " << literals << " literals";
+    }
+  }
+}
