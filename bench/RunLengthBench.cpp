@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "FilesTestSupport.h"
@@ -81,15 +82,23 @@ void Compress(benchmark::State& state) {
 void Decompress(benchmark::State& state) {
   const Bytes& input = Input(static_cast<int>(state.range(0)));
   const Bytes packed = CompressWith(1, input);
-  for (auto _ : state) {
+  // The round trip is checked once, before the timed runs: a check after each
+  // one would read 128 MiB between them and leave the caches unlike the copy's.
+  {
     CCompress compress;
     unsigned char* result = nullptr;
     int length = compress.Decompress(static_cast<int>(packed.size()), packed.data(), &result);
-    // The check reads the 64 MiB again, about a tenth of the figure: it stays outside the time.
-    state.PauseTiming();
-    bool same = length == static_cast<int>(kInputSize) && memcmp(result, input.data(), kInputSize) == 0;
-    state.ResumeTiming();
-    if (!same) state.SkipWithError("round trip failed");
+    std::unique_ptr<unsigned char[]> owned(result);
+    if (length != static_cast<int>(kInputSize) || memcmp(result, input.data(), kInputSize) != 0) {
+      state.SkipWithError("round trip failed");
+      return;
+    }
+  }
+  for (auto _ : state) {
+    CCompress compress;
+    unsigned char* result = nullptr;
+    compress.Decompress(static_cast<int>(packed.size()), packed.data(), &result);
+    benchmark::DoNotOptimize(result);
     delete[] result;
   }
   Report(state, packed.size());

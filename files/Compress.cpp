@@ -64,6 +64,28 @@ int FindMarkerRecord(const unsigned char* input, int from, int end, const unsign
   return at;
 }
 
+// How many records from `first` on, at most `available`, equal the first one
+// (itself included, so at least 1). 4-byte records go four per step, which
+// keeps the loop from costing a branch per record.
+int CountEqualRecords(const unsigned char* first, int available, int size) {
+  int count = 1;
+  if (size == 4) {
+    uint32_t word;
+    memcpy(&word, first, 4);
+    for (; available - count >= 4; count += 4) {
+      uint32_t a, b, c, d;
+      const unsigned char* at = first + 4 * static_cast<long long>(count);
+      memcpy(&a, at, 4);
+      memcpy(&b, at + 4, 4);
+      memcpy(&c, at + 8, 4);
+      memcpy(&d, at + 12, 4);
+      if (!((a == word) & (b == word) & (c == word) & (d == word))) break;
+    }
+  }
+  while (count < available && SameRecord(first, first + static_cast<long long>(count) * size, size)) ++count;
+  return count;
+}
+
 // count copies of a record, back to back.
 void FillRecords(unsigned char* to, const unsigned char* record, int size, int count) {
   if (size == 4) {
@@ -181,8 +203,7 @@ int CCompress::CompressRunLength(unsigned char** result, int length, const unsig
     if (record == records) break;
 
     const unsigned char* current = input + static_cast<long long>(record) * unit;
-    int run = 1;
-    while (record + run < records && SameRecord(current, current + static_cast<long long>(run) * unit, unit)) ++run;
+    const int run = CountEqualRecords(current, records - record, unit);
     for (int left = run; left > 0; left -= 255) {
       WriteBlock(marker.bytes, unit);
       WriteByte(static_cast<unsigned char>(left >= 255 ? 255 : left));
