@@ -41,6 +41,18 @@ inline bool SameRecord(const unsigned char* a, const unsigned char* b, int size)
   return memcmp(a, b, size) == 0;
 }
 
+// Four 4-byte records, compared with one word without a branch per record.
+struct FourRecords {
+  uint32_t records[4];
+  explicit FourRecords(const unsigned char* at) { memcpy(records, at, 16); }
+  bool AnyEquals(uint32_t word) const {
+    return (records[0] == word) | (records[1] == word) | (records[2] == word) | (records[3] == word);
+  }
+  bool AllEqual(uint32_t word) const {
+    return (records[0] == word) & (records[1] == word) & (records[2] == word) & (records[3] == word);
+  }
+};
+
 // Offset of the first record in [from, end) equal to the marker, stepping a
 // record at a time from `from`; the offset where fewer than `size` bytes are
 // left when there is none. Works on locals only: a store to a member inside the
@@ -51,14 +63,7 @@ int FindMarkerRecord(const unsigned char* input, int from, int end, const unsign
     uint32_t word;
     memcpy(&word, marker, 4);
     // Four records per step, tested together, before the one that matched is looked for.
-    for (; end - at >= 16; at += 16) {
-      uint32_t a, b, c, d;
-      memcpy(&a, input + at, 4);
-      memcpy(&b, input + at + 4, 4);
-      memcpy(&c, input + at + 8, 4);
-      memcpy(&d, input + at + 12, 4);
-      if ((a == word) | (b == word) | (c == word) | (d == word)) break;
-    }
+    while (end - at >= 16 && !FourRecords(input + at).AnyEquals(word)) at += 16;
   }
   while (end - at >= size && !SameRecord(input + at, marker, size)) at += size;
   return at;
@@ -72,15 +77,7 @@ int CountEqualRecords(const unsigned char* first, int available, int size) {
   if (size == 4) {
     uint32_t word;
     memcpy(&word, first, 4);
-    for (; available - count >= 4; count += 4) {
-      uint32_t a, b, c, d;
-      const unsigned char* at = first + 4 * static_cast<long long>(count);
-      memcpy(&a, at, 4);
-      memcpy(&b, at + 4, 4);
-      memcpy(&c, at + 8, 4);
-      memcpy(&d, at + 12, 4);
-      if (!((a == word) & (b == word) & (c == word) & (d == word))) break;
-    }
+    while (available - count >= 4 && FourRecords(first + 4 * static_cast<long long>(count)).AllEqual(word)) count += 4;
   }
   while (count < available && SameRecord(first, first + static_cast<long long>(count) * size, size)) ++count;
   return count;
