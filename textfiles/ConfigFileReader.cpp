@@ -2,7 +2,6 @@
 #include "textfiles/ConfigFileReader.h"
 
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/Memory.h"
 
@@ -51,16 +50,14 @@ int ConfigFileReader::IndexEntries() {
   int entryCount = 0;
   for (int line = 0; line < m_LineCount; ++line)
     if (FindKeyInLine(line, "#") >= 0) ++entryCount;
-  const size_t depthBytes = (m_LineCount > 0 ? m_LineCount : 1) * sizeof(int);
   if (entryCount > 0) m_EntryInfo = static_cast<EntryInfo*>(AllocateBytes(entryCount * sizeof(EntryInfo)));
-  m_BlockDepth = static_cast<int*>(AllocateBytes(depthBytes));
+  m_BlockDepth = static_cast<int*>(AllocateZeroedBytes(m_LineCount > 0 ? m_LineCount : 1, sizeof(int)));
   if ((entryCount > 0 && !m_EntryInfo) || !m_BlockDepth) {
     ReleaseEntries();
     SetErrorText("File %s too big", m_FileName.GetText());
     return 3;
   }
   m_EntryCount = entryCount;
-  memset(m_BlockDepth, 0, depthBytes);
   if (m_EntryCount > 0) {
     int entry = 0;
     for (int line = 0; line < m_LineCount; ++line) {

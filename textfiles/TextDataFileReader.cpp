@@ -97,17 +97,15 @@ int TextDataFileReader::IndexLines() {
     Error("File too big");
     return 3;
   }
-  m_LineStart = static_cast<int*>(AllocateBytes(lines * sizeof(int)));
-  m_LineLength = m_LineStart ? static_cast<int*>(AllocateBytes(lines * sizeof(int))) : nullptr;
+  // Zeroed, so that lines left unfilled after a too-long line are empty.
+  m_LineStart = static_cast<int*>(AllocateZeroedBytes(lines, sizeof(int)));
+  m_LineLength = m_LineStart ? static_cast<int*>(AllocateZeroedBytes(lines, sizeof(int))) : nullptr;
   if (!m_LineLength) {
     free(m_LineStart);
     m_LineStart = nullptr;
     Error("File too big");
     return 3;
   }
-  // Zeroed, so that lines left unfilled after a too-long line are empty.
-  memset(m_LineStart, 0, lines * sizeof(int));
-  memset(m_LineLength, 0, lines * sizeof(int));
   m_LineCount = lines;
   if (!FillLineIndex(text, m_TextSize, m_LineStart, m_LineLength)) {
     Error("Line too long");

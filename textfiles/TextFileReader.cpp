@@ -74,17 +74,15 @@ int TextFileReader::IndexLines() {
     SetErrorText("File %s too big", m_FileName.GetText());
     return 3;
   }
-  int* start = static_cast<int*>(AllocateBytes(lines * sizeof(int)));
-  int* length = start ? static_cast<int*>(AllocateBytes(lines * sizeof(int))) : nullptr;
+  // Zeroed, so that a line left unfilled after a too-long line reads as an
+  // empty line at offset 0 instead of garbage.
+  int* start = static_cast<int*>(AllocateZeroedBytes(lines, sizeof(int)));
+  int* length = start ? static_cast<int*>(AllocateZeroedBytes(lines, sizeof(int))) : nullptr;
   if (!length) {
     free(start);
     SetErrorText("File %s too big", m_FileName.GetText());
     return 3;
   }
-  // Zeroed, so that a line left unfilled after a too-long line reads as an
-  // empty line at offset 0 instead of garbage.
-  memset(start, 0, lines * sizeof(int));
-  memset(length, 0, lines * sizeof(int));
   free(m_LineStart);
   free(m_LineLength);
   m_LineStart = start;

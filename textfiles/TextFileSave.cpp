@@ -114,11 +114,6 @@ int MoveWithRetries(const char* from, const char* to) {
   }
   return error;
 }
-
-const char* LimitText(int limitCode) {
-  return limitCode == 3 ? "it would have more than 8388480 lines"
-                        : "a line followed by a line break would be longer than 65535 bytes";
-}
 }  // namespace
 
 int TextFileReader::Save(const char* fileName) {
@@ -131,7 +126,11 @@ int TextFileReader::WriteFileInPlaceOf(const char* fileName) {
   // A file that its own reader would refuse is worse than the old one: the
   // next start could not load it, nor could the game.
   if (int limit = CheckLineLimits(reinterpret_cast<const unsigned char*>(m_Text), m_TextSize)) {
-    SetErrorText("Can not save file %s: %s", fileName, LimitText(limit));
+    if (limit == 3)
+      SetErrorText("Can not save file %s: it would have more than %i lines", fileName, kMaxLineCount);
+    else
+      SetErrorText("Can not save file %s: a line followed by a line break would be longer than %i bytes",
+                   fileName, kMaxLineLength);
     return 1;
   }
   int error = CheckReplaceable(fileName);

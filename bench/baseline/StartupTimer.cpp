@@ -9,7 +9,9 @@
 // The programs take turns within every round, so drift on the machine hits
 // all of them alike, and each round starts one program further on, so that
 // whatever a place in the round costs (what ran just before, what Wine is
-// still tidying up) falls on every program alike. With the environment variable HALVO_SELCHANGE_ID set to
+// still tidying up) falls on every program alike.
+//
+// With the environment variable HALVO_SELCHANGE_ID set to
 // a combo box id, each shown dialog also gets WM_COMMAND CBN_SELCHANGE of that
 // control sent 200 times, then WM_NULL 200 times. Before that the dialog gets
 // WM_APP with the entry count of the resolution list (1000) that the last

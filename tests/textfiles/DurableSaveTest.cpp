@@ -6,25 +6,19 @@
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "TestFiles.h"
 #include "platform/FaultInjection.h"
 #include "platform/FileSystem.h"
 #include "platform/System.h"
+#include "tests/support/LogWatch.h"
 #include "tests/support/TemporaryFiles.h"
 #include "textfiles/ConfigFileReader.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-// The number of log lines that hold text.
-int LogLinesWith(const std::string& text) {
-  std::string log = LogText();
-  int count = 0;
-  for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
-  return count;
-}
-
 // old.cfg in a folder of the test's own, loaded and edited (a=1 becomes a=2).
 class DurableSave : public ::testing::Test {
 protected:
@@ -116,18 +110,19 @@ TEST_F(DurableSave, AFailedFlushToTheDiskKeepsTheOldFile) {
 TEST_F(DurableSave, EveryFailedSaveWritesOneWarningWithTheFileAndTheReason) {
   Prepare("durable_log");
   const std::string line = "Warning:ConfigFileReader: Can not save file durable_log\\old.cfg: ";
-  int before = LogLinesWith(line);
+  const std::string diskFull = line + ErrorText(ENOSPC);
+  const std::string held = line + "could not replace it (another program holds it)";
+  LogWatch log;
   SimulateDiskFull(0);
   ASSERT_NE(reader.Save(Path().c_str()), 0);
-  EXPECT_EQ(LogLinesWith(line + ErrorText(ENOSPC)), 1);
+  EXPECT_EQ(log.NewEntries(), (std::vector<std::string>{diskFull}));
   ClearFileFaults();
   FailNextMoves(1000, EBUSY);
   ASSERT_NE(reader.Save(Path().c_str()), 0);
-  EXPECT_EQ(LogLinesWith(line + "could not replace it (another program holds it)"), 1);
-  EXPECT_EQ(LogLinesWith(line), before + 2);
+  EXPECT_EQ(log.NewEntries(), (std::vector<std::string>{diskFull, held}));
   ClearFileFaults();
   ASSERT_EQ(reader.Save(Path().c_str()), 0);
-  EXPECT_EQ(LogLinesWith(line), before + 2) << "a save that works logs nothing";
+  EXPECT_EQ(log.NewEntries(), (std::vector<std::string>{diskFull, held})) << "a save that works logs nothing";
 }
 
 // The reader refuses to load a line over 65535 bytes that a line break

@@ -16,8 +16,6 @@ protected:
   void TearDown() override { ClearFileFaults(); }
 };
 
-std::string TextOf(const TextFileReader& reader) { return std::string(reader.m_Text, reader.m_TextSize); }
-
 TEST_F(OutOfMemory, LoadingAnswersTooBig) {
   FreshFolder("oom_load");
   WriteBytes("oom_load/game.cfg", "a=1\r\n#entry\r\nb=2\r\n");

@@ -1,5 +1,5 @@
 // TestFiles.h - helpers for the text reader tests: whole files as byte
-// strings, a fresh folder per test, the thrown message of a call, the log,
+// strings, a fresh folder per test, a reader's text, the thrown message of a call, the log,
 // and readers whose errors are logged instead of thrown.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/ErrorClass.h"
+#include "textfiles/TextFileReader.h"
 
 inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -28,6 +29,9 @@ inline std::filesystem::path FreshFolder(const std::string& name) {
   std::filesystem::create_directories(folder);
   return folder;
 }
+
+// The text a reader holds, all m_TextSize bytes of it.
+inline std::string TextOf(const TextFileReader& reader) { return std::string(reader.m_Text, reader.m_TextSize); }
 
 // The log of this test run, "logfile.txt" in the start-up directory.
 inline std::string LogText() { return ReadBytes("logfile.txt"); }

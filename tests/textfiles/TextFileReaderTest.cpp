@@ -23,10 +23,6 @@ void SetText(TextFileReader& reader, const std::string& text) {
   reader.m_Loaded = 1;
 }
 
-std::string TextOf(const TextFileReader& reader) {
-  return std::string(reader.m_Text, reader.m_TextSize);
-}
-
 std::vector<std::pair<int, int>> LinesOf(const TextFileReader& reader) {
   std::vector<std::pair<int, int>> lines;
   for (int i = 0; i < reader.m_LineCount; ++i)
