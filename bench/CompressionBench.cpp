@@ -123,24 +123,14 @@ Clocks TimeCompression(bool ours, int algorithm) {
 
 void PairedCompress(benchmark::State& state) {
   const int algorithm = static_cast<int>(state.range(0));
-  std::vector<double> cpuRatios, wallRatios;
-  double oursFastest = 1e30, xzFastest = 1e30;  // CPU seconds of the least disturbed round
-  bool oursFirst = true;
-  for (auto _ : state) {
-    const Clocks first = TimeCompression(oursFirst, algorithm);
-    const Clocks second = TimeCompression(!oursFirst, algorithm);
-    const Clocks& ours = oursFirst ? first : second;
-    const Clocks& xz = oursFirst ? second : first;
-    cpuRatios.push_back(xz.cpu / ours.cpu);  // speed ratio: the inverse of the times
-    wallRatios.push_back(xz.wall / ours.wall);
-    oursFastest = std::min(oursFastest, ours.cpu);
-    xzFastest = std::min(xzFastest, xz.cpu);
-    oursFirst = !oursFirst;
-  }
+  const std::vector<RoundTimes> rounds = RunPairedRounds(
+      state, [&] { return TimeCompression(true, algorithm); }, [&] { return TimeCompression(false, algorithm); });
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 2 * kInputSize);
-  state.counters["rounds"] = static_cast<double>(cpuRatios.size());
-  ReportMedian(state, "cpu_speed_ratio", cpuRatios);
-  ReportMedian(state, "wall_speed_ratio", wallRatios);
+  double oursFastest = 1e30, xzFastest = 1e30;  // CPU seconds of the least disturbed round
+  for (const RoundTimes& round : rounds) {
+    oursFastest = std::min(oursFastest, round.ours.cpu);
+    xzFastest = std::min(xzFastest, round.reference.cpu);
+  }
   // Load on the machine only ever adds time, so the fastest rounds come closest to either coder's own speed.
   state.counters["fastest_speed_ratio"] = xzFastest / oursFastest;
   state.counters["ours_fastest_ms"] = 1e3 * oursFastest;

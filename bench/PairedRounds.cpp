@@ -15,6 +15,31 @@ double Seconds(clockid_t clock) {
 
 Clocks Now() { return {Seconds(CLOCK_MONOTONIC), Seconds(CLOCK_THREAD_CPUTIME_ID)}; }
 
+std::vector<RoundTimes> RunPairedRounds(benchmark::State& state, const std::function<Clocks()>& ours,
+                                        const std::function<Clocks()>& reference) {
+  std::vector<RoundTimes> rounds;
+  std::vector<double> cpuRatios, wallRatios;
+  bool oursFirst = true;
+  for (auto _ : state) {
+    RoundTimes round;
+    if (oursFirst) {
+      round.ours = ours();
+      round.reference = reference();
+    } else {
+      round.reference = reference();
+      round.ours = ours();
+    }
+    cpuRatios.push_back(round.reference.cpu / round.ours.cpu);  // speed ratio: the inverse of the times
+    wallRatios.push_back(round.reference.wall / round.ours.wall);
+    rounds.push_back(round);
+    oursFirst = !oursFirst;
+  }
+  state.counters["rounds"] = static_cast<double>(rounds.size());
+  ReportMedian(state, "cpu_speed_ratio", cpuRatios);
+  ReportMedian(state, "wall_speed_ratio", wallRatios);
+  return rounds;
+}
+
 // The interval is made of the order statistics around the median that a
 // binomial count of 1/2 puts the median between.
 void ReportMedian(benchmark::State& state, const char* name, std::vector<double> values) {

@@ -124,20 +124,7 @@ void PairedDecompress(benchmark::State& state) {
       delete[] copy;
     });
   };
-  std::vector<double> cpuRatios, wallRatios;
-  bool decompressFirst = true;
-  for (auto _ : state) {
-    const Clocks first = decompressFirst ? decompress() : copy();
-    const Clocks second = decompressFirst ? copy() : decompress();
-    const Clocks& ours = decompressFirst ? first : second;
-    const Clocks& reference = decompressFirst ? second : first;
-    cpuRatios.push_back(reference.cpu / ours.cpu);
-    wallRatios.push_back(reference.wall / ours.wall);
-    decompressFirst = !decompressFirst;
-  }
-  state.counters["rounds"] = static_cast<double>(cpuRatios.size());
-  ReportMedian(state, "cpu_speed_ratio", cpuRatios);
-  ReportMedian(state, "wall_speed_ratio", wallRatios);
+  RunPairedRounds(state, decompress, copy);
 }
 }  // namespace
 
