@@ -16,7 +16,11 @@
 enum ShadowEntry { kShadowsAuto, kShadowsNone, kShadowsLess, kShadowsAll };
 enum EffectEntry { kEffectsAuto, kEffectsLow, kEffectsMedium, kEffectsHigh };
 enum VertexProcessingEntry { kVertexSoftware, kVertexMixed, kVertexHardware };
-enum FixedFunctionEntry { kFixedFunctionNoEmulation, kFixedFunctionEmulateIfNeeded, kFixedFunctionAlwaysEmulate };
+enum FixedFunctionEntry {
+  kFixedFunctionNoEmulation,
+  kFixedFunctionEmulateIfNeeded,
+  kFixedFunctionAlwaysEmulate
+};
 enum SoundEntry { kSoundNone, kSoundSoftware, kSoundHardware };
 
 // Numbers are read truncated toward zero and held to the int range. A key without a value

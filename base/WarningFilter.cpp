@@ -20,8 +20,8 @@ void WarningFilter<Count>::Report(const char* line) {
   // The first warning of the family is never taken for a repeat.
   if (m_Count == 0) m_LastLine[0] = 0;
   if (m_Repeats != 0) {
-    LogMessage(m_Repeats == static_cast<Count>(kWarningRepeatLimit) ? "Warning Repeat: >%i" : "Warning Repeat: %i",
-               static_cast<int>(m_Repeats));
+    bool saturated = m_Repeats == static_cast<Count>(kWarningRepeatLimit);
+    LogMessage(saturated ? "Warning Repeat: >%i" : "Warning Repeat: %i", static_cast<int>(m_Repeats));
   }
   ++m_Count;
   m_Repeats = 0;
