@@ -1,5 +1,5 @@
 // The keys of cfg\game.cfg: how each value sets its control, and what a save writes back.
-#include "tests/app/OptionsDialogFixture.h"
+#include "tests/support/OptionsDialogFixture.h"
 
 #include "resources/resource.h"
 
