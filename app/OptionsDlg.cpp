@@ -1,5 +1,7 @@
 #include "app/OptionsDlg.h"
 
+#include "app/GameSettings.h"
+
 #include "gfx/VRK_Gfx.h"
 #include "platform/Process.h"
 #include "platform/ui/PaintDC.h"
@@ -173,13 +175,13 @@ void COptionsDlg::OnDestroy() {
 }
 
 void COptionsDlg::OnBestPerformance() {
-  m_Shadows.SetCurSel(1);
+  m_Shadows.SetCurSel(kShadowsNone);
   m_NoPostRenderEffect.SetCheck(1);
-  m_Effects.SetCurSel(1);
+  m_Effects.SetCurSel(kEffectsLow);
 }
 
 void COptionsDlg::OnHighestQuality() {
-  m_Shadows.SetCurSel(3);
+  m_Shadows.SetCurSel(kShadowsAll);
   m_NoPostRenderEffect.SetCheck(0);
-  m_Effects.SetCurSel(3);
+  m_Effects.SetCurSel(kEffectsHigh);
 }

@@ -10,6 +10,7 @@
 
 #include "base/DynaMem.h"
 #include "base/String.h"
+#include "gfx/DisplayModes.h"
 #include "platform/D3D9.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageMap.h"
@@ -68,7 +69,7 @@ class COptionsDlg : public CDialog {
   void InsertFromResources(CComboBox& box, std::initializer_list<int> stringIds);  // as entries 0, 1, ...
   // Appends modes to g_ResolutionModes and inserts their entries, formatted with string
   // formatId, at firstIndex on in the same order.
-  void InsertModeEntries(DynaMem<_D3DDISPLAYMODE, 4096, 1>& modes, int firstIndex, int formatId);
+  void InsertModeEntries(DisplayModeList& modes, int firstIndex, int formatId);
   // The text of a string resource (at most 2047 units).
   wString LoadResourceString(int stringId);
 

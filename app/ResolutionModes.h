@@ -5,10 +5,8 @@
 // ascending. g_SelectedMode is the mode the player chose or that cfg\game.cfg names.
 #pragma once
 
-#include "base/DynaMem.h"
+#include "gfx/DisplayModes.h"
 #include "platform/D3D9.h"
-
-typedef DynaMem<_D3DDISPLAYMODE, 4096, 1> DisplayModeList;
 
 extern DisplayModeList g_ResolutionModes;
 extern D3DDISPLAYMODE g_SelectedMode;

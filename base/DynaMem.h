@@ -26,6 +26,7 @@ int CompareElements(const T& a, const T& b) {
   return 0;
 }
 
+// flag is 1 in every instance and changes nothing; it stays for the type's fixed spelling.
 template <class T, int N, int flag = 1>
 class DynaMem : public ErrorClassSimple {
  public:

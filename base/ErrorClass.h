@@ -8,6 +8,8 @@
 // unsynchronised and never reset (one thread only).
 #pragma once
 
+#include "base/WarningFilter.h"
+
 // The record thrown by every foundation error. Plain struct, copied by value.
 struct ErrorMsg {
   char name[32];      // name of the reporting object
@@ -22,9 +24,9 @@ extern unsigned int WarningRepeatCount;  // repeats of LastWarning not logged, s
 extern int LiveObjectCount;              // live ErrorClassSimple sub-objects
 
 // Repeat counts saturate here and are then reported as "Warning Repeat: >%i".
-const unsigned int kMaxWarningRepeatCount = 268435455u;
+const unsigned int kMaxWarningRepeatCount = kWarningRepeatLimit;
 // From this many logged warnings on, all further warnings are dropped.
-const int kMaxWarningCount = 65536;
+const int kMaxWarningCount = kWarningLimit;
 
 // Root without state: reports under the fixed name "ErrorClassSimple", and its
 // Error always throws. Not a virtual destructor: objects die through their own type.

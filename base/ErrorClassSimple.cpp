@@ -1,6 +1,5 @@
 #include "base/ErrorClass.h"
 #include "base/ErrorReport.h"
-#include "base/Log.h"
 
 namespace {
 // Simple objects format one character less than ErrorClass objects.
@@ -13,10 +12,7 @@ ErrorClassSimple::ErrorClassSimple(const ErrorClassSimple&) { ++LiveObjectCount;
 
 ErrorClassSimple::~ErrorClassSimple() {
   --LiveObjectCount;
-  if (LiveObjectCount <= 0 && WarningRepeatCount != 0) {
-    LogMessage("Warning Repeat: %i", static_cast<int>(WarningRepeatCount));
-    WarningRepeatCount = 0;
-  }
+  if (LiveObjectCount <= 0) FoundationWarnings().FlushRepeats();
 }
 
 void ErrorClassSimple::Error(const char* format, ...) {

@@ -33,28 +33,16 @@ void ThrowLastError() {
   throw msg;
 }
 
+WarningFilter<unsigned int> FoundationWarnings() {
+  return WarningFilter<unsigned int>(LastWarning, sizeof(LastWarning) - 2, WarningCount, WarningRepeatCount,
+                                     "ErrorClass: Maximum number of warnings reached!");
+}
+
 void ReportWarning(const char* name, int bound, const char* format, va_list args) {
-  if (WarningCount >= kMaxWarningCount) return;
+  WarningFilter<unsigned int> warnings = FoundationWarnings();
+  if (warnings.Exhausted()) return;
   FormatLastError(name, bound, format, args);
   char line[2048];
   ComposeLine(line, sizeof(line), "Warning");
-
-  if (std::strcmp(line, LastWarning) == 0) {
-    if (WarningRepeatCount < kMaxWarningRepeatCount) ++WarningRepeatCount;
-    return;
-  }
-  size_t kept = std::strlen(line);
-  if (kept > sizeof(LastWarning) - 2) kept = sizeof(LastWarning) - 2;  // at most 254 characters
-  std::memcpy(LastWarning, line, kept);
-  LastWarning[kept] = 0;
-  // The first warning of the process is never taken for a repeat.
-  if (WarningCount == 0) LastWarning[0] = 0;
-  if (WarningRepeatCount != 0) {
-    LogMessage(WarningRepeatCount == kMaxWarningRepeatCount ? "Warning Repeat: >%i" : "Warning Repeat: %i",
-               static_cast<int>(WarningRepeatCount));
-  }
-  ++WarningCount;
-  WarningRepeatCount = 0;
-  LogMessage("%s", line);
-  if (WarningCount == kMaxWarningCount) LogMessage("ErrorClass: Maximum number of warnings reached!");
+  warnings.Report(line);
 }

@@ -8,12 +8,18 @@
 
 #include <cstdarg>
 
+#include "base/WarningFilter.h"
+
 // Formats into LastErrorText, copies name to LastErrorName and logs
 // "Error:<name>: <text>" as one entry.
 void LogError(const char* name, int bound, const char* format, va_list args);
 
 // Throws an ErrorMsg copied from LastErrorName and LastErrorText.
 [[noreturn]] void ThrowLastError();
+
+// The family's warning rule over its state in ErrorClass.h (LastWarning keeps
+// 254 characters).
+WarningFilter<unsigned int> FoundationWarnings();
 
 // Logs "Warning:<name>: <text>" unless it repeats the last warning line, which
 // is then only counted; drops everything once the warning limit was reached.

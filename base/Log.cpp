@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/StartupOrder.h"
+#include "base/Timer.h"
 #include "platform/CRuntime.h"
 #include "platform/System.h"
 

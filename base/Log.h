@@ -1,10 +1,11 @@
-// Log.h - the log file "logfile.txt", the high-resolution clock and the period wrap.
+// Log.h - the log file "logfile.txt".
 //
 // One LogMessage call is one entry: the message followed directly by
 // "(Time:%.2f, free sysmem:%i)" and a CR LF line end, written and closed at
 // once so the log is complete after a crash. The file lives in the working
 // directory of the first call; the first entry of a run replaces the old log,
-// and after 500000 entries the log stays silent. State is process-wide.
+// and after 500000 entries the log stays silent. Entries are stamped with the
+// clock of base/Timer.h. State is process-wide.
 #pragma once
 
 #include "base/String.h"
@@ -14,16 +15,7 @@ const int kMaxLogEntryCount = 500000;
 extern String LogDirectory;    // working directory at the first LogMessage call
 extern double LogStartTime;    // GetTime at the first entry attempt
 extern int LogEntryCount;      // entries written so far
-extern long long TimerStart;   // performance counter at the first GetTime call
-extern double TimerScale;      // seconds per counter tick
 
 // printf-style; writes one entry of at most 1023 bytes (longer text is cut).
 // The result carries no meaning for callers.
 int LogMessage(const char* format, ...);
-
-// Seconds since the first call of GetTime in this process; never decreases.
-double GetTime();
-
-// x wrapped into one period of length |period|: [0, d) for x >= 0, (0, d] for
-// x < 0 (so -d gives d). A period of 0 returns x unchanged.
-double WrapValue(double x, double period);

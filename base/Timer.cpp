@@ -1,7 +1,7 @@
 // GetTime and WrapValue: the clock and the period wrap used by animation.
 #include <cmath>
 
-#include "base/Log.h"
+#include "base/Timer.h"
 #include "platform/System.h"
 
 long long TimerStart = 0;

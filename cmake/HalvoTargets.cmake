@@ -67,6 +67,5 @@ function(halvo_test subsystem)
   set(work ${CMAKE_CURRENT_BINARY_DIR}/work/${subsystem})
   file(MAKE_DIRECTORY ${work})
   add_test(NAME ${target} COMMAND ${target} --gtest_brief=1 ${A_ARGS} WORKING_DIRECTORY ${work})
-  set_tests_properties(${target} PROPERTIES TIMEOUT 900
-    ENVIRONMENT "HALVO_TEST_DATA=${HALVO_ROOT}/tests/data;HALVO_SOURCE_DIR=${HALVO_ROOT}")
+  set_tests_properties(${target} PROPERTIES TIMEOUT 900)
 endfunction()

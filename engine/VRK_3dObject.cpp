@@ -1,8 +1,9 @@
 #include "engine/VRK_3dObject.h"
 
 #include <cstdarg>
-#include <cstdio>
 #include <cstring>
+
+#include "base/PrefixedMessage.h"
 
 int ObjectFileVersion = 110;
 KeyTimeWindowSettings KeyTimeWindow = {0, 0.0f, 0.0f};
@@ -18,22 +19,11 @@ VRK_3dObject::VRK_3dObject()
   Reset();
 }
 
-namespace {
-
-// "<object name>: <message>", cut to 1023 characters.
-void Prefixed(char (&out)[1024], const String& objectName, const char* format, va_list args) {
-  char message[1024];
-  std::vsnprintf(message, sizeof message, format, args);
-  if (std::snprintf(out, sizeof out, "%s: %s", objectName.GetText(), message) < 0) out[0] = 0;
-}
-
-}  // namespace
-
 void VRK_3dObject::Error(const char* format, ...) {
   char text[1024];
   va_list args;
   va_start(args, format);
-  Prefixed(text, m_ObjectName, format, args);
+  FormatPrefixedV(text, sizeof text, m_ObjectName.GetText(), format, args);
   va_end(args);
   RaiseError(text);
 }
@@ -42,7 +32,7 @@ void VRK_3dObject::Warning(const char* format, ...) {
   char text[1024];
   va_list args;
   va_start(args, format);
-  Prefixed(text, m_ObjectName, format, args);
+  FormatPrefixedV(text, sizeof text, m_ObjectName.GetText(), format, args);
   va_end(args);
   ReportWarning(text);
 }

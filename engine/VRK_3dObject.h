@@ -42,10 +42,10 @@ class VRK_3dObject : public VRK_ResourceBase {
 
   [[noreturn]] void Error(const char* format, ...) override;
   void Warning(const char* format, ...) override;
-  virtual void Reserved3(int value) {}
+  virtual void Reserved3(int value) {}  // does nothing; holds virtual slot 3 of the fixed slot order
   virtual int Save(File& file);
   virtual int Load(File& file);
-  virtual int Reserved6() { return 0; }
+  virtual int Reserved6() { return 0; }  // answers 0; holds virtual slot 6 of the fixed slot order
   // x is the unmapped time; the parent is evaluated first when evaluateParent is set.
   virtual int Evaluate(double x, int evaluateParent, int force);
 

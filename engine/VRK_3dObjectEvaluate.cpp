@@ -1,7 +1,7 @@
 // Evaluation of a 3D object's local matrix and the parent's share of it.
 #include <cmath>
 
-#include "base/Log.h"
+#include "base/Timer.h"
 #include "engine/VRK_3dObject.h"
 
 int VRK_3dObject::Evaluate(double x, int evaluateParent, int force) {

@@ -4,8 +4,8 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 
+#include "base/PrefixedMessage.h"
 #include "files/FileHeader.h"
 #include "platform/FileSystem.h"
 
@@ -31,18 +31,11 @@ File::~File() {
 }
 
 void File::Error(const char* format, ...) {
-  char message[1024];
+  char composed[1024];
   va_list args;
   va_start(args, format);
-  vsnprintf(message, sizeof message, format, args);
+  FormatPrefixedV(composed, sizeof composed, m_FileName.GetText(), format, args);
   va_end(args);
-  message[sizeof message - 1] = '\0';
-  // Cut, never overflowed, when name and message do not fit together.
-  char composed[1024];
-  size_t used = 0;
-  for (const char* part : {m_FileName.GetText(), ": ", static_cast<const char*>(message)})
-    for (; *part && used < sizeof composed - 1; ++part) composed[used++] = *part;
-  composed[used] = '\0';
   ErrorClass::Error("%s", composed);
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
 #include <initializer_list>
 
 #include "base/Log.h"
@@ -33,12 +32,10 @@ void RememberReport(const char* kind, const char* name, const char* text, char (
   line[used] = 0;
 }
 
-void LogPendingRepeats() {
-  if (VRK_WarningRepeatCount <= 0) return;
-  if (VRK_WarningRepeatCount == kVRK_MaxWarningRepeatCount)
-    LogMessage("Warning Repeat: >%i", VRK_WarningRepeatCount);
-  else
-    LogMessage("Warning Repeat: %i", VRK_WarningRepeatCount);
+// The family's warning rule over its own state above.
+WarningFilter<int> FrameworkWarnings() {
+  return WarningFilter<int>(VRK_LastWarning, sizeof(VRK_LastWarning) - 1, VRK_WarningCount,
+                            VRK_WarningRepeatCount, "VRK_Base: Maximum number of warnings reached!");
 }
 }  // namespace
 
@@ -57,10 +54,7 @@ VRK_Base::VRK_Base(const VRK_Base& other)
 
 VRK_Base::~VRK_Base() {
   --VRK_LiveObjectCount;
-  if (VRK_LiveObjectCount <= 0 && VRK_WarningRepeatCount > 0) {
-    LogMessage("Warning Repeat: %i", VRK_WarningRepeatCount);
-    VRK_WarningRepeatCount = 0;
-  }
+  if (VRK_LiveObjectCount <= 0) FrameworkWarnings().FlushRepeats();
 }
 
 void VRK_Base::SetName(const char* name) {
@@ -82,7 +76,7 @@ void VRK_Base::Error(const char* format, ...) {
 }
 
 void VRK_Base::Warning(const char* format, ...) {
-  if (VRK_WarningCount >= kVRK_MaxWarningCount) return;
+  if (FrameworkWarnings().Exhausted()) return;
   char text[1024];
   va_list args;
   va_start(args, format);
@@ -104,22 +98,9 @@ void VRK_Base::RaiseError(const char* text) {
 }
 
 void VRK_Base::ReportWarning(const char* text) {
-  if (VRK_WarningCount >= kVRK_MaxWarningCount) return;
+  WarningFilter<int> warnings = FrameworkWarnings();
+  if (warnings.Exhausted()) return;
   char line[1024];
   RememberReport("Warning", m_Name, text, line);
-
-  if (std::strcmp(line, VRK_LastWarning) == 0) {
-    if (VRK_WarningRepeatCount < kVRK_MaxWarningRepeatCount) ++VRK_WarningRepeatCount;
-    return;
-  }
-  CopyCut(VRK_LastWarning, sizeof(VRK_LastWarning), line);
-  // The very first warning of the process is not remembered, so a second
-  // identical one is written in full as well.
-  if (VRK_WarningCount == 0) VRK_LastWarning[0] = 0;
-  LogPendingRepeats();
-  ++VRK_WarningCount;
-  VRK_WarningRepeatCount = 0;
-  LogMessage("%s", line);
-  if (VRK_WarningCount == kVRK_MaxWarningCount)
-    LogMessage("VRK_Base: Maximum number of warnings reached!");
+  warnings.Report(line);
 }

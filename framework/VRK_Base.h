@@ -9,6 +9,7 @@
 // never reset: one thread only.
 #pragma once
 
+#include "base/WarningFilter.h"
 #include "platform/Win32Types.h"
 
 // The record thrown by every framework error; unrelated to ErrorMsg.
@@ -25,9 +26,9 @@ extern int VRK_WarningRepeatCount;    // repeats of the last warning not yet rep
 extern int VRK_LiveObjectCount;       // VRK_Base objects in existence
 
 // Repeat counts stop here and are then reported as "Warning Repeat: >%i".
-const int kVRK_MaxWarningRepeatCount = 0x0FFFFFFF;
+const int kVRK_MaxWarningRepeatCount = kWarningRepeatLimit;
 // From this many warnings on, every further warning is ignored.
-const int kVRK_MaxWarningCount = 65536;
+const int kVRK_MaxWarningCount = kWarningLimit;
 
 // Not a virtual destructor: objects are destroyed through their own type.
 class VRK_Base {

@@ -1,18 +1,9 @@
 #include "gfx/DisplayModes.h"
 
-#include <cstring>
-
-#include "framework/DxErrorNames.h"
-#include "gfx/VRK_Gfx.h"
-
 namespace {
 template <class Field>
 int CompareField(Field a, Field b) {
   return a < b ? -1 : (b < a ? 1 : 0);
-}
-
-bool SameResolution(const D3DDISPLAYMODE& a, const D3DDISPLAYMODE& b) {
-  return a.Width == b.Width && a.Height == b.Height;
 }
 }  // namespace
 
@@ -22,44 +13,4 @@ int CompareElements(const _D3DDISPLAYMODE& a, const _D3DDISPLAYMODE& b) {
   if (int c = CompareField<unsigned>(a.Width, b.Width)) return c;
   if (int c = CompareField<unsigned>(a.Height, b.Height)) return c;
   return CompareField<unsigned>(a.RefreshRate, b.RefreshRate);
-}
-
-wString VRK_Gfx::GetAdapterName(int adapter) {
-  D3DADAPTER_IDENTIFIER9 identifier;
-  // A failed query leaves an empty description rather than stack garbage.
-  std::memset(&identifier, 0, sizeof(identifier));
-  m_D3D->GetAdapterIdentifier(adapter, D3DENUM_WHQL_LEVEL, &identifier);
-  identifier.Description[sizeof(identifier.Description) - 1] = 0;
-  wString name;
-  name.Assign(identifier.Description);
-  return name;
-}
-
-void VRK_Gfx::GetDisplayModes(DynaMem<_D3DDISPLAYMODE, 4096, 1>& modes, D3DFORMAT format,
-                              unsigned minHeight) {
-  if (format == D3DFMT_A8R8G8B8) format = D3DFMT_X8R8G8B8;
-  const UINT count = m_D3D->GetAdapterModeCount(m_Adapter, format);
-
-  DynaMemSort<_D3DDISPLAYMODE, 4096, 1> found;
-  _D3DDISPLAYMODE* lastKept = nullptr;
-  for (UINT i = 0; i < count; ++i) {
-    D3DDISPLAYMODE mode;
-    m_LastResult = m_D3D->EnumAdapterModes(m_Adapter, format, i, &mode);
-    if (FAILED(m_LastResult))
-      Error(" GetAdapterDisplayMode failed: %s", DxGetErrorNameA(m_LastResult));
-    if (mode.Width < 1024 || mode.Height < minHeight) continue;
-
-    // Only the last kept mode is compared, so runs of one resolution merge.
-    if (!lastKept || !SameResolution(*lastKept, mode)) {
-      lastKept = found.GetByNr(found.New());
-      *lastKept = mode;
-    } else if (mode.RefreshRate > lastKept->RefreshRate) {
-      *lastKept = mode;
-    }
-  }
-  found.Sort();
-
-  modes.DeleteAll();
-  for (int position = 0; position < found.GetCount(); ++position)
-    *modes.GetByNr(modes.New()) = *found.Get(position);
 }

@@ -26,6 +26,7 @@
 #include "engine/VRK_VertexList.h"
 #include "framework/ResourceManager.h"
 #include "framework/VRK_Base.h"
+#include "gfx/DisplayModes.h"
 #include "gfx/FileValidator.h"
 #include "platform/D3D9.h"
 #include "platform/DynamicLibrary.h"
@@ -43,8 +44,7 @@ class VRK_Gfx : public VRK_Base {
   // (21 is asked as 22) that are at least 1024 wide and `minHeight` high: one
   // entry per run of equal resolutions, with the run's highest refresh rate,
   // in display-mode order. A failing query raises an error and leaves `modes` as it was.
-  void GetDisplayModes(DynaMem<_D3DDISPLAYMODE, 4096, 1>& modes, D3DFORMAT format,
-                       unsigned minHeight);
+  void GetDisplayModes(DisplayModeList& modes, D3DFORMAT format, unsigned minHeight);
 
   IDirect3D9* m_D3D;
   IDirect3DDevice9* m_Device;
@@ -81,7 +81,7 @@ class VRK_Gfx : public VRK_Base {
   DAZLoader m_ModelLoader;
   float m_ListFloats[6] = {1.0f, 0.0f, 0.0f, 64.0f, 1.0f, 4.0f};
   int m_ListInts[3] = {0, 0, 0};
-  float m_FloatBlock[42] = {};
+  float m_FloatBlock[42] = {};  // unused here; keeps the fixed member layout of the device object
   D3DCOLOR m_Colour = 0xFF000000;
   D3DGAMMARAMP m_GammaRamp;  // the identity ramp
   D3DCOLOR m_Colours[2] = {0xFF000000, 0xFF000000};
@@ -89,7 +89,7 @@ class VRK_Gfx : public VRK_Base {
   VRK_VertexListTemp<VRK_LVertex> m_LVertexLists[2];
   VRK_VertexListTemp<VRK_VertexPosTex> m_PosTexVertexList;
   VRK_VertexListTemp<VRK_PointVertex> m_PointVertexList;
-  unsigned char m_StateBlock[320] = {};
+  unsigned char m_StateBlock[320] = {};  // unused here; keeps the fixed member layout
   int m_StateInts[4] = {0, 0, 0, 0};
   float m_StateFloats[4] = {0.0f, 0.0f, 0.0f, 1.0f};
   D3DCOLOR m_StateColour = 0xFF000000;

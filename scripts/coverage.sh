@@ -13,8 +13,8 @@
 # Reports go to build/coverage-report/: <source>/summary.txt (llvm-cov's table
 # per file), <source>/html/index.html, <source>/lines.lcov, and readers.txt:
 # per reader its figures from each source and every line neither reaches, with
-# its text. Only the libraries count (base, files, textfiles, gfx, engine, app,
-# platform), not tests, fuzz targets, the LZMA SDK or GoogleTest.
+# its text. Only the libraries count (platform, base, files, textfiles,
+# framework, engine, gfx, app), not tests, fuzz targets, the LZMA SDK or GoogleTest.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/PrefixedMessage.h"
 #include "files/File.h"
 #include "platform/Memory.h"
 #include "textfiles/LineIndex.h"
@@ -12,15 +13,6 @@
 
 namespace {
 const char kLanguageListName[] = "lang\\languages.cfg";
-
-// "<file name>: <message>", cut to 1023 characters.
-void ComposeReport(char (&report)[1024], const String& fileName, const char* format,
-                   va_list args) {
-  int used = snprintf(report, sizeof report, "%s: ", fileName.GetText());
-  if (used < 0) used = 0;
-  if (used >= static_cast<int>(sizeof report) - 1) return;
-  vsnprintf(report + used, sizeof report - used, format, args);
-}
 }  // namespace
 
 TextDataFileReader::TextDataFileReader()
@@ -44,7 +36,7 @@ void TextDataFileReader::Error(const char* format, ...) {
   char report[1024];
   va_list args;
   va_start(args, format);
-  ComposeReport(report, m_FileName, format, args);
+  FormatPrefixedV(report, sizeof report, m_FileName.GetText(), format, args);
   va_end(args);
   ErrorClass::Error("%s", report);
 }
@@ -53,7 +45,7 @@ void TextDataFileReader::Warning(const char* format, ...) {
   char report[1024];
   va_list args;
   va_start(args, format);
-  ComposeReport(report, m_FileName, format, args);
+  FormatPrefixedV(report, sizeof report, m_FileName.GetText(), format, args);
   va_end(args);
   ErrorClass::Warning("%s", report);
 }

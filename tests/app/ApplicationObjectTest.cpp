@@ -1,7 +1,7 @@
 // What the application object sets up around the dialog: the framework's registry key text
 // (recorded, never used for a value) and the dialog's icon, resource 128, as its big and small
 // icon.
-#include "tests/app/OptionsDialogFixture.h"
+#include "tests/support/OptionsDialogFixture.h"
 
 #include "app/OptionsApp.h"
 #include "platform/ui/UiBackend.h"

@@ -1,5 +1,5 @@
 // The language combo box, lang\languages.cfg and the key "langdir".
-#include "tests/app/OptionsDialogFixture.h"
+#include "tests/support/OptionsDialogFixture.h"
 
 #include "resources/resource.h"
 

@@ -1,5 +1,5 @@
 // The options dialog as the player sees and uses it: texts, defaults, buttons and presets.
-#include "tests/app/OptionsDialogFixture.h"
+#include "tests/support/OptionsDialogFixture.h"
 
 #include "platform/FaultInjection.h"
 #include "resources/resource.h"

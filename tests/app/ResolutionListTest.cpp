@@ -1,5 +1,5 @@
 // The adapter and resolution combo boxes and the modes behind them.
-#include "tests/app/OptionsDialogFixture.h"
+#include "tests/support/OptionsDialogFixture.h"
 
 #include "resources/resource.h"
 

@@ -1,6 +1,6 @@
 // "Save && &Play" writes cfg\game.cfg completely before it asks for the game to be started: the
 // game reads the settings when it starts, so a start before the save would run on the old ones.
-#include "tests/app/OptionsDialogFixture.h"
+#include "tests/support/OptionsDialogFixture.h"
 
 #include <filesystem>
 #include <fstream>

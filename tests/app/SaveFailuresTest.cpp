@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "OptionsDialogFixture.h"
 #include "resources/resource.h"
 #include "tests/support/LogWatch.h"
+#include "tests/support/OptionsDialogFixture.h"
 #include "tests/support/TemporaryFiles.h"
 #include "textfiles/ConfigFileReader.h"
 

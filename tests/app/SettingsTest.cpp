@@ -1,5 +1,5 @@
 // The keys of cfg\game.cfg: how each value sets its control, and what a save writes back.
-#include "tests/app/OptionsDialogFixture.h"
+#include "tests/support/OptionsDialogFixture.h"
 
 #include "resources/resource.h"
 
@@ -64,7 +64,10 @@ const WriteCase kWriteCases[] = {
     {"ShadowDetails=11", "ShadowDetails", "11"},  // no entry selected: the old value stays
     {"ShadowDetails=5.9", "ShadowDetails", "5"},
     {"ShadowDetails=-7", "ShadowDetails", "-1"},
+    {"ShadowDetails=7", "ShadowDetails", "10"},
+    {"EffectDetails=-9", "EffectDetails", "-1"},
     {"EffectDetails=42", "EffectDetails", "50"},
+    {"EffectDetails=5000", "EffectDetails", "100"},
     {"resX=1024\r\nresY=768\r\nbpp=24", "bpp", "16"},
     {"resX=1024\r\nresY=768\r\nbpp=32", "bpp", "32"},
     {"bpp=16", "bpp", "32"},  // the default entry of an adapter with 32-bit modes

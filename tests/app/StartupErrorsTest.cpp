@@ -1,6 +1,6 @@
 // Error reports that end the program: each is shown once, in a box captioned "Error" without
 // owner, the dialog's window is gone and the device object deleted, and nothing is saved.
-#include "tests/app/OptionsDialogFixture.h"
+#include "tests/support/OptionsDialogFixture.h"
 
 #include "gfx/VRK_Gfx.h"
 #include "resources/resource.h"

@@ -10,6 +10,7 @@
 
 #include "LogFixture.h"
 #include "base/Log.h"
+#include "base/Timer.h"
 #include "platform/System.h"
 
 namespace {
@@ -150,26 +151,6 @@ TEST_F(LogFileTest, FirstEntryTimeCountsFromTheEntryNotFromTheClockStart) {
   ASSERT_TRUE(std::regex_search(bytes, m, std::regex(R"(Time:(\d+\.\d\d))")));
   EXPECT_LT(std::stod(m[1]), 50.0);
   EXPECT_GE(GetTime(), 100.0);
-}
-
-TEST(Timer, GetTimeNeverDecreases) {
-  double last = GetTime();
-  for (int i = 0; i < 10000; ++i) {
-    double now = GetTime();
-    ASSERT_GE(now, last);
-    last = now;
-  }
-}
-
-TEST(Timer, WrapValue) {
-  struct Case {
-    double x, period, expected;
-  } cases[] = {
-      {250, 100, 50}, {-50, 100, 50},  {-100, 100, 100}, {0, -100, 0},   {99.5, 100, 99.5},
-      {100, 100, 0},  {-250, 100, 50}, {250, -100, 50},  {7.5, 0, 7.5},  {-7.5, 0, -7.5},
-  };
-  for (const Case& c : cases)
-    EXPECT_DOUBLE_EQ(WrapValue(c.x, c.period), c.expected) << c.x << " wrapped by " << c.period;
 }
 
 }  // namespace

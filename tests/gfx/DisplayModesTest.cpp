@@ -27,13 +27,13 @@ std::vector<std::string> Texts(const Modes& modes) {
   return texts;
 }
 
-std::vector<std::string> Texts(DynaMem<_D3DDISPLAYMODE, 4096, 1>& list) {
+std::vector<std::string> Texts(DisplayModeList& list) {
   std::vector<std::string> texts;
   for (int i = 0; i < list.GetCount(); ++i) texts.push_back(Text(*list.Get(i)));
   return texts;
 }
 
-void Append(DynaMem<_D3DDISPLAYMODE, 4096, 1>& list, const D3DDISPLAYMODE& mode) {
+void Append(DisplayModeList& list, const D3DDISPLAYMODE& mode) {
   *list.GetByNr(list.New()) = mode;
 }
 
@@ -41,7 +41,7 @@ class DisplayModes : public ::testing::Test {
  protected:
   StandInDirectX dx;
   VRK_Gfx gfx;
-  DynaMem<_D3DDISPLAYMODE, 4096, 1> list;
+  DisplayModeList list;
 };
 
 }  // namespace

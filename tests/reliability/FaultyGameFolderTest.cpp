@@ -11,7 +11,7 @@
 
 #include "platform/FaultInjection.h"
 #include "resources/resource.h"
-#include "tests/app/OptionsDialogFixture.h"
+#include "tests/support/OptionsDialogFixture.h"
 #include "tests/support/TemporaryFiles.h"
 #include "textfiles/ConfigFileReader.h"
 

@@ -1,7 +1,7 @@
 // The application prepares the common controls before the dialog opens: one
 // InitCommonControlsEx with the record's size (8) and the Windows 95 classes (0xFF). Native only:
 // the Windows build calls the real function, which records nothing.
-#include "tests/app/OptionsDialogFixture.h"
+#include "tests/support/OptionsDialogFixture.h"
 
 #include "platform/ui/CommonControls.h"
 

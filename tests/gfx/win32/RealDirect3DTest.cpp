@@ -68,7 +68,7 @@ TEST(RealDirect3D, AdapterNameAndModesMatchWhatDirect3DReports) {
     UINT minHeight;
   } queries[] = {{D3DFMT_X8R8G8B8, 768}, {D3DFMT_R5G6B5, 720}};
   for (const auto& q : queries) {
-    DynaMem<_D3DDISPLAYMODE, 4096, 1> list;
+    DisplayModeList list;
     gfx->GetDisplayModes(list, q.format, q.minHeight);
     std::vector<std::string> listed;
     for (int i = 0; i < list.GetCount(); ++i) {

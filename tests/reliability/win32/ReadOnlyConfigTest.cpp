@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "resources/resource.h"
-#include "tests/app/OptionsDialogFixture.h"
+#include "tests/support/OptionsDialogFixture.h"
 #include "tests/support/TemporaryFiles.h"
 
 TEST_F(OptionsDialogTest, ReadOnlyConfigIsNotOverwritten) {

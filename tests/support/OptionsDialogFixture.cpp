@@ -1,4 +1,4 @@
-#include "tests/app/OptionsDialogFixture.h"
+#include "tests/support/OptionsDialogFixture.h"
 
 #include <filesystem>
 #include <fstream>

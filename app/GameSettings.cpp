@@ -1,0 +1,183 @@
+#include "app/GameSettings.h"
+
+#include <climits>
+#include <cmath>
+
+#include "textfiles/ConfigFileReader.h"
+
+namespace {
+
+// Numbers are stored as decimal text and read as floating point; the record holds the value
+// truncated toward zero, held to the int range.
+bool ReadInt(const char* key, int& value) {
+  double number = 0;
+  if (g_ConfigReader.GetNumber(key, number) != 0) return false;
+  if (std::isnan(number))
+    value = 0;
+  else if (number >= 2147483647.0)
+    value = INT_MAX;
+  else if (number <= -2147483648.0)
+    value = INT_MIN;
+  else
+    value = (int)number;
+  return true;
+}
+
+void ReadOptionalInt(const char* key, std::optional<int>& value) {
+  int number = 0;
+  if (ReadInt(key, number)) value = number;
+}
+
+// Sets keys in g_ConfigReader in order and keeps the first setter's answer that is not 0; once
+// one has failed, the later keys are left alone, as the save will not happen.
+class KeyWriter {
+ public:
+  void Int(const char* key, int value) {
+    if (!Failed()) Note(key, g_ConfigReader.SetInt(key, value));
+  }
+  void Int(const char* key, const std::optional<int>& value) {
+    if (value) Int(key, *value);
+  }
+  void Text(const char* key, const std::optional<String>& value) {
+    if (value && !Failed()) Note(key, g_ConfigReader.SetString(key, value->GetText()));
+  }
+  bool Failed() const { return m_Failure.result != 0; }
+  SettingsWriteFailure Failure() const { return m_Failure; }
+
+ private:
+  void Note(const char* key, int result) {
+    m_Failure.key = key;
+    m_Failure.result = result;
+  }
+  SettingsWriteFailure m_Failure;
+};
+
+// Entry k of the shadows and of the effects list stands for these key values.
+const int kShadowValues[] = {-1, 0, 5, 10};
+const int kEffectValues[] = {-1, 0, 50, 100};
+
+}  // namespace
+
+void ReadGameSettings(GameSettings& settings) {
+  String langDir;
+  ConfigFileReader::GetLanguageDir(langDir);
+  settings.langDir = langDir;
+
+  ReadInt("adapter", settings.adapter);
+  ReadInt("resX", settings.resX);
+  ReadInt("resY", settings.resY);
+  ReadInt("refresh", settings.refresh);
+  ReadInt("bpp", settings.bpp);
+  ReadInt("windowed", settings.windowed);
+  ReadInt("vsync", settings.vsync);
+  ReadOptionalInt("ShadowDetails", settings.shadowDetails);
+  ReadOptionalInt("EffectDetails", settings.effectDetails);
+  ReadInt("NoPRShader", settings.noPRShader);
+  ReadInt("hvproc", settings.hvproc);
+  ReadInt("UseFixedFunctionShader", settings.useFixedFunctionShader);
+  ReadInt("Subtitles", settings.subtitles);
+  ReadOptionalInt("NoSound", settings.noSound);
+  if (settings.noSound == 0) ReadOptionalInt("SoftwareSoundDevice", settings.softwareSoundDevice);
+  ReadInt("JoyMouseMappingX", settings.joyMouseMappingX);
+  ReadInt("JoyMouseMappingY", settings.joyMouseMappingY);
+  ReadInt("JoyMouseMappingXInv", settings.joyMouseMappingXInv);
+  ReadInt("JoyMouseMappingYInv", settings.joyMouseMappingYInv);
+  ReadInt("DisableVideos", settings.disableVideos);
+}
+
+SettingsWriteFailure WriteGameSettings(const GameSettings& settings) {
+  KeyWriter keys;
+  keys.Text("langdir", settings.langDir);
+  keys.Int("adapter", settings.adapter);
+  keys.Int("resX", settings.resX);
+  keys.Int("resY", settings.resY);
+  keys.Int("bpp", settings.bpp);
+  keys.Int("refresh", settings.refresh);
+  keys.Int("windowed", settings.windowed);
+  keys.Int("vsync", settings.vsync);
+  keys.Int("ShadowDetails", settings.shadowDetails);
+  keys.Int("EffectDetails", settings.effectDetails);
+  keys.Int("NoPRShader", settings.noPRShader);
+  keys.Int("hvproc", settings.hvproc);
+  keys.Int("UseFixedFunctionShader", settings.useFixedFunctionShader);
+  keys.Int("Subtitles", settings.subtitles);
+  keys.Int("NoSound", settings.noSound);
+  keys.Int("SoftwareSoundDevice", settings.softwareSoundDevice);
+  keys.Int("JoyMouseMappingX", settings.joyMouseMappingX);
+  keys.Int("JoyMouseMappingY", settings.joyMouseMappingY);
+  keys.Int("JoyMouseMappingXInv", settings.joyMouseMappingXInv);
+  keys.Int("JoyMouseMappingYInv", settings.joyMouseMappingYInv);
+  keys.Int("DisableVideos", settings.disableVideos);
+  return keys.Failure();
+}
+
+int ShadowEntryOf(int shadowDetails) {
+  if (shadowDetails < 0) return kShadowsAuto;
+  if (shadowDetails == 0) return kShadowsNone;
+  if (shadowDetails <= 5) return kShadowsLess;
+  if (shadowDetails <= 10) return kShadowsAll;
+  return shadowDetails;
+}
+
+std::optional<int> ShadowDetailsOf(int entry) {
+  if (entry < kShadowsAuto || entry > kShadowsAll) return std::nullopt;
+  return kShadowValues[entry];
+}
+
+int EffectEntryOf(int effectDetails) {
+  if (effectDetails < 0) return kEffectsAuto;
+  if (effectDetails == 0) return kEffectsLow;
+  if (effectDetails < 100) return kEffectsMedium;
+  return kEffectsHigh;
+}
+
+std::optional<int> EffectDetailsOf(int entry) {
+  if (entry < kEffectsAuto || entry > kEffectsHigh) return std::nullopt;
+  return kEffectValues[entry];
+}
+
+int SoundEntryOf(const GameSettings& settings) {
+  if (settings.noSound.value_or(0) != 0) return kSoundNone;
+  if (settings.softwareSoundDevice == 0) return kSoundHardware;
+  return kSoundSoftware;
+}
+
+void SetSoundEntry(GameSettings& settings, int entry) {
+  settings.noSound.reset();
+  settings.softwareSoundDevice.reset();
+  switch (entry) {
+    case kSoundNone:
+      settings.noSound = 1;
+      break;
+    case kSoundSoftware:
+      settings.noSound = 0;
+      settings.softwareSoundDevice = 1;
+      break;
+    case kSoundHardware:
+      settings.noSound = 0;
+      settings.softwareSoundDevice = 0;
+      break;
+  }
+}
+
+D3DDISPLAYMODE DisplayModeOf(const GameSettings& settings) {
+  D3DDISPLAYMODE mode = {};
+  int width = settings.resX;
+  if (width != -1 && width < 1024) width = 1024;
+  mode.Width = (UINT)width;
+  int height = settings.resY;
+  if (height != -1 && height < 768) height = 768;
+  mode.Height = (UINT)height;
+  mode.RefreshRate = (UINT)(settings.refresh < 0 ? 0 : settings.refresh);
+  mode.Format = settings.bpp == 32 ? D3DFMT_X8R8G8B8 : D3DFMT_R5G6B5;
+  return mode;
+}
+
+void SetDisplayMode(GameSettings& settings, const D3DDISPLAYMODE& mode) {
+  settings.resX = (int)mode.Width;
+  settings.resY = (int)mode.Height;
+  settings.bpp = mode.Format == D3DFMT_X8R8G8B8 ? 32 : 16;
+  settings.refresh = (int)mode.RefreshRate;
+}
+
+int JoyAxisOf(int value, int axisCount) { return (value < -1 || value >= axisCount) ? -1 : value; }

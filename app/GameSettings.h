@@ -1,0 +1,81 @@
+// GameSettings.h - the keys of cfg\game.cfg that the options dialog edits, as a plain record.
+//
+// Classes: GameSettings, SettingsWriteFailure.
+// A record holds each key's value as the game reads it; a new record holds every key's default,
+// the value an absent key stands for. ReadGameSettings fills it from g_ConfigReader and
+// WriteGameSettings sets it there, both in the file's fixed key order. The dialog only moves
+// values between its controls and the record, through the entry numbers and conversions below.
+#pragma once
+
+#include <optional>
+
+#include "base/String.h"
+#include "platform/D3D9.h"
+
+// The entries of the dialog's fixed combo boxes, in the order they are inserted.
+enum ShadowEntry { kShadowsAuto, kShadowsNone, kShadowsLess, kShadowsAll };
+enum EffectEntry { kEffectsAuto, kEffectsLow, kEffectsMedium, kEffectsHigh };
+enum VertexProcessingEntry { kVertexSoftware, kVertexMixed, kVertexHardware };
+enum FixedFunctionEntry {
+  kFixedFunctionNoEmulation,
+  kFixedFunctionEmulateIfNeeded,
+  kFixedFunctionAlwaysEmulate
+};
+enum SoundEntry { kSoundNone, kSoundSoftware, kSoundHardware };
+
+// Numbers are read truncated toward zero and held to the int range. A key without a value
+// (std::nullopt) is left as the file has it by a write; a read always gives it a value.
+struct GameSettings {
+  std::optional<String> langDir = String();  // "langdir": the selected language's directory
+  int adapter = 0;                           // "adapter"
+  int resX = -1;                             // "resX", -1: the "*Default" mode
+  int resY = -1;                             // "resY"
+  int refresh = 0;                           // "refresh"
+  int bpp = 16;                              // "bpp": 32, anything else means 16-bit colour
+  int windowed = 0;                          // "windowed"
+  int vsync = 0;                             // "vsync"
+  std::optional<int> shadowDetails = 10;     // "ShadowDetails": -1 auto, 0 none, 5 less, 10 all
+  std::optional<int> effectDetails = -1;     // "EffectDetails": -1 auto, 0 low, 50 medium, 100 high
+  int noPRShader = 0;                        // "NoPRShader"
+  int hvproc = 1;                            // "hvproc": a VertexProcessingEntry
+  int useFixedFunctionShader = 1;            // "UseFixedFunctionShader": a FixedFunctionEntry
+  int subtitles = 1;                         // "Subtitles"
+  std::optional<int> noSound = 0;            // "NoSound"
+  std::optional<int> softwareSoundDevice = 1;  // "SoftwareSoundDevice"
+  int joyMouseMappingX = -1;                 // "JoyMouseMappingX": an axis number, -1 none
+  int joyMouseMappingY = -1;                 // "JoyMouseMappingY"
+  int joyMouseMappingXInv = 0;               // "JoyMouseMappingXInv"
+  int joyMouseMappingYInv = 0;               // "JoyMouseMappingYInv"
+  int disableVideos = 0;                     // "DisableVideos"
+};
+
+// The key whose setter failed first and its answer; result 0: every key was set.
+struct SettingsWriteFailure {
+  const char* key = "";
+  int result = 0;
+};
+
+// Reads every key of the record from g_ConfigReader (already loaded) into settings, which
+// keeps its defaults for absent keys. "SoftwareSoundDevice" is read only when "NoSound" is 0.
+void ReadGameSettings(GameSettings& settings);
+// Sets every key that has a value in g_ConfigReader's text, in the write order, appending the
+// missing ones. Stops at the first setter that fails: the save will not happen then.
+SettingsWriteFailure WriteGameSettings(const GameSettings& settings);
+
+// Value to entry and back. An entry number outside the list selects nothing; a list with
+// nothing selected (-1) leaves its keys as they are.
+int ShadowEntryOf(int shadowDetails);  // above 10: the value itself, which selects no entry
+std::optional<int> ShadowDetailsOf(int entry);
+int EffectEntryOf(int effectDetails);
+std::optional<int> EffectDetailsOf(int entry);
+int SoundEntryOf(const GameSettings& settings);
+void SetSoundEntry(GameSettings& settings, int entry);
+
+// The display mode "resX", "resY", "refresh" and "bpp" name (a width or height other than -1
+// below 1024 by 768 is raised to it, a negative refresh rate is 0), and the keys a mode is
+// saved as.
+D3DDISPLAYMODE DisplayModeOf(const GameSettings& settings);
+void SetDisplayMode(GameSettings& settings, const D3DDISPLAYMODE& mode);
+
+// An axis number the dialog keeps: -1 for values below -1 or at or above axisCount.
+int JoyAxisOf(int value, int axisCount);
