@@ -1,0 +1,22 @@
+// RunChecks.cpp - a test binary whose runs show the test main's verdicts: each run picks its
+// case with a filter, or makes the global set-up skip (HALVO_CHECK_SKIP_SETUP), and
+// tests/support/CMakeLists.txt expects the verdict the test main gives it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+class SkippingSetUp : public ::testing::Environment {
+  void SetUp() override {
+    if (std::getenv("HALVO_CHECK_SKIP_SETUP")) GTEST_SKIP() << "the set-up found nothing to test with";
+  }
+};
+
+const ::testing::Environment* const kSetUp = ::testing::AddGlobalTestEnvironment(new SkippingSetUp);
+
+}  // namespace
+
+TEST(Passing, passes) { EXPECT_EQ(1 + 1, 2); }
+
+TEST(Skipping, skips) { GTEST_SKIP() << "nothing to test here"; }
