@@ -10,7 +10,13 @@
 #   win32/ or native/ subfolder), registered as one CTest test run with ARGS
 #   (a --gtest_filter, say). A skipped test fails the run. On the Windows
 #   build CTest runs it under Wine through CMAKE_CROSSCOMPILING_EMULATOR.
-#   Each test binary runs in its own scratch directory in the build tree.
+#   Each test binary runs in its own scratch directory in the build tree, also
+#   when started by hand (halvo_test_scratch_folder).
+#
+# halvo_test_scratch_folder(<target> <folder>)
+#   Makes <folder> the scratch directory of the test binary <target>: the test
+#   main enters it before any test runs (tests/support/ScratchFolder.h). Every
+#   binary that links GTest::gtest_main needs one, or it does not link.
 
 set(HALVO_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 get_filename_component(HALVO_ROOT ${HALVO_ROOT} ABSOLUTE)
@@ -65,7 +71,14 @@ function(halvo_test subsystem)
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE ${A_DEPS} halvo_options GTest::gtest_main)
   set(work ${CMAKE_CURRENT_BINARY_DIR}/work/${subsystem})
-  file(MAKE_DIRECTORY ${work})
+  halvo_test_scratch_folder(${target} ${work})
   add_test(NAME ${target} COMMAND ${target} --gtest_brief=1 ${A_ARGS} WORKING_DIRECTORY ${work})
   set_tests_properties(${target} PROPERTIES TIMEOUT 900)
+endfunction()
+
+function(halvo_test_scratch_folder target folder)
+  file(MAKE_DIRECTORY ${folder})
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/scratch/${target}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "extern const char kTestScratchFolder[] = \"${folder}\";\n")
+  target_sources(${target} PRIVATE ${source})
 endfunction()

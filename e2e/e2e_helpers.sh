@@ -2,7 +2,8 @@
 # sourced by run_e2e.sh and run_matrix.sh once they have set here (this folder)
 # and root (the checkout). read_arguments sets options, driver, stub (absolute
 # paths of the programs), work (the work folder), screenshots (a folder, or
-# empty for none), display (empty to start Xvfb) and selected (the names given);
+# empty for none), display (empty to start an Xvfb on a display it picks itself,
+# scripts/xvfb.sh) and selected (the names given);
 # with matrix_options=yes also short (--short) and table (--table FILE).
 #
 # screen_size is the Xvfb screen and desktop_size the Wine virtual desktop of a
@@ -45,6 +46,8 @@ read_arguments() {
   [ -z "$table" ] || table=$(absolute "$table")
 }
 
+# shellcheck source=scripts/xvfb.sh
+. "$root/scripts/xvfb.sh"
 xvfb_pid=
 cleanup() {
   wineserver -k 2>/dev/null
@@ -55,14 +58,8 @@ start_display() {
     export DISPLAY=$display
     return 0
   fi
-  local n=97
-  while [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done
-  Xvfb :$n -screen 0 "${screen_size}x24" -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY=:$n
-  for _ in $(seq 100); do [ -e /tmp/.X11-unix/X$n ] && return 0; sleep 0.1; done
-  echo "Xvfb did not start on :$n" >&2
-  return 1
+  halvo_xvfb_start "$screen_size" || return 1
+  xvfb_pid=$halvo_xvfb_pid
 }
 
 setup_prefix() {

@@ -10,7 +10,7 @@
 #
 # Usage: run_e2e.sh --options HalvoOptions.exe --driver HalvoDriver.exe --stub Halvo.exe
 #                   --work DIR [--screenshots DIR] [--display :N] [case...]
-# Without --display it starts Xvfb on a display of its own (from :97 up). The
+# Without --display it starts Xvfb on a display that Xvfb picks itself. The
 # Wine prefix lives in DIR/wineprefix (or $HALVO_E2E_PREFIX) and is set up once
 # with a 1600x1200 virtual desktop, so Direct3D reports a full mode list.
 set -uo pipefail

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (preset "fuzz": clang, ASan, UBSan) and runs
-# them all in parallel, each on a scratch copy of its committed seeds.
+# them in parallel, each on a scratch copy of its committed seeds: as many at
+# once as the machine has processors (nproc, or HALVO_JOBS), the next one
+# starting when one ends.
 #
 #   fuzz/run.sh --short            about a minute per target (CI)
 #   fuzz/run.sh --seconds N        N seconds per target
@@ -53,9 +55,13 @@ runs=${runs:-10000000}
 all=(fuzz_config_file fuzz_language_list fuzz_decompress fuzz_compressed_file fuzz_key_tracks fuzz_3d_object)
 [ ${#targets[@]} -gt 0 ] || targets=("${all[@]}")
 
+# shellcheck source=scripts/jobs.sh
+. scripts/jobs.sh
+job_count=$(halvo_jobs) || exit 2
+
 build=$root/build/fuzz
 cmake --preset fuzz >/dev/null || { echo "fuzz: configure failed" >&2; exit 1; }
-cmake --build "$build" --target "${targets[@]}" || { echo "fuzz: build failed" >&2; exit 1; }
+cmake --build "$build" -j "$job_count" --target "${targets[@]}" || { echo "fuzz: build failed" >&2; exit 1; }
 
 # Reports end the run (and are then found in the log); leaks are reported at exit.
 # Allocations above 64 MiB fail, as large ones may in the product's 32-bit process:
@@ -66,7 +72,19 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 out=$build/$kind
 pids=()
 watchers=()
+declare -A exit_of=()  # a target's exit code by its process id, once it has ended
+running=()
+# Waits until one of the running targets ends and notes its exit code.
+reap_one() {
+  local ended rc i
+  wait -n -p ended "${running[@]}"
+  rc=$?
+  exit_of[$ended]=$rc
+  for i in "${!running[@]}"; do [ "${running[$i]}" != "$ended" ] || unset 'running[i]'; done
+  running=("${running[@]}")
+}
 for t in "${targets[@]}"; do
+  [ ${#running[@]} -lt "$job_count" ] || reap_one
   corpus=$build/corpus/$t
   mkdir -p "$corpus" "$out/logs" "$out/artifacts/$t"
   rm -rf "$out/work/$t" && mkdir -p "$out/work/$t"
@@ -82,6 +100,7 @@ for t in "${targets[@]}"; do
       -print_final_stats=1 -artifact_prefix="$out/artifacts/$t/" "${dict[@]}" "$corpus" "${regressions[@]}") \
     >"$out/logs/$t.log" 2>&1 &
   pids+=($!)
+  running+=($!)
   if [ "$plateau" -gt 0 ]; then
     mkdir -p "$out/curves"
     "$root/fuzz/watch-plateau.sh" "$!" "$out/logs/$t.log" "$plateau" \
@@ -94,8 +113,8 @@ failed=()
 printf '%-22s %6s %12s %8s %8s %7s %6s %9s\n' target exit executions exec/s seconds corpus cov grown-at
 for i in "${!targets[@]}"; do
   t=${targets[$i]}
-  wait "${pids[$i]}"
-  rc=$?
+  pid=${pids[$i]}
+  if [ -n "${exit_of[$pid]+set}" ]; then rc=${exit_of[$pid]}; else wait "$pid"; rc=$?; fi
   log=$out/logs/$t.log
   cov=- grown=- watched=
   if [ "$plateau" -gt 0 ]; then

@@ -33,7 +33,9 @@ done
 
 scripts/install-deps.sh || exit 1
 report=$root/build/coverage-report
-jobs=${COVERAGE_JOBS:-6}
+# shellcheck source=scripts/jobs.sh
+. scripts/jobs.sh
+jobs=$(halvo_jobs) || exit 1
 ignore="^/usr/|^$root/(tests|fuzz|e2e|bench|build)/"
 
 # ELF executables of a build tree, GoogleTest's and CMake's probes left out.

@@ -10,8 +10,11 @@ cd "$(dirname "$0")/.."
 root=$PWD
 
 scripts/install-deps.sh
+# shellcheck source=scripts/jobs.sh
+. scripts/jobs.sh
+job_count=$(halvo_jobs)
 cmake --preset windows >/dev/null
-cmake --build --preset windows
+cmake --build --preset windows -j "$job_count"
 
 build=$root/build/windows
 options=$(find "$build/app" -name HalvoOptions.exe -print -quit 2>/dev/null || true)

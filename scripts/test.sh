@@ -20,6 +20,9 @@ done
 scripts/install-deps.sh || exit 1
 # shellcheck source=scripts/wine-env.sh
 . scripts/wine-env.sh
+# shellcheck source=scripts/jobs.sh
+. scripts/jobs.sh
+job_count=$(halvo_jobs) || exit 1
 
 failed=()
 passed=()
@@ -30,13 +33,14 @@ stage() {
 }
 
 native() {
-  cmake --preset native >/dev/null && cmake --build --preset native && ctest --preset native
+  cmake --preset native >/dev/null && cmake --build --preset native -j "$job_count" &&
+    ctest --preset native --parallel "$job_count"
 }
 
 windows() {
-  cmake --preset windows >/dev/null && cmake --build --preset windows || return 1
+  cmake --preset windows >/dev/null && cmake --build --preset windows -j "$job_count" || return 1
   halvo_wine_start || return 1
-  ctest --preset windows
+  ctest --preset windows --parallel "$job_count"
   local rc=$?
   halvo_wine_stop
   return $rc

@@ -1,7 +1,8 @@
 # Sourced by the scripts that run Windows programs: one Wine prefix in the build
 # tree (a 1600x1200 virtual desktop, so Direct3D reports a full mode list under
 # Xvfb; HALVO_WINE_DESKTOP=none makes a prefix without one), an Xvfb display
-# when none is given, and one persistent wineserver per run.
+# of its own when none is given (scripts/xvfb.sh), and one persistent
+# wineserver per run.
 #
 # HALVO_BUILD_DIR names the windows build tree (default build/windows); the
 # prefix is its wineprefix folder, the same one CTest's Wine runner uses there.
@@ -14,7 +15,8 @@ export WINEPREFIX=$HALVO_WINEPREFIX
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 
-halvo_xvfb_pid=
+# shellcheck source=scripts/xvfb.sh
+. "$HALVO_ROOT/scripts/xvfb.sh"
 
 halvo_wine_prefix() {
   [ -f "$WINEPREFIX/.halvo-ready" ] && return 0
@@ -29,15 +31,11 @@ halvo_wine_prefix() {
   touch "$WINEPREFIX/.halvo-ready"
 }
 
-# Starts Xvfb on a free display unless DISPLAY is set, then the prefix and a wineserver.
+# Starts Xvfb on a display it picks itself unless DISPLAY is set, then the prefix and a
+# wineserver.
 halvo_wine_start() {
   if [ -z "${DISPLAY:-}" ]; then
-    local n=90
-    while [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done
-    Xvfb :$n -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
-    halvo_xvfb_pid=$!
-    export DISPLAY=:$n
-    for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
+    halvo_xvfb_start 1600x1200 || return 1
   fi
   halvo_wine_prefix || return 1
   wineserver -p

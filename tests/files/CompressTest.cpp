@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
 
 #include "FilesTestSupport.h"
 
@@ -25,13 +24,9 @@ Bytes Join(std::initializer_list<Bytes> parts) {
   return out;
 }
 
-Bytes DecompressAll(const Bytes& buffer, int* length = nullptr) {
+Bytes DecompressAll(const Bytes& buffer) {
   CCompress compress;
-  unsigned char* result = nullptr;
-  int n = compress.Decompress(static_cast<int>(buffer.size()), buffer.data(), &result);
-  std::unique_ptr<unsigned char[]> owned(result);
-  if (length) *length = n;
-  return n > 0 && result ? Bytes(result, result + n) : Bytes();
+  return DecompressWith(compress, buffer);
 }
 
 std::string DecompressError(const Bytes& buffer) {
@@ -102,6 +97,29 @@ TEST(CompressRunLength, writes_the_documented_items) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(CompressWith(1, c.input), Join({RunLengthHeader(static_cast<int>(c.input.size())), c.body})) << c.name;
+}
+
+// The decoder looks for the marker four records at a time while 16 bytes are left, then one
+// record at a time; the bytes after the last whole record are copied as they are. Every number
+// of whole records before a tail of one to three bytes lands the end somewhere else in such a
+// step, with or without a group before them.
+TEST(DecompressRunLength, keeps_a_tail_of_one_to_three_bytes_after_whole_records) {
+  for (bool groupFirst : {false, true}) {
+    for (int records = 0; records <= 9; ++records) {
+      for (int tail = 1; tail <= 3; ++tail) {
+        Bytes literals;
+        for (int i = 0; i < records; ++i)
+          literals.insert(literals.end(), {static_cast<unsigned char>(i), 0x5A, static_cast<unsigned char>(i), 0xF0});
+        const Bytes tailBytes(tail, 0x0A);  // the marker's first byte, to tempt a match
+        const Bytes body = Join({literals, tailBytes});
+        const Bytes decoded = groupFirst ? Join({Repeat(kRecord, 5), body}) : body;
+        const Bytes packed =
+            Join({RunLengthHeader(static_cast<int>(decoded.size())), groupFirst ? Group(5, kRecord) : Bytes(), body});
+        EXPECT_EQ(DecompressAll(packed), decoded)
+            << records << " records, a tail of " << tail << (groupFirst ? ", after a group" : "");
+      }
+    }
+  }
 }
 
 TEST(CompressLzma, all_strengths_write_first_byte_2_and_decode_alike) {
@@ -192,7 +210,7 @@ TEST(DecompressLzma, damaged_payload_gives_nothing_without_message) {
   for (const Case& c : cases) {
     CCompress compress;
     unsigned char* result = reinterpret_cast<unsigned char*>(1);
-    EXPECT_EQ(compress.Decompress(static_cast<int>(c.input.size()), c.input.data(), &result), 0) << c.name;
+    EXPECT_EQ(compress.Decompress(static_cast<int>(c.input.size()), ExactCopy(c.input).get(), &result), 0) << c.name;
     EXPECT_EQ(result, nullptr) << c.name;
     EXPECT_TRUE(compress.CodecFailed()) << c.name;
   }

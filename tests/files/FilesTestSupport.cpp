@@ -1,5 +1,6 @@
 #include "FilesTestSupport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -109,12 +110,26 @@ uint32_t Crc32(const Bytes& bytes) {
   return ~crc;
 }
 
+std::unique_ptr<unsigned char[]> ExactCopy(const Bytes& bytes) {
+  std::unique_ptr<unsigned char[]> copy(new unsigned char[bytes.size()]);
+  std::copy(bytes.begin(), bytes.end(), copy.get());
+  return copy;
+}
+
 Bytes CompressWith(int algorithm, const Bytes& input, int unitSize) {
   CCompress compress;
   compress.m_Algorithm = algorithm;
   compress.m_UnitSize = unitSize;
   unsigned char* result = nullptr;
-  int length = compress.Compress(&result, static_cast<int>(input.size()), input.data());
+  int length = compress.Compress(&result, static_cast<int>(input.size()), ExactCopy(input).get());
   std::unique_ptr<unsigned char[]> owned(result);
   return length > 0 ? Bytes(result, result + length) : Bytes();
+}
+
+Bytes DecompressWith(CCompress& compress, const Bytes& buffer, int* length) {
+  unsigned char* result = nullptr;
+  int n = compress.Decompress(static_cast<int>(buffer.size()), ExactCopy(buffer).get(), &result);
+  std::unique_ptr<unsigned char[]> owned(result);
+  if (length) *length = n;
+  return n > 0 && result ? Bytes(result, result + n) : Bytes();
 }

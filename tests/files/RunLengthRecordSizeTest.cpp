@@ -3,8 +3,6 @@
 // so both paths must give the same layout rules and round trips.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "FilesTestSupport.h"
 #include "files/Compress.h"
 
@@ -26,6 +24,11 @@ void Append(Bytes& out, const Bytes& record, int times) {
 }
 
 Bytes Encode(int size, const Bytes& input) { return CompressWith(1, input, size); }
+
+Bytes Decode(const Bytes& packed) {
+  CCompress compress;
+  return DecompressWith(compress, packed);
+}
 }  // namespace
 
 TEST(RunLengthRecordSizes, round_trip_and_group_runs_of_three_or_more) {
@@ -49,11 +52,9 @@ TEST(RunLengthRecordSizes, round_trip_and_group_runs_of_three_or_more) {
     EXPECT_EQ(packed.size(), 6 + 4 * static_cast<size_t>(size) + groups * (2 * size + 1) + 1) << "size " << size;
 
     CCompress compress;
-    unsigned char* result = nullptr;
-    int length = compress.Decompress(static_cast<int>(packed.size()), packed.data(), &result);
-    std::unique_ptr<unsigned char[]> owned(result);
-    ASSERT_EQ(length, static_cast<int>(input.size())) << "size " << size;
-    EXPECT_EQ(Bytes(result, result + length), input) << "size " << size;
+    int length = 0;
+    EXPECT_EQ(DecompressWith(compress, packed, &length), input) << "size " << size;
+    EXPECT_EQ(length, static_cast<int>(input.size())) << "size " << size;
     EXPECT_EQ(compress.m_DecodedUnitSize, size);
   }
 }
@@ -61,13 +62,7 @@ TEST(RunLengthRecordSizes, round_trip_and_group_runs_of_three_or_more) {
 TEST(RunLengthRecordSizes, mixed_data_round_trips_at_every_size) {
   const Bytes input = MixedBytes(50000, 3);
   for (int size : {1, 3, 4, 7, 16}) {
-    CCompress compress;
-    unsigned char* result = nullptr;
-    const Bytes packed = Encode(size, input);
-    int length = compress.Decompress(static_cast<int>(packed.size()), packed.data(), &result);
-    std::unique_ptr<unsigned char[]> owned(result);
-    ASSERT_EQ(length, static_cast<int>(input.size())) << "size " << size;
-    EXPECT_EQ(Bytes(result, result + length), input) << "size " << size;
+    EXPECT_EQ(Decode(Encode(size, input)), input) << "size " << size;
   }
 }
 
@@ -82,13 +77,7 @@ TEST(RunLengthRecordSizes, a_run_is_found_after_any_number_of_literal_records) {
       // Literals after the run too, so that the step holding the marker is a whole one.
       for (int i = 0; i < 8; ++i) Append(input, Record(size, static_cast<unsigned char>(0x60 + i)), 1);
 
-      CCompress compress;
-      unsigned char* result = nullptr;
-      const Bytes packed = Encode(size, input);
-      int length = compress.Decompress(static_cast<int>(packed.size()), packed.data(), &result);
-      std::unique_ptr<unsigned char[]> owned(result);
-      ASSERT_EQ(length, static_cast<int>(input.size())) << "size " << size << ", " << literals << " literals";
-      EXPECT_EQ(Bytes(result, result + length), input) << "size " << size << ", " << literals << " literals";
+      EXPECT_EQ(Decode(Encode(size, input)), input) << "size " << size << ", " << literals << " literals";
     }
   }
 }
