@@ -113,6 +113,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (strstr(reader.m_ErrorText, "not supported") != nullptr) return 0;
     // A value grew a line past 65535 bytes: the save refuses a file that would not load.
     if (strstr(reader.m_ErrorText, "longer than 65535 bytes") != nullptr) return 0;
+    // 16-bit text is never written back: the file keeps its bytes.
+    if (strstr(reader.m_ErrorText, "UTF-16 text") != nullptr) {
+      if (ReadWholeFile("cfg/game.cfg") != std::vector<unsigned char>(data, data + size))
+        FuzzFailure("a refused save changed the file");
+      return 0;
+    }
     FuzzFailure("saving to a writable folder failed");
   }
   // The save keeps a compressed file compressed, so the file is compared as File reads it.
