@@ -5,6 +5,7 @@
 #include "app/OptionsDlg.h"
 #include "base/ErrorClass.h"
 #include "framework/VRK_Base.h"
+#include "platform/FolderLock.h"
 #include "platform/ui/CommonControls.h"
 
 namespace {
@@ -20,6 +21,15 @@ void ShowErrorReport(const char* message) {
 }  // namespace
 
 BOOL COptionsApp::InitInstance() {
+  // One launcher per game folder, settled before anything is read or written (the log too):
+  // two dialogs on one cfg\game.cfg would each save over the other's choice. A second start
+  // shows the first one's window instead and ends.
+  FolderLock gameFolder;
+  if (!gameFolder.TakeForWorkingDirectory("HalvoOptions")) {
+    gameFolder.ShowHolder();
+    return FALSE;
+  }
+
   INITCOMMONCONTROLSEX controls;
   controls.dwSize = sizeof(controls);
   controls.dwICC = ICC_WIN95_CLASSES;

@@ -6,7 +6,8 @@
 
 class COptionsApp : public CWinApp {
  public:
-  // Runs the dialog; FALSE, so that the program ends when the dialog has closed.
+  // Runs the dialog unless another launcher runs for the same game folder, whose window it then
+  // brings to the front; FALSE, so that the program ends when the dialog has closed (or at once).
   BOOL InitInstance() override;
 };
 

@@ -1,10 +1,24 @@
 #include "app/OptionsDlg.h"
 
-#include "app/GameSettings.h"
+#include <cerrno>
 
+#include "app/GameSettings.h"
+#include "base/ErrorClass.h"
 #include "gfx/VRK_Gfx.h"
+#include "platform/FileSystem.h"
 #include "platform/Process.h"
 #include "platform/ui/PaintDC.h"
+
+namespace {
+
+// The C runtime's reason for a failed start, for the log; the box names only the program.
+void ReportStartFailure(int reason) {
+  ErrorClass dialog;
+  dialog.SetName("COptionsDlg");
+  dialog.Warning("Cannot start Halvo.exe: %s", ErrorText(reason));
+}
+
+}  // namespace
 
 COptionsDlg::COptionsDlg(CWnd* parent) : CDialog(IDD, parent) {
   m_hIcon = ui::LoadIconResource(ui::ResourceModule(), IDR_MAINFRAME);
@@ -146,8 +160,10 @@ void COptionsDlg::OnSaveAndPlay() {
   // After a failed save the dialog stays open; the game would start with stale settings.
   if (!SaveSettings()) return;
   if (StartProgramNoWait(W("Halvo.exe"), W(" ")) == -1) {
+    const int reason = errno;  // taken before the box, which may change it
     // The settings are saved; the player can still quit, or mend the folder and press Play again.
     MessageBox(W("Cannot start Halvo.exe"), W("ERROR"), MB_OK);
+    ReportStartFailure(reason);
     return;
   }
   OnOK();

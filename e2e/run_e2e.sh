@@ -211,6 +211,127 @@ all_cases=(english german close_command close_box preset_then_cancel save_quit_b
            no_d3dx9_30 no_d3d9 read_only_save read_only_attribute_save
            read_only_save_and_play keys_without_values broken_language_dir game_cannot_start)
 
+# --- one launcher per game folder, files as editors leave them, the start failure's reason ---
+
+windows_path() { echo "Z:${1//\//\\}"; }
+
+# Every file of the game folder with its checksum, the driver's reports and the result left out.
+folder_snapshot() {
+  (cd "$dir" && find . -type f ! -name 'driver-*.txt' ! -name result.txt -print0 | sort -z | xargs -0 md5sum)
+}
+
+# Whether the game folder is as the snapshot in $1 has it.
+folder_kept() {
+  if [ "$(folder_snapshot)" = "$1" ]; then echo "nothing written by the second start" >>"$result"
+  else echo "the second start WROTE to the game folder" >>"$result"; fi
+}
+
+# The log lines holding the text, without the time suffix, or a line saying there are none.
+log_lines() {
+  local lines
+  lines=$(grep -a -- "$1" "$dir/logfile.txt" 2>/dev/null | sed 's/(Time:.*//')
+  if [ -n "$lines" ]; then printf '%s\n' "$lines" | sed 's/^/log: /' >>"$result"
+  else echo "log: nothing with \"$1\"" >>"$result"; fi
+}
+
+# A second start for the same game folder while the dialog is minimised and another window is
+# in front: it ends by itself with code 0, writes nothing (the log included) and brings the
+# dialog back to the front; the first stays open.
+case_second_launcher() {
+  prepare
+  start_options "${english[@]}"
+  drive wait-dialog
+  local before
+  before=$(folder_snapshot)
+  drive wait-dialog own-window minimize front=1000 "start=$(windows_path "$options")" front
+  folder_kept "$before"
+  drive wait-dialog click=2 wait-closed
+  finish; cfg_unchanged; no_launch
+}
+
+# The same while the first start shows a message box (no cfg\game.cfg): the box comes to the front.
+case_second_launcher_message_box() {
+  prepare
+  rm "$dir/cfg/game.cfg"
+  start_options "${english[@]}"
+  drive wait-messagebox
+  local before
+  before=$(folder_snapshot)
+  drive own-window front=1000 "start=$(windows_path "$options")" front wait-messagebox answer=1
+  folder_kept "$before"
+  finish; no_cfg; no_launch
+}
+
+# Another game folder has a launcher of its own: both dialogs are shown at once.
+case_second_launcher_other_folder() {
+  prepare
+  local other=$work/cases/$case_name-other
+  rm -rf "$other"
+  mkdir -p "$other"
+  cp -R "$root/sample/." "$other/"
+  cp "$stub" "$other/Halvo.exe"
+  start_options "${english[@]}"
+  drive wait-dialog
+  (cd "$other" && exec env "${english[@]}" wine "$options") >/dev/null 2>&1 &
+  local other_pid=$!
+  drive count-dialogs=2
+  drive wait-dialog click=2 wait-closed
+  drive wait-dialog click=2 wait-closed
+  finish
+  wait "$other_pid"
+  echo "the other folder's launcher: exit code $?" >>"$result"
+  cfg_unchanged
+}
+
+# cfg\game.cfg as an editor saves "UTF-8 with BOM", windowed = 1 on its first line: Windowed
+# shows ticked, and the save keeps the mark and writes one windowed line.
+case_utf8_mark_game_cfg() {
+  prepare
+  { printf '\xEF\xBB\xBFwindowed = 1\r\n'; sed '/^windowed = /d' "$dir/cfg/game.cfg"; } >"$dir/cfg/marked"
+  mv "$dir/cfg/marked" "$dir/cfg/game.cfg"
+  cp "$dir/cfg/game.cfg" "$work/cases/$case_name.original.cfg"
+  start_options "${english[@]}"
+  drive wait-dialog read click=1003 wait-closed
+  finish; cfg_saved; no_launch
+}
+
+# lang\languages.cfg with a UTF-8 byte order mark: every language is listed.
+case_utf8_mark_languages() {
+  prepare
+  { printf '\xEF\xBB\xBF'; cat "$dir/lang/languages.cfg"; } >"$dir/lang/marked"
+  mv "$dir/lang/marked" "$dir/lang/languages.cfg"
+  start_options "${english[@]}"
+  drive wait-dialog read click=2 wait-closed
+  finish; cfg_unchanged; no_launch
+}
+
+# cfg\game.cfg as UTF-16 text (Notepad's "Unicode"): read as ever, but the save is refused with
+# the box and the reason in the log, and the file keeps its bytes.
+case_utf16_game_cfg() {
+  prepare
+  { printf '\xFF\xFE'; iconv -f ISO-8859-1 -t UTF-16LE "$dir/cfg/game.cfg"; } >"$dir/cfg/utf16"
+  mv "$dir/cfg/utf16" "$dir/cfg/game.cfg"
+  cp "$dir/cfg/game.cfg" "$work/cases/$case_name.original.cfg"
+  start_options "${english[@]}"
+  drive wait-dialog click=1003 wait-messagebox answer=1 sleep=300 click=2 wait-closed
+  finish; cfg_unchanged; no_launch
+  log_lines "Can not save"
+}
+
+# The game cannot be started: once the box is closed, the log tells why.
+case_game_cannot_start_reason() {
+  prepare
+  rm "$dir/Halvo.exe"
+  start_options "${english[@]}"
+  drive wait-dialog sleep=500 key=enter wait-messagebox
+  log_lines "Cannot start"
+  drive wait-messagebox answer=1 sleep=300 click=2 wait-closed
+  finish; log_lines "Cannot start"
+}
+
+all_cases+=(second_launcher second_launcher_message_box second_launcher_other_folder utf8_mark_game_cfg
+            utf8_mark_languages utf16_game_cfg game_cannot_start_reason)
+
 # --- run ----------------------------------------------------------------------
 
 start_display || exit 1

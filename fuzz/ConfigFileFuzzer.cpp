@@ -43,19 +43,6 @@ const char* const kLanguageDirs[] = {"english", "german", "", "a b", "x;y", "{",
 
 const char kFileName[] = "cfg\\game.cfg";
 
-// Offset of the key's numeric token in the text, or -1 when the key is absent
-// or nothing follows it on its line (then SetInt puts the number at its end).
-int ValuePosition(ConfigFileReader& reader, const char* key) {
-  int line = reader.FindKeyLine(-1, key);
-  if (line < 0) return -1;
-  int offset = reader.FindKeyInLine(line, key) + static_cast<int>(strlen(key));
-  const char* text = reader.m_Text + reader.m_LineStart[line];
-  while (offset < reader.m_LineLength[line] &&
-         (text[offset] == ' ' || text[offset] == '\t' || text[offset] == '='))
-    ++offset;
-  return offset < reader.m_LineLength[line] ? reader.m_LineStart[line] + offset : -1;
-}
-
 bool BeginsWithHeader(const std::vector<unsigned char>& text) {
   return text.size() >= static_cast<size_t>(kCompressedFileHeaderSize) &&
          memcmp(text.data(), kCompressedFileMagic, 4) == 0 && text[4] == kCompressedFileVersion &&
@@ -109,19 +96,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       FuzzFailure("langdir does not read back as set");
   }
   std::vector<int> written(sizeof kNumberKeys / sizeof *kNumberKeys, 0);
-  std::vector<bool> exact(written.size(), false);
+  std::vector<bool> set(written.size(), false);
   for (size_t k = 0; k < written.size(); ++k) {
     const char* key = kNumberKeys[k];
     int value = kValues[(pick + k * 7) % (sizeof kValues / sizeof *kValues)];
-    int position = ValuePosition(reader, key);
-    // A token of 31 numeric characters may go on beyond what SetInt replaces.
-    bool roundTrips = position < 0 || reader.NumberLength(position) < 31;
     if (reader.SetInt(key, value) != 0) continue;
     double back = 0;
-    if (roundTrips && (reader.GetNumber(key, back) != 0 || back != value))
-      FuzzFailure("a number does not read back as set");
+    if (reader.GetNumber(key, back) != 0 || back != value) FuzzFailure("a number does not read back as set");
     written[k] = value;
-    exact[k] = roundTrips;
+    set[k] = true;
   }
   ProbeLookups(reader);
 
@@ -130,6 +113,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (strstr(reader.m_ErrorText, "not supported") != nullptr) return 0;
     // A value grew a line past 65535 bytes: the save refuses a file that would not load.
     if (strstr(reader.m_ErrorText, "longer than 65535 bytes") != nullptr) return 0;
+    // 16-bit text is never written back: the file keeps its bytes.
+    if (strstr(reader.m_ErrorText, "UTF-16 text") != nullptr) {
+      if (ReadWholeFile("cfg/game.cfg") != std::vector<unsigned char>(data, data + size))
+        FuzzFailure("a refused save changed the file");
+      return 0;
+    }
     FuzzFailure("saving to a writable folder failed");
   }
   // The save keeps a compressed file compressed, so the file is compared as File reads it.
@@ -148,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   for (size_t k = 0; k < written.size(); ++k) {
     double back = 0;
-    if (exact[k] && (reloaded.GetNumber(kNumberKeys[k], back) != 0 || back != written[k]))
+    if (set[k] && (reloaded.GetNumber(kNumberKeys[k], back) != 0 || back != written[k]))
       FuzzFailure("a saved number does not load again");
   }
   return 0;

@@ -8,7 +8,8 @@
 
 // Starts program (a path relative to the working directory) with the single argument
 // argument, as _wspawnl(_P_NOWAIT, program, argument, NULL) does; does not wait for it.
-// Returns the process handle or id, or -1 when the program cannot be started.
+// Returns the process handle or id, or -1 when the program cannot be started,
+// with errno telling why.
 long long StartProgramNoWait(const WChar* program, const WChar* argument);
 
 // Ends the process through the C runtime's exit with code.

@@ -1,5 +1,7 @@
 #include "textfiles/LineIndex.h"
 
+#include "textfiles/ByteOrderMarks.h"
+
 namespace {
 bool IsBreak(unsigned char c) { return c == '\r' || c == '\n'; }
 
@@ -16,9 +18,9 @@ int LastByteOfBreak(const unsigned char* text, int size, int pos) {
 // line that starts at size.
 template <class Visit>
 bool WalkLines(const unsigned char* text, int size, Visit visit) {
-  int start = 0;
+  int start = Utf8MarkLength(text, size);
   bool afterBreak = false;
-  for (int pos = 0; pos < size; ++pos) {
+  for (int pos = start; pos < size; ++pos) {
     unsigned char c = text[pos];
     if (!afterBreak) {
       if (!IsBreak(c)) continue;

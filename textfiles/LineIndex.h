@@ -3,7 +3,8 @@
 // A line break is CR, LF or CR LF (one break, two bytes); a text has one line
 // more than it has breaks. Line ranges never include break bytes, and control
 // bytes (other than tab) at the start of every line but the first belong to no
-// line. Shared by the configuration reader and the text data reader.
+// line, nor does a UTF-8 byte order mark before the first line. Shared by the
+// configuration reader and the text data reader.
 #pragma once
 
 // More lines than this are refused.

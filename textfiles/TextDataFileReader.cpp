@@ -74,7 +74,8 @@ int TextDataFileReader::OpenLanguageList() {
   m_Position = 0;
   m_Loaded = 1;
   IndexLines();
-  Seek(0);
+  // Past a byte order mark, where the first line starts.
+  Seek(m_LineCount > 0 ? m_LineStart[0] : 0);
   return 1;
 }
 

@@ -15,10 +15,12 @@ bool IsNameCharacter(char c) {
 }
 }  // namespace
 
+// The whole run, however long: SetInt replaces exactly this, so that no tail
+// of a longer number stays behind the new value and changes it.
 int TextFileReader::NumberLength(int pos) const {
   if (pos < 0) return 0;
   int count = 0;
-  while (count < 31 && pos + count < m_TextSize && IsNumeric(m_Text[pos + count])) ++count;
+  while (pos + count < m_TextSize && IsNumeric(m_Text[pos + count])) ++count;
   return count;
 }
 

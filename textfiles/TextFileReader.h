@@ -62,7 +62,7 @@ public:
   // has it as a warning.
   int Save(const char* fileName);
 
-  int NumberLength(int pos) const;  // numeric characters at pos, at most 31
+  int NumberLength(int pos) const;  // the run of numeric characters at pos
   double ParseNumber(int pos);      // number or named constant at pos
 
   int m_TextSize;

@@ -14,6 +14,7 @@
 #include "files/FileHeader.h"
 #include "platform/FileSystem.h"
 #include "platform/System.h"
+#include "textfiles/ByteOrderMarks.h"
 #include "textfiles/LineIndex.h"
 #include "textfiles/OsFileInfo.h"
 #include "textfiles/TextFileReader.h"
@@ -123,6 +124,7 @@ int TextFileReader::Save(const char* fileName) {
 }
 
 int TextFileReader::WriteFileInPlaceOf(const char* fileName) {
+  if (RefuseUtf16Text(m_Text, m_TextSize, fileName, m_ErrorText, sizeof m_ErrorText)) return 2;
   // A file that its own reader would refuse is worse than the old one: the
   // next start could not load it, nor could the game.
   if (int limit = CheckLineLimits(reinterpret_cast<const unsigned char*>(m_Text), m_TextSize)) {

@@ -27,6 +27,14 @@
 //   geometry=<file>       write the dialog's screen rectangle as WxH+X+Y (for
 //                         cropping screenshots) to the file
 //   sleep=<ms>
+//   minimize              minimise the dialog, as the taskbar does
+//   own-window            show a window of the driver's own and bring it to the front
+//   start=<program>       start the program (a Windows path) in the working directory
+//                         and wait for it to end: whether it did, and its exit code
+//   front[=ms]            wait until the dialog is no longer minimised and the driver's
+//                         window no longer in front, then report both: the dialog's state
+//                         and which window is in front
+//   count-dialogs[=n]     wait until n options dialogs are shown, then report how many are
 //
 // The exit code is 0 when every step succeeded, 2 when one failed (the report
 // then ends with a line starting "FAILED"), 1 for a bad command line.
@@ -41,6 +49,7 @@
 #include "Input.h"
 #include "Layout.h"
 #include "Report.h"
+#include "SecondStart.h"
 #include "WindowFinder.h"
 
 namespace {
@@ -95,6 +104,24 @@ class Driver {
       PostMessageW(button, BM_CLICK, 0, 0);
       return WaitUntilGone(box_, kDefaultTimeoutMs) || Fail("message box stayed open");
     }
+    if (name == "own-window") {
+      own_ = ShowOwnWindow();
+      return own_ || Fail("cannot show a window of the driver's own");
+    }
+    if (name == "start") return StartAndWait(report_, Wide(value), "second start", kDefaultTimeoutMs) ||
+                                Fail("cannot start " + value);
+    if (name == "front") {
+      if (!dialog_) dialog_ = FindOptionsDialog();
+      ReportFront(report_, dialog_, own_, value.empty() ? 5000 : Timeout(value));
+      return true;
+    }
+    if (name == "count-dialogs") {
+      int wanted = std::atoi(value.c_str());
+      DWORD start = GetTickCount();
+      while (CountOptionsDialogs() < wanted && GetTickCount() - start < kDefaultTimeoutMs) PumpMessages(50);
+      report_.Line("options dialogs shown: " + Number(CountOptionsDialogs()));
+      return true;
+    }
     if (!dialog_ && !(dialog_ = FindOptionsDialog())) return Fail("no options dialog for " + step);
     if (name == "read") {
       ReadDialog(report_, dialog_);
@@ -140,6 +167,7 @@ class Driver {
       SendMessageW(dialog_, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
       return true;
     }
+    if (name == "minimize") return Minimize(dialog_) || Fail("the dialog did not minimise");
     if (name == "key") return SendKey(dialog_, value) || Fail("could not send key " + value);
     if (name == "close") {
       PostMessageW(dialog_, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -199,6 +227,7 @@ class Driver {
   Report& report_;
   HWND dialog_ = nullptr;
   HWND box_ = nullptr;
+  HWND own_ = nullptr;  // the driver's own window (own-window)
   std::vector<HANDLE> held_;
 };
 

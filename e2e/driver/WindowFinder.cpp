@@ -29,6 +29,11 @@ HWND FindTopLevel(bool (*accept)(HWND)) {
 
 bool IsMessageBox(HWND window) { return GetDlgItem(window, kMessageBoxTextId) != nullptr; }
 
+BOOL CALLBACK CountOptionsDialog(HWND window, LPARAM param) {
+  if (IsWindowVisible(window) && IsOptionsDialog(window)) ++*reinterpret_cast<int*>(param);
+  return TRUE;
+}
+
 BOOL CALLBACK CollectChild(HWND window, LPARAM param) {
   reinterpret_cast<std::vector<HWND>*>(param)->push_back(window);
   return TRUE;
@@ -56,6 +61,12 @@ std::wstring ClassNameOf(HWND window) {
 }
 
 HWND FindOptionsDialog() { return FindTopLevel(IsOptionsDialog); }
+
+int CountOptionsDialogs() {
+  int count = 0;
+  EnumWindows(CountOptionsDialog, reinterpret_cast<LPARAM>(&count));
+  return count;
+}
 
 HWND FindMessageBox() { return FindTopLevel(IsMessageBox); }
 

@@ -14,6 +14,7 @@ std::wstring ClassNameOf(HWND window);
 // "Save && Quit" and preset buttons. Null when there is none.
 HWND FindOptionsDialog();
 bool IsOptionsDialog(HWND window);  // shown or not
+int CountOptionsDialogs();          // the visible ones, of every process
 
 // A visible message box: a dialog-class top-level window with the static text
 // id 65535 that message boxes use. Null when there is none.

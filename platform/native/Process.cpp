@@ -1,6 +1,7 @@
 #include <spawn.h>
 #include <sys/types.h>
 
+#include <cerrno>
 #include <string>
 
 #include "platform/Process.h"
@@ -28,6 +29,10 @@ long long StartProgramNoWaitPlatform(const WChar* program, const WChar* argument
   // As with _wspawnl, the argument list starts with argv[0]: the game sees the one blank only.
   char* argv[] = {&arg[0], nullptr};
   pid_t pid = 0;
-  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
+  // posix_spawn answers the error number instead of setting errno as _wspawnl does.
+  if (int error = posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ)) {
+    errno = error;
+    return -1;
+  }
   return pid;
 }

@@ -3,6 +3,8 @@
 // the settings were saved. In both the dialog stays open.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -80,6 +82,8 @@ TEST_F(OptionsDialogTest, LanguageDirectoryThatCannotBeWrittenFailsTheSave) {
 TEST_F(OptionsDialogTest, GameThatCannotStartIsReportedAfterTheSettingsWereSaved) {
   WriteConfig("windowed=0\r\n");
   gameStartResult = -1;
+  gameStartError = EACCES;
+  LogWatch log;
   bool stillOpen = false;
   std::string savedWhenReported;
   Run([&](DialogSession& session) {
@@ -93,5 +97,11 @@ TEST_F(OptionsDialogTest, GameThatCannotStartIsReportedAfterTheSettingsWereSaved
   EXPECT_EQ(gameStarts.size(), 1u);
   ExpectOneDialogErrorBox("Cannot start Halvo.exe");
   EXPECT_EQ(savedWhenReported, "1");
+  // The box names the program; the log has the C runtime's reason.
+  std::vector<std::string> startWarnings;
+  for (const std::string& entry : log.NewEntries())
+    if (entry.find("Cannot start") != std::string::npos) startWarnings.push_back(entry);
+  EXPECT_EQ(startWarnings,
+            std::vector<std::string>{std::string("Warning:COptionsDlg: Cannot start Halvo.exe: ") + std::strerror(EACCES)});
 }
 }  // namespace

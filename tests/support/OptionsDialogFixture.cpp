@@ -1,5 +1,6 @@
 #include "tests/support/OptionsDialogFixture.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -27,6 +28,7 @@ void ThrowProcessExit(int code) { throw ProcessExit{code}; }
 
 long long RecordGameStart(const WChar* program, const WChar* argument) {
   g_Running->gameStarts.push_back(GameStart{Utf8(program), Utf8(argument)});
+  if (g_Running->gameStartResult == -1) errno = g_Running->gameStartError;
   return g_Running->gameStartResult;
 }
 

@@ -87,6 +87,7 @@ class OptionsDialogTest : public ::testing::Test {
   INT_PTR dialogResult = 0;
   std::vector<GameStart> gameStarts;
   long long gameStartResult = 1234;  // what starting the game answers; -1 when it cannot start
+  int gameStartError = 0;            // errno after a start that answers -1
   int exitCode = -1;  // set when the program ended the process
 };
 

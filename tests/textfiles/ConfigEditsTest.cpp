@@ -91,6 +91,42 @@ TEST(ConfigEdits, SavedFilesHoldExactlyTheEdits) {
   }
 }
 
+// However long the number in the file, the value written replaces all of it and reads back
+// as written, after a save and a new load too; a shorter number's line keeps every other byte.
+TEST(ConfigEdits, NumbersOfAnyLengthReadBackAsWritten) {
+  const struct {
+    const char* name;
+    std::string number;
+    int value;
+  } cases[] = {
+      {"short", "3", 1},
+      {"30 characters", std::string(30, '9'), 7},
+      {"31 characters", std::string(31, '9'), 7},
+      {"50. and 33 zeros", "50." + std::string(33, '0'), 50},
+      {"34 digits of value 1", std::string(33, '0') + "1", 1},
+      {"longer than a number is read", "1" + std::string(200, '0'), -12},
+  };
+  FreshFolder("numbers");
+  for (const auto& c : cases) {
+    WriteBytes("numbers/game.cfg", "; c\r\nEffectDetails = " + c.number + " ; note\r\nnext=2\r\n");
+    ConfigFileReader reader;
+    ASSERT_EQ(reader.Load("numbers\\game.cfg"), 0) << c.name;
+    ASSERT_EQ(reader.SetInt("EffectDetails", c.value), 0) << c.name;
+    double inMemory = 0;
+    EXPECT_EQ(reader.GetNumber("EffectDetails", inMemory), 0) << c.name;
+    EXPECT_EQ(inMemory, c.value) << c.name;
+    ASSERT_EQ(reader.Save(reader.m_FileName.GetText()), 0) << c.name;
+    EXPECT_EQ(ReadBytes("numbers/game.cfg"),
+              "; c\r\nEffectDetails = " + std::to_string(c.value) + " ; note\r\nnext=2\r\n")
+        << c.name;
+    ConfigFileReader again;
+    ASSERT_EQ(again.Load("numbers\\game.cfg"), 0) << c.name;
+    double saved = 0;
+    EXPECT_EQ(again.GetNumber("EffectDetails", saved), 0) << c.name;
+    EXPECT_EQ(saved, c.value) << c.name;
+  }
+}
+
 TEST(ConfigEdits, AddedKeysAreFoundWithoutReloading) {
   WriteBytes("added.cfg", "a=1\n");
   ConfigFileReader reader;

@@ -42,6 +42,11 @@ TEST(LineIndex, SplitsAtEveryKindOfBreak) {
       {"bytes 128 to 255 are text", "a\n\xE9\xFF", {{0, 1}, {2, 2}}},
       {"only control bytes after a break", "a\n\x02", {{0, 1}, {3, 0}}},
       {"mixed breaks", "a\rb\nc\r\nd", {{0, 1}, {2, 1}, {4, 1}, {7, 1}}},
+      {"UTF-8 byte order mark before the first line", "\xEF\xBB\xBF" "a\nb", {{3, 1}, {5, 1}}},
+      {"byte order mark alone", "\xEF\xBB\xBF", {{3, 0}}},
+      {"byte order mark and a break", "\xEF\xBB\xBF\r\nb", {{3, 0}, {5, 1}}},
+      {"part of a byte order mark is text", "\xEF\xBB" "a", {{0, 3}}},
+      {"a byte order mark later on is text", "a\n\xEF\xBB\xBF" "b", {{0, 1}, {2, 4}}},
   };
   for (const IndexCase& c : cases) EXPECT_EQ(IndexOf(c.text), c.lines) << c.name;
 }

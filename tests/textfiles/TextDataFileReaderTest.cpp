@@ -64,6 +64,8 @@ TEST(LanguageList, ReadsTwoQuotedTextsPerLine) {
        {{longName, longName}}, false},
       {"empty texts", "\"\" \"\"\n", {{"", ""}}, false},
       {"empty file", "", {}, false},
+      {"UTF-8 byte order mark", "\xEF\xBB\xBF\"English\" \"english\"\r\n\"Deutsch\" \"german\"",
+       {{"English", "english"}, {"Deutsch", "german"}}, false},
   };
   for (const auto& c : cases) {
     WriteLanguageList(c.file);

@@ -145,7 +145,7 @@ TEST(TextFileReader, NumberLengthCountsNumericCharacters) {
     int length;
   } cases[] = {
       {"123abc", 0, 3},  {"-1.5e+3;", 0, 7},       {"x1", 0, 0},
-      {"12", 2, 0},      {std::string(40, '7'), 0, 31}, {"1E5", 0, 1},
+      {"12", 2, 0},      {std::string(40, '7'), 0, 40}, {"1E5", 0, 1},
   };
   TextFileReader reader;
   for (const auto& c : cases) {
