@@ -4,28 +4,35 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <aclapi.h>
 
 #include <cerrno>
 #include <vector>
 
 #include "platform/FaultInjection.h"
+#include "platform/win32/WidePath.h"
 
 namespace {
-// Paths are in the ANSI code page, as the C runtime's 8-bit calls read them.
-std::vector<wchar_t> Widen(const char* path) {
-  int units = MultiByteToWideChar(CP_ACP, 0, path, -1, nullptr, 0);
-  std::vector<wchar_t> wide(units > 0 ? units : 1, L'\0');
-  if (units > 0) MultiByteToWideChar(CP_ACP, 0, path, -1, wide.data(), units);
-  return wide;
+// Another program has the file open without sharing it, or has locked a
+// range: both pass once it lets go.
+bool IsSharingRefusal(DWORD error) {
+  return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
 }
 
-// Another program has the file open without sharing it, or has locked a
-// range: both pass once it lets go. A replace over a file that is open
-// without delete sharing, or whose deletion is still pending, is refused as
-// access denied; CheckReplaceable has ruled out the lasting causes of that.
-bool IsPassingRefusal(DWORD error) {
-  return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
-         error == ERROR_ACCESS_DENIED;
+// A replace over a file that is open without delete sharing is refused as
+// access denied (Wine reports every held target so), and so is one the
+// caller may write but not delete. Opening the target for deletion tells
+// them apart: a holder makes that a sharing violation, a lasting refusal
+// stays access denied (or the open works and the refusal lies elsewhere).
+bool IsHeldTarget(const wchar_t* target) {
+  HANDLE probe = CreateFileW(target, DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (probe != INVALID_HANDLE_VALUE) {
+    CloseHandle(probe);
+    return false;
+  }
+  return IsSharingRefusal(GetLastError());
 }
 
 // The C runtime's error number for a Win32 error of the file calls.
@@ -54,6 +61,63 @@ int ErrorNumberOf(DWORD error) {
       return EIO;
   }
 }
+
+// What a saved file keeps of the file it replaces: the attributes a player or
+// Windows sets (hidden, system, archive, not content indexed), the creation
+// time and the security descriptor (owner, group and DACL).
+struct FileIdentity {
+  DWORD attributes = FILE_ATTRIBUTE_NORMAL;
+  bool hasCreationTime = false;
+  FILETIME creationTime = {};
+  PSECURITY_DESCRIPTOR security = nullptr;  // LocalFree'd by the owner
+  ~FileIdentity() { LocalFree(security); }
+};
+
+const DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                              FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+void ReadIdentity(const wchar_t* path, FileIdentity& identity) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExW(path, GetFileExInfoStandard, &data)) return;
+  identity.attributes = data.dwFileAttributes & kKeptAttributes;
+  if (identity.attributes == 0) identity.attributes = FILE_ATTRIBUTE_NORMAL;
+  identity.creationTime = data.ftCreationTime;
+  identity.hasCreationTime = true;
+  // Without the right to read the descriptor the new file gets the folder's.
+  GetNamedSecurityInfoW(path, SE_FILE_OBJECT,
+                        OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION,
+                        nullptr, nullptr, nullptr, nullptr, &identity.security);
+}
+
+HANDLE CreateWithIdentity(const wchar_t* path, const FileIdentity& identity, bool withOwner) {
+  SECURITY_ATTRIBUTES security = {sizeof security, nullptr, FALSE};
+  std::vector<unsigned char> copy;
+  if (identity.security) {
+    // A caller without the privilege may not give a new file another owner:
+    // the copy without the owner then keeps the group and the DACL.
+    DWORD size = GetSecurityDescriptorLength(identity.security);
+    copy.assign(static_cast<unsigned char*>(identity.security),
+                static_cast<unsigned char*>(identity.security) + size);
+    if (!withOwner) {
+      SECURITY_DESCRIPTOR absolute;
+      PACL dacl = nullptr;
+      BOOL present = FALSE, defaulted = FALSE;
+      PSID group = nullptr;
+      InitializeSecurityDescriptor(&absolute, SECURITY_DESCRIPTOR_REVISION);
+      if (GetSecurityDescriptorDacl(identity.security, &present, &dacl, &defaulted) && present)
+        SetSecurityDescriptorDacl(&absolute, TRUE, dacl, FALSE);
+      if (GetSecurityDescriptorGroup(identity.security, &group, &defaulted) && group)
+        SetSecurityDescriptorGroup(&absolute, group, FALSE);
+      DWORD length = 0;
+      MakeSelfRelativeSD(&absolute, nullptr, &length);
+      copy.assign(length, 0);
+      if (!MakeSelfRelativeSD(&absolute, copy.data(), &length)) copy.clear();
+    }
+    if (!copy.empty()) security.lpSecurityDescriptor = copy.data();
+  }
+  return CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, &security, CREATE_NEW,
+                     identity.attributes, nullptr);
+}
 }  // namespace
 
 FILE* OpenFile(const char* path, const char* mode) {
@@ -66,14 +130,19 @@ FILE* OpenFile(const char* path, const char* mode) {
   return stream;
 }
 
-FILE* CreateNewFile(const char* path, const char* /*modelPath: attributes are not copied*/) {
+FILE* CreateNewFile(const char* path, const char* modelPath) {
   std::vector<wchar_t> widePath = Widen(path);
-  HANDLE handle = CreateFileW(widePath.data(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
-                              nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  FileIdentity identity;
+  if (modelPath) ReadIdentity(Widen(modelPath).data(), identity);
+  HANDLE handle = CreateWithIdentity(widePath.data(), identity, true);
+  if (handle == INVALID_HANDLE_VALUE && identity.security &&
+      (GetLastError() == ERROR_INVALID_OWNER || GetLastError() == ERROR_PRIVILEGE_NOT_HELD))
+    handle = CreateWithIdentity(widePath.data(), identity, false);
   if (handle == INVALID_HANDLE_VALUE) {
     errno = ErrorNumberOf(GetLastError());
     return nullptr;
   }
+  if (identity.hasCreationTime) SetFileTime(handle, &identity.creationTime, nullptr, nullptr);
   int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
   if (fd < 0) {
     CloseHandle(handle);
@@ -104,7 +173,9 @@ int MoveFileOver(const char* from, const char* to) {
                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     return 0;
   DWORD error = GetLastError();
-  return IsPassingRefusal(error) ? EBUSY : ErrorNumberOf(error);
+  if (IsSharingRefusal(error)) return EBUSY;
+  if (error == ERROR_ACCESS_DENIED && IsHeldTarget(Widen(to).data())) return EBUSY;
+  return ErrorNumberOf(error);
 }
 
 int CheckReplaceable(const char* path) {
@@ -121,7 +192,7 @@ int CheckReplaceable(const char* path) {
     return 0;
   }
   DWORD error = GetLastError();
-  if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) return 0;
+  if (IsSharingRefusal(error)) return 0;
   return ErrorNumberOf(error);
 }
 
