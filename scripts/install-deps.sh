@@ -11,6 +11,7 @@ packages=(
   wine wine32:i386 wine64 xvfb xdotool imagemagick
   libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri:i386
   lzma-dev xz-utils hyperfine llvm locales
+  strace
 )
 
 # Every interface language of the end-to-end matrix, and the UTF-8 locale of the
