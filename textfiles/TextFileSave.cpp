@@ -31,6 +31,10 @@ namespace {
 // errno of a failed call, never 0.
 int FailureCode() { return errno ? errno : EIO; }
 
+// The reason of a failed replace or read: EBUSY is the file layer's answer
+// while another program holds the file.
+const char* ReasonOf(int error) { return error == EBUSY ? "another program holds it" : ErrorText(error); }
+
 // A program that holds the target for a moment (a virus scanner, an indexer)
 // is waited for: about a second in all.
 const int kReplaceAttempts = 20;
@@ -148,6 +152,44 @@ int MoveWithRetries(const char* from, const char* to) {
   return error;
 }
 
+// What a save writes: the text, or its compressed form over a compressed file.
+struct Contents {
+  const char* bytes;
+  int size;
+  Bytes compressed;  // owns bytes when set
+};
+
+// Makes contents (holding the reader's text) what the save of target writes:
+// 0, else the save's result with the reason. A target that cannot be read is
+// waited for and then refused, so plain text never replaces a compressed file
+// unnoticed; a coder that refuses the algorithm leaves the text plain, with a
+// warning.
+int ContentsFor(const char* fileName, const char* target, TextFileReader& reader, Contents& contents,
+                std::string& reason) {
+  int algorithm = 0;
+  int error = ReadCompressionWithRetries(target, algorithm);
+  if (error) {
+    reason = std::string("could not read it (") + ReasonOf(error) + ")";
+    return 2;
+  }
+  if (algorithm == 0) return 0;
+  try {
+    error = CompressedForm(algorithm, reader.m_Text, reader.m_TextSize, contents.compressed, contents.size);
+  } catch (const ErrorMsg& refused) {
+    reason = refused.message;
+    return 1;
+  }
+  if (error == ENOMEM) {
+    reason = ErrorText(ENOMEM);
+    return 1;
+  }
+  if (contents.compressed)
+    contents.bytes = reinterpret_cast<const char*>(contents.compressed.get());
+  else
+    reader.Warning("Compression failed, written uncompressed: file:'%s'", fileName);
+  return 0;
+}
+
 // A folder that refuses new files while the file itself may be written.
 bool RefusesNewFiles(int error) { return error == EACCES || error == EPERM; }
 }  // namespace
@@ -184,41 +226,21 @@ int TextFileReader::WriteFileInPlaceOf(const char* fileName) {
     SetErrorText("Can not save file %s: %s", fileName, ErrorText(error));
     return 2;
   }
-  const char* contents = m_Text;
-  int contentsSize = m_TextSize;
-  Bytes compressed;
-  int algorithm = 0;
-  error = ReadCompressionWithRetries(target, algorithm);
-  if (error) {
-    SetErrorText("Can not save file %s: could not read it (%s)", fileName,
-                 error == EBUSY ? "another program holds it" : ErrorText(error));
-    return 2;
-  }
-  if (algorithm != 0) {
-    try {
-      error = CompressedForm(algorithm, m_Text, m_TextSize, compressed, contentsSize);
-    } catch (const ErrorMsg& refused) {
-      SetErrorText("Can not save file %s: %s", fileName, refused.message);
-      return 1;
-    }
-    if (error == ENOMEM) {
-      SetErrorText("Can not save file %s: %s", fileName, ErrorText(ENOMEM));
-      return 1;
-    }
-    if (compressed)
-      contents = reinterpret_cast<const char*>(compressed.get());
-    else
-      Warning("Compression failed, written uncompressed: file:'%s'", fileName);
+  Contents contents = {m_Text, m_TextSize, nullptr};
+  std::string reason;
+  if (int result = ContentsFor(fileName, target, *this, contents, reason)) {
+    SetErrorText("Can not save file %s: %s", fileName, reason.c_str());
+    return result;
   }
   RemoveStaleTemporaries(target);
   int fileTime = -1;
   int links = HardLinkCount(target);
   std::string temporary;
-  error = links > 1 ? EMLINK : WriteTemporaryFile(target, contents, contentsSize, temporary, fileTime);
+  error = links > 1 ? EMLINK : WriteTemporaryFile(target, contents.bytes, contents.size, temporary, fileTime);
   if (error == EMLINK || (RefusesNewFiles(error) && FileExists(target))) {
     // A rename would split the file from its other names, or cannot happen
     // at all: the text goes into the file itself, as editors then do.
-    error = WriteIntoFile(target, contents, contentsSize, fileTime);
+    error = WriteIntoFile(target, contents.bytes, contents.size, fileTime);
     if (error) {
       SetErrorText("Can not save file %s: %s", fileName, ErrorText(error));
       return 1;
@@ -234,8 +256,7 @@ int TextFileReader::WriteFileInPlaceOf(const char* fileName) {
   }
   error = MoveWithRetries(temporary.c_str(), target);
   if (error) {
-    SetErrorText("Can not save file %s: could not replace it (%s)", fileName,
-                 error == EBUSY ? "another program holds it" : ErrorText(error));
+    SetErrorText("Can not save file %s: could not replace it (%s)", fileName, ReasonOf(error));
     DeleteFilePath(temporary.c_str());
     return 2;
   }
