@@ -42,32 +42,32 @@ const int kReplacePauseMilliseconds = 50;
 
 // The algorithm id of the compressed file at path (the header that File
 // decompresses: magic, version 1, a non-zero algorithm byte), else 0; 0 too
-// when there is no file. A file that is there but cannot be opened (another
-// program holds it without sharing) answers -1 with errno: plain text must
-// not be guessed for it.
-int CompressionOfFile(const char* path) {
+// when there is no file. False with errno for a file that is there but cannot
+// be opened (another program holds it without sharing): plain text must not
+// be guessed for it.
+bool CompressionOfFile(const char* path, int& algorithm) {
+  algorithm = 0;
   FILE* stream = OpenFile(path, "rb");
   if (!stream) {
     int error = errno;
-    if (!FileExists(path)) return 0;
+    if (!FileExists(path)) return true;
     errno = error ? error : EACCES;
-    return -1;
+    return false;
   }
   unsigned char header[kCompressedFileHeaderSize];
   bool complete = fread(header, 1, sizeof header, stream) == sizeof header;
   fclose(stream);
-  if (!complete || memcmp(header, kCompressedFileMagic, sizeof kCompressedFileMagic) != 0 ||
-      header[4] != kCompressedFileVersion)
-    return 0;
-  return static_cast<signed char>(header[5]);
+  if (complete && memcmp(header, kCompressedFileMagic, sizeof kCompressedFileMagic) == 0 &&
+      header[4] == kCompressedFileVersion)
+    algorithm = static_cast<signed char>(header[5]);
+  return true;
 }
 
 // CompressionOfFile, tried again while the file cannot be read; 0 or the
 // error number of the last try (EBUSY when it stayed held).
 int ReadCompressionWithRetries(const char* path, int& algorithm) {
   for (int attempt = 1;; ++attempt) {
-    algorithm = CompressionOfFile(path);
-    if (algorithm >= 0) return 0;
+    if (CompressionOfFile(path, algorithm)) return 0;
     if (attempt == kReplaceAttempts) return errno == EACCES ? EBUSY : FailureCode();
     SystemSleepMilliseconds(kReplacePauseMilliseconds);
   }

@@ -90,6 +90,8 @@ TEST(TextFileSave, ACompressedFileIsSavedCompressedWithItsAlgorithm) {
       {4, 4, 0, CompressedFile(4, 4, after)},
       // An id that Compress refuses: written as plain text, as File does.
       {9, 0, 0, after},
+      // A negative id (the header byte read as signed) is an id like any other.
+      {-114, 0, 0, after},
       // An encryption id is refused with an error: the old file stays.
       {5, 2, 1, CompressedFile(5, 2, before)},
   };
