@@ -1,6 +1,7 @@
 // How a save reaches the disk: a temporary file of its own, flushed before it
-// replaces the target, a wait for a program that holds the target, a text the
-// reader could not load again refused, and one log line for every failure.
+// replaces the target, stale ones of earlier saves cleared away, a wait for a
+// program that holds the target, a text the reader could not load again
+// refused, and one log line for every failure.
 #include <gtest/gtest.h>
 
 #include <algorithm>
