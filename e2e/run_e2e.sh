@@ -227,14 +227,18 @@ attributes() {
   echo "attributes: $( (cd "$dir" && wine attrib 'cfg\game.cfg') 2>/dev/null | sed 's/ *[A-Za-z]:\\.*//; s/\r//')" >>"$result"
 }
 
-# A hidden cfg\game.cfg stays hidden.
+# A hidden cfg\game.cfg stays hidden, and its Unix mode stays as it was (no execute bits from a
+# security descriptor Wine made from it).
 case_hidden_save() {
   prepare; without_disable_videos
+  chmod 644 "$dir/cfg/game.cfg"
   (cd "$dir" && wine attrib +h 'cfg\game.cfg') >/dev/null 2>&1
   attributes
   start_options "${english[@]}"
   drive wait-dialog click=1003 wait-closed
-  finish; cfg_saved save; attributes; no_launch
+  finish; cfg_saved save; attributes
+  echo "mode: $(stat -c %a "$dir/cfg/game.cfg")" >>"$result"
+  no_launch
 }
 
 # cfg\game.cfg a symbolic link to a profile folder, as mod managers make it: the link stays

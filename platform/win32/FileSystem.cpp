@@ -76,6 +76,15 @@ struct FileIdentity {
 const DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
                               FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
+// Under Wine the Unix mode is what guards a file, and a security descriptor
+// read from one file and given to another does not carry it: Wine derives the
+// descriptor from the mode and the mode back from the descriptor, which turns
+// 644 into 755 and 600 into 750. There the new file is left Wine's own mode.
+bool RunningUnderWine() {
+  HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
 void ReadIdentity(const wchar_t* path, FileIdentity& identity) {
   WIN32_FILE_ATTRIBUTE_DATA data;
   if (!GetFileAttributesExW(path, GetFileExInfoStandard, &data)) return;
@@ -83,6 +92,7 @@ void ReadIdentity(const wchar_t* path, FileIdentity& identity) {
   if (identity.attributes == 0) identity.attributes = FILE_ATTRIBUTE_NORMAL;
   identity.creationTime = data.ftCreationTime;
   identity.hasCreationTime = true;
+  if (RunningUnderWine()) return;
   // Without the right to read the descriptor the new file gets the folder's.
   GetNamedSecurityInfoW(path, SE_FILE_OBJECT,
                         OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION,
