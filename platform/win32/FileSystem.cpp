@@ -99,34 +99,49 @@ void ReadIdentity(const wchar_t* path, FileIdentity& identity) {
                         nullptr, nullptr, nullptr, nullptr, &identity.security);
 }
 
-HANDLE CreateWithIdentity(const wchar_t* path, const FileIdentity& identity, bool withOwner) {
-  SECURITY_ATTRIBUTES security = {sizeof security, nullptr, FALSE};
-  std::vector<unsigned char> copy;
-  if (identity.security) {
-    // A caller without the privilege may not give a new file another owner:
-    // the copy without the owner then keeps the group and the DACL.
-    DWORD size = GetSecurityDescriptorLength(identity.security);
-    copy.assign(static_cast<unsigned char*>(identity.security),
-                static_cast<unsigned char*>(identity.security) + size);
-    if (!withOwner) {
-      SECURITY_DESCRIPTOR absolute;
-      PACL dacl = nullptr;
-      BOOL present = FALSE, defaulted = FALSE;
-      PSID group = nullptr;
-      InitializeSecurityDescriptor(&absolute, SECURITY_DESCRIPTOR_REVISION);
-      if (GetSecurityDescriptorDacl(identity.security, &present, &dacl, &defaulted) && present)
-        SetSecurityDescriptorDacl(&absolute, TRUE, dacl, FALSE);
-      if (GetSecurityDescriptorGroup(identity.security, &group, &defaulted) && group)
-        SetSecurityDescriptorGroup(&absolute, group, FALSE);
-      DWORD length = 0;
-      MakeSelfRelativeSD(&absolute, nullptr, &length);
-      copy.assign(length, 0);
-      if (!MakeSelfRelativeSD(&absolute, copy.data(), &length)) copy.clear();
+// The descriptor without its owner: the group and the DACL; empty when it
+// cannot be made.
+std::vector<unsigned char> WithoutOwner(PSECURITY_DESCRIPTOR security) {
+  SECURITY_DESCRIPTOR absolute;
+  PACL dacl = nullptr;
+  BOOL present = FALSE, defaulted = FALSE;
+  PSID group = nullptr;
+  InitializeSecurityDescriptor(&absolute, SECURITY_DESCRIPTOR_REVISION);
+  if (GetSecurityDescriptorDacl(security, &present, &dacl, &defaulted) && present)
+    SetSecurityDescriptorDacl(&absolute, TRUE, dacl, FALSE);
+  if (GetSecurityDescriptorGroup(security, &group, &defaulted) && group)
+    SetSecurityDescriptorGroup(&absolute, group, FALSE);
+  DWORD length = 0;
+  MakeSelfRelativeSD(&absolute, nullptr, &length);
+  std::vector<unsigned char> copy(length, 0);
+  if (length == 0 || !MakeSelfRelativeSD(&absolute, copy.data(), &length)) copy.clear();
+  return copy;
+}
+
+HANDLE CreateWith(const wchar_t* path, DWORD attributes, void* security) {
+  SECURITY_ATTRIBUTES attributesOfSecurity = {sizeof attributesOfSecurity, security, FALSE};
+  return CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, &attributesOfSecurity,
+                     CREATE_NEW, attributes, nullptr);
+}
+
+bool NameTaken(DWORD error) { return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS; }
+
+// The new file with the old one's attributes and descriptor. A caller without
+// the privilege may not give a new file another owner: it then keeps the
+// group and the DACL. A descriptor refused for any other reason is dropped,
+// so that keeping it never costs a save that worked without it.
+HANDLE CreateWithIdentity(const wchar_t* path, const FileIdentity& identity) {
+  HANDLE handle = CreateWith(path, identity.attributes, identity.security);
+  if (handle != INVALID_HANDLE_VALUE || !identity.security || NameTaken(GetLastError())) return handle;
+  DWORD error = GetLastError();
+  if (error == ERROR_INVALID_OWNER || error == ERROR_PRIVILEGE_NOT_HELD) {
+    std::vector<unsigned char> groupAndDacl = WithoutOwner(identity.security);
+    if (!groupAndDacl.empty()) {
+      handle = CreateWith(path, identity.attributes, groupAndDacl.data());
+      if (handle != INVALID_HANDLE_VALUE || NameTaken(GetLastError())) return handle;
     }
-    if (!copy.empty()) security.lpSecurityDescriptor = copy.data();
   }
-  return CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, &security, CREATE_NEW,
-                     identity.attributes, nullptr);
+  return CreateWith(path, identity.attributes, nullptr);
 }
 }  // namespace
 
@@ -144,10 +159,7 @@ FILE* CreateNewFile(const char* path, const char* modelPath) {
   std::vector<wchar_t> widePath = Widen(path);
   FileIdentity identity;
   if (modelPath) ReadIdentity(Widen(modelPath).data(), identity);
-  HANDLE handle = CreateWithIdentity(widePath.data(), identity, true);
-  if (handle == INVALID_HANDLE_VALUE && identity.security &&
-      (GetLastError() == ERROR_INVALID_OWNER || GetLastError() == ERROR_PRIVILEGE_NOT_HELD))
-    handle = CreateWithIdentity(widePath.data(), identity, false);
+  HANDLE handle = CreateWithIdentity(widePath.data(), identity);
   if (handle == INVALID_HANDLE_VALUE) {
     errno = ErrorNumberOf(GetLastError());
     return nullptr;
