@@ -206,10 +206,99 @@ case_game_cannot_start() {
   finish; cfg_saved save; no_launch
 }
 
+# A language directory with a brace, langdir missing and an entry last in cfg\game.cfg: the
+# appended langdir would land inside that entry and break its block rules, so the save is
+# refused with the box, and the next start still opens the dialog.
+case_brace_in_language_dir() {
+  prepare
+  sed -i '/^langdir/d' "$dir/cfg/game.cfg"
+  cp "$dir/cfg/game.cfg" "$work/cases/$case_name.original.cfg"
+  printf '"Mods" "mods{1}"\r\n' >>"$dir/lang/languages.cfg"
+  start_options "${english[@]}"
+  drive wait-dialog choose=1006:3 click=1003 wait-messagebox answer=1 sleep=300 click=2 wait-closed
+  finish; cfg_unchanged
+  start_options "${english[@]}"
+  drive wait-dialog click=2 wait-closed
+  finish; cfg_unchanged; no_launch
+}
+
+# The Windows attributes of cfg\game.cfg as attrib shows them.
+attributes() {
+  echo "attributes: $( (cd "$dir" && wine attrib 'cfg\game.cfg') 2>/dev/null | sed 's/ *[A-Za-z]:\\.*//; s/\r//')" >>"$result"
+}
+
+# A hidden cfg\game.cfg stays hidden, and its Unix mode stays as it was (no execute bits from a
+# security descriptor Wine made from it).
+case_hidden_save() {
+  prepare; without_disable_videos
+  chmod 644 "$dir/cfg/game.cfg"
+  (cd "$dir" && wine attrib +h 'cfg\game.cfg') >/dev/null 2>&1
+  attributes
+  start_options "${english[@]}"
+  drive wait-dialog click=1003 wait-closed
+  finish; cfg_saved save; attributes
+  echo "mode: $(stat -c %a "$dir/cfg/game.cfg")" >>"$result"
+  no_launch
+}
+
+# cfg\game.cfg a symbolic link to a profile folder, as mod managers make it: the link stays
+# and the file it names holds the save.
+case_symlink_save() {
+  prepare; without_disable_videos
+  mkdir "$dir/profile"
+  mv "$dir/cfg/game.cfg" "$dir/profile/game.cfg"
+  ln -s ../profile/game.cfg "$dir/cfg/game.cfg"
+  start_options "${english[@]}"
+  drive wait-dialog click=1003 wait-closed
+  finish; cfg_saved save
+  if [ -L "$dir/cfg/game.cfg" ]; then echo "cfg\\game.cfg still a link" >>"$result"
+  else echo "cfg\\game.cfg NO LONGER a link" >>"$result"; fi
+  if cmp -s "$dir/profile/game.cfg" "$here/expected/save.game.cfg"; then echo "profile\\game.cfg holds the save" >>"$result"
+  else echo "profile\\game.cfg DIFFERS" >>"$result"; fi
+  no_launch
+}
+
+# cfg\game.cfg with a second name (a hard link): both names hold the save.
+case_hardlink_save() {
+  prepare; without_disable_videos
+  mkdir "$dir/backup"
+  ln "$dir/cfg/game.cfg" "$dir/backup/game.cfg"
+  start_options "${english[@]}"
+  drive wait-dialog click=1003 wait-closed
+  finish; cfg_saved save
+  if cmp -s "$dir/backup/game.cfg" "$here/expected/save.game.cfg"; then echo "backup\\game.cfg holds the save" >>"$result"
+  else echo "backup\\game.cfg DIFFERS" >>"$result"; fi
+  echo "links: $(stat -c %h "$dir/cfg/game.cfg")" >>"$result"
+  no_launch
+}
+
+# Saves cut short by crashes left 100 temporary files, two hours old, for every process id up to
+# 1200 (a fresh wineserver gives the program the same id every run): the save succeeds and
+# clears them away.
+case_many_leftovers_save() {
+  prepare; without_disable_videos
+  python3 - "$dir/cfg" <<'PY'
+import os, sys, time
+folder, old = sys.argv[1], time.time() - 2 * 3600
+for pid in range(1, 1201):
+    for n in range(1, 101):
+        path = "%s/game.cfg.%d-%d.tmp" % (folder, pid, n)
+        open(path, "w").close()
+        os.utime(path, (old, old))
+PY
+  echo "leftovers before: $(find "$dir/cfg" -name '*.tmp' | wc -l)" >>"$result"
+  start_options "${english[@]}"
+  drive wait-dialog click=1003 wait-closed=120000
+  finish; cfg_saved save
+  echo "leftovers after: $(find "$dir/cfg" -name '*.tmp' | wc -l)" >>"$result"
+  no_launch
+}
+
 all_cases=(english german close_command close_box preset_then_cancel save_quit_button
            save_quit_alt_q enter_saves_and_plays save_without_keys no_language_list no_game_cfg invalid_block
            no_d3dx9_30 no_d3d9 read_only_save read_only_attribute_save
-           read_only_save_and_play keys_without_values broken_language_dir game_cannot_start)
+           read_only_save_and_play keys_without_values broken_language_dir game_cannot_start
+           brace_in_language_dir hidden_save symlink_save hardlink_save many_leftovers_save)
 
 # --- one launcher per game folder, files as editors leave them, the start failure's reason ---
 

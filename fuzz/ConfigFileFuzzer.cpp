@@ -119,6 +119,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FuzzFailure("a refused save changed the file");
       return 0;
     }
+    // A changed quoted value moved a brace in or out of a block: the save refuses a file
+    // whose block rules the next load would throw on.
+    if (strstr(reader.m_ErrorText, "Invalid '}'") != nullptr ||
+        strstr(reader.m_ErrorText, "Invalid block start/end") != nullptr ||
+        strstr(reader.m_ErrorText, "Unfinished block") != nullptr)
+      return 0;
     FuzzFailure("saving to a writable folder failed");
   }
   // The save keeps a compressed file compressed, so the file is compared as File reads it.
@@ -133,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     if (reloaded.Load(kFileName) != 0) FuzzFailure("the saved file does not load again");
   } catch (const ErrorMsg&) {
-    return 0;  // a changed quoted value can move a brace in or out of a block
+    FuzzFailure("the saved file breaks a block rule that the save did not see");
   }
   for (size_t k = 0; k < written.size(); ++k) {
     double back = 0;

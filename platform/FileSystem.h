@@ -17,19 +17,24 @@ FILE* OpenFile(const char* path, const char* mode);
 
 // Creates a file that must not exist yet and opens it for writing ("wb");
 // null with errno EEXIST when anything of that name is there, so an existing
-// file is never touched. Natively the new file takes the permission bits (and,
-// where allowed, the owner) of the file at modelPath when there is one.
+// file is never touched. The new file takes what it can of the file at
+// modelPath, when there is one: natively its permission bits and its owner and
+// group (root), or its group (a member of it); on Windows its hidden, system,
+// archive and not-content-indexed attributes, its creation time and its
+// security descriptor (the owner only where the caller may set it).
 FILE* CreateNewFile(const char* path, const char* modelPath);
 
 // Flushes the stream to the operating system and then to the disk
 // (FlushFileBuffers on Windows, fsync natively). 0 or the error number.
 int FlushFileToDisk(FILE* stream);
 
-// Replaces 'to' by 'from' in one step (MoveFileExW with REPLACE_EXISTING and
-// WRITE_THROUGH on Windows; natively rename, then an fsync of the folder so
-// the new name is on the disk). 0 on success, 'to' untouched otherwise:
-// EBUSY while another program holds 'to' (a sharing or lock violation, which
-// passes once that program lets go), or another error number.
+// Replaces 'to' by 'from' in one step (MoveFileExW with REPLACE_EXISTING on
+// Windows, a rename within the folder; natively rename, then an fsync of the
+// folder so the new name is on the disk). 0 on success, 'to' untouched
+// otherwise: EBUSY while another program holds 'to' (a sharing or lock
+// violation, or an access denial that a probe for deletion shows to be one;
+// it passes once that program lets go), EACCES for a lasting refusal, or
+// another error number.
 int MoveFileOver(const char* from, const char* to);
 
 // 0 when the file at path may be replaced by a save (or there is none), else

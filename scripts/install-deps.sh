@@ -13,6 +13,8 @@ packages=(
   lzma-dev xz-utils hyperfine llvm locales
   # The scaling plot of bench/run.sh (its pngcairo terminal); -nox needs no X or Qt.
   gnuplot-nox
+  # Watches the flushes of a save (tests/crash/flush_order.sh).
+  strace
 )
 
 # Every interface language of the end-to-end matrix, and the UTF-8 locale of the

@@ -1,7 +1,9 @@
 // Loading the configuration format: text, line index, entries and blocks.
 #include "textfiles/ConfigFileReader.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/Memory.h"
 
@@ -24,6 +26,7 @@ int ConfigFileReader::Load(const char* fileName) {
   Clear();
   ReleaseEntries();
   m_DescIndex.Clear();
+  m_SetStrings.clear();
   m_FileName.Assign(fileName);
   int result = ReadWholeFile();
   if (result != 0) return result;
@@ -46,6 +49,13 @@ int ConfigFileReader::Append(const char* fileName, int reindex) {
 }
 
 int ConfigFileReader::IndexEntries() {
+  int result = IndexEntryTable();
+  if (result != 0 || m_EntryCount == 0) return result;
+  ScanBlocks([this](int, const char* message) { Error("%s", message); });
+  return 0;
+}
+
+int ConfigFileReader::IndexEntryTable() {
   ReleaseEntries();
   int entryCount = 0;
   for (int line = 0; line < m_LineCount; ++line)
@@ -81,11 +91,18 @@ int ConfigFileReader::IndexEntries() {
     }
     m_EntryInfo[entry - 1].lineCount = m_LineCount - m_EntryInfo[entry - 1].firstLine;
   }
-  if (m_EntryCount == 0) return 0;
+  return 0;
+}
 
+void ConfigFileReader::ScanBlocks(const std::function<void(int line, const char* message)>& fault) {
+  char message[1024];
   int depth = 0;
+  // The lines of the blocks still open, innermost last: an unfinished block
+  // is told by the line that opened it.
+  std::vector<int> openedAt;
   for (int entry = 0; entry < m_EntryCount; ++entry) {
     depth = 0;
+    openedAt.clear();
     const EntryInfo& info = m_EntryInfo[entry];
     for (int line = info.firstLine; line < info.firstLine + info.lineCount; ++line) {
       m_BlockDepth[line] = depth;
@@ -94,24 +111,32 @@ int ConfigFileReader::IndexEntries() {
       for (int i = 0; i < m_LineLength[line]; ++i) {
         unsigned char c = static_cast<unsigned char>(bytes[i]);
         if (afterBrace) {
-          if (c >= 33 && c <= 127)
-            Error("Invalid block start/end in file '%s' at line %i", m_FileName.GetText(), line);
+          if (c >= 33 && c <= 127) {
+            snprintf(message, sizeof message, "Invalid block start/end in file '%s' at line %i",
+                     m_FileName.GetText(), line);
+            fault(line, message);
+          }
         } else if (c == '}') {
           if (depth == 0) {
-            Error("Invalid '}' in file '%s' at line %i", m_FileName.GetText(), line);
+            snprintf(message, sizeof message, "Invalid '}' in file '%s' at line %i", m_FileName.GetText(), line);
+            fault(line, message);
           } else {
             --depth;
+            openedAt.pop_back();
             afterBrace = true;
           }
         } else if (c == '{') {
           ++depth;
+          openedAt.push_back(line);
           afterBrace = true;
         }
       }
     }
   }
-  if (depth != 0) Error("Unfinished block in file '%s'", m_FileName.GetText());
-  return 0;
+  if (depth != 0) {
+    snprintf(message, sizeof message, "Unfinished block in file '%s'", m_FileName.GetText());
+    fault(openedAt.back(), message);
+  }
 }
 
 void ConfigFileReader::BuildDescIndex() {

@@ -9,7 +9,10 @@
 // nothing but blanks after a brace on its line. Keys ignore ASCII case.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/SearchTree.h"
 #include "base/String.h"
@@ -63,8 +66,22 @@ public:
   int m_EntryCount;
   int* m_BlockDepth;  // depth at the start of each line indexed by IndexEntries
 
+protected:
+  // The first block rule the text breaks, as Load would report it with
+  // fileName, and the string value set since the load that caused it.
+  std::string FaultOfText(const char* fileName) override;
+
 private:
   void ReleaseEntries();
+  // The entry records and a zeroed depth per line: 0, or 3 when memory runs out.
+  int IndexEntryTable();
+  // Walks the blocks of every entry, filling m_BlockDepth, and calls fault
+  // for every broken block rule with its line and message; an unfinished
+  // block is told by the line that opened it.
+  void ScanBlocks(const std::function<void(int line, const char* message)>& fault);
+  // The string values set since the load, key and value, in order: a save
+  // that a value would make unloadable names it.
+  std::vector<std::pair<std::string, std::string>> m_SetStrings;
   // Puts a missing key's line at the end of the text: 0, 10 when the last line
   // is too long to be followed by a line break (the file would no longer load),
   // or InsertLine's 11.

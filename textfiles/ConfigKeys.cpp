@@ -111,6 +111,7 @@ int ConfigFileReader::AppendKeyLine(const std::string& text) {
 
 int ConfigFileReader::SetString(const char* key, const char* value) {
   if (!FitsBetweenQuotes(value)) return 9;
+  m_SetStrings.emplace_back(key, value);
   int line = FindKeyLine(-1, key);
   if (line < 0) return AppendKeyLine(std::string(key) + "=\"" + value + "\"");
   int keyEnd = KeyEnd(line, key);

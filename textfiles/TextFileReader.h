@@ -7,6 +7,8 @@
 // text is completely written: a failed save leaves the old file as it was.
 #pragma once
 
+#include <string>
+
 #include "base/ErrorClass.h"
 #include "base/SearchTree.h"
 #include "base/String.h"
@@ -55,11 +57,16 @@ public:
   // to the disk and then puts it in fileName's place in one step, waiting
   // about a second for a program that holds the file; over a compressed file
   // the text is compressed again with that file's algorithm, as File does.
+  // A symbolic link is followed and stays; the file keeps its attributes,
+  // owner, permissions and creation time. Where a rename would split the file
+  // from its other names (hard links) or the folder refuses new files, the
+  // text is written into the file itself, which the log notes. Temporary
+  // files of earlier saves cut short, older than ten minutes, are removed.
   // 0 on success; 1 the new contents could not be made or written completely,
-  // or could not be loaded again (a line too long, too many lines); 2 the
-  // file may not or could not be replaced. On failure the old file is
-  // unchanged, the temporary file is gone, m_ErrorText says why and the log
-  // has it as a warning.
+  // or could not be loaded again (a line too long, too many lines, a broken
+  // block); 2 the file may not or could not be replaced or read. On failure
+  // the old file is unchanged, the temporary file is gone, m_ErrorText says
+  // why and the log has it as a warning.
   int Save(const char* fileName);
 
   int NumberLength(int pos) const;  // the run of numeric characters at pos
@@ -74,6 +81,10 @@ public:
 
 protected:
   void SetErrorText(const char* format, ...);
+  // Why the reader's own Load would refuse the text under fileName beyond the
+  // line limits, as Load would say it; empty when it would load. A format
+  // with rules of its own (blocks) checks them here.
+  virtual std::string FaultOfText(const char* fileName);
 
 private:
   int WriteFileInPlaceOf(const char* fileName);  // Save without its log line

@@ -3,107 +3,144 @@
 // full disk, a crash or a power cut, a locked or read-only target or a folder
 // in the way thus leave either the old file or the new one, never a mix. A
 // compressed target stays compressed, as File keeps a modified compressed file
-// when it closes it.
+// when it closes it. The file stays the file it was: a symbolic link is
+// followed, the new file takes the old one's attributes, owner and
+// permissions, and where a rename cannot keep the file (several hard links, a
+// folder that refuses new files) the text is written into the file itself.
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 
+#include "base/Log.h"
 #include "files/Compress.h"
 #include "files/FileHeader.h"
+#include "platform/FileLinks.h"
 #include "platform/FileSystem.h"
+#include "platform/Memory.h"
 #include "platform/System.h"
 #include "textfiles/ByteOrderMarks.h"
 #include "textfiles/LineIndex.h"
 #include "textfiles/OsFileInfo.h"
+#include "textfiles/SaveTemporaries.h"
 #include "textfiles/TextFileReader.h"
 
 namespace {
 // errno of a failed call, never 0.
 int FailureCode() { return errno ? errno : EIO; }
 
-// The algorithm id of the compressed file at path (the header that File
-// decompresses: magic, version 1, a non-zero algorithm byte), else 0.
-int CompressionOfFile(const char* path) {
-  FILE* stream = OpenFile(path, "rb");
-  if (!stream) return 0;
-  unsigned char header[kCompressedFileHeaderSize];
-  bool complete = fread(header, 1, sizeof header, stream) == sizeof header;
-  fclose(stream);
-  if (!complete || memcmp(header, kCompressedFileMagic, sizeof kCompressedFileMagic) != 0 ||
-      header[4] != kCompressedFileVersion)
-    return 0;
-  return static_cast<signed char>(header[5]);
-}
-
-// The compressed-file form of text, as File writes it: the header, then the
-// CCompress buffer of the algorithm over 4-byte records. Null (formSize
-// untouched) when the algorithm is refused or the coder fails. Ids that
-// CCompress reports as errors (the encryption ids) throw ErrorMsg.
-std::unique_ptr<unsigned char[]> CompressedForm(int algorithm, const char* text, int size,
-                                                int& formSize) {
-  CCompress compress;
-  compress.m_Algorithm = algorithm;
-  compress.m_UnitSize = 4;
-  unsigned char* packedRaw = nullptr;
-  int packedSize =
-      compress.Compress(&packedRaw, size, reinterpret_cast<const unsigned char*>(text));
-  std::unique_ptr<unsigned char[]> packed(packedRaw);
-  if (packedSize < 0 || compress.CodecFailed()) return nullptr;
-  formSize = kCompressedFileHeaderSize + packedSize;
-  std::unique_ptr<unsigned char[]> form(new unsigned char[formSize]);
-  memcpy(form.get(), kCompressedFileMagic, sizeof kCompressedFileMagic);
-  form[4] = kCompressedFileVersion;
-  form[5] = static_cast<unsigned char>(algorithm & 0xFF);
-  if (packedSize > 0) memcpy(form.get() + kCompressedFileHeaderSize, packed.get(), packedSize);
-  return form;
-}
+// The reason of a failed replace or read: EBUSY is the file layer's answer
+// while another program holds the file.
+const char* ReasonOf(int error) { return error == EBUSY ? "another program holds it" : ErrorText(error); }
 
 // A program that holds the target for a moment (a virus scanner, an indexer)
 // is waited for: about a second in all.
 const int kReplaceAttempts = 20;
 const int kReplacePauseMilliseconds = 50;
-// Temporary names tried before the save gives up on the folder.
-const int kTemporaryNameAttempts = 100;
 
-// Creates the first free "<target>.<process id>-<n>.tmp" exclusively, so that
-// no existing file is ever overwritten; name holds it. The process id keeps the
-// names of earlier runs (a save cut short by a crash leaves its file) out of
-// the way. Null with errno on failure.
-FILE* CreateTemporaryBeside(const char* target, std::string& name) {
-  const std::string stem = std::string(target) + "." + std::to_string(SystemProcessId()) + "-";
-  for (int n = 1; n <= kTemporaryNameAttempts; ++n) {
-    name = stem + std::to_string(n) + ".tmp";
-    errno = 0;
-    if (FILE* stream = CreateNewFile(name.c_str(), target)) return stream;
+// The algorithm id of the compressed file at path (the header that File
+// decompresses: magic, version 1, a non-zero algorithm byte), else 0; 0 too
+// when there is no file. False with errno for a file that is there but cannot
+// be opened (another program holds it without sharing): plain text must not
+// be guessed for it.
+bool CompressionOfFile(const char* path, int& algorithm) {
+  algorithm = 0;
+  FILE* stream = OpenFile(path, "rb");
+  if (!stream) {
     int error = errno;
-    // Windows may refuse a name taken by a folder as access denied.
-    if (error != EEXIST && !FileExists(name.c_str())) {
-      errno = error;
-      return nullptr;
-    }
+    if (!FileExists(path)) return true;
+    errno = error ? error : EACCES;
+    return false;
   }
-  errno = EEXIST;
-  return nullptr;
+  unsigned char header[kCompressedFileHeaderSize];
+  bool complete = fread(header, 1, sizeof header, stream) == sizeof header;
+  fclose(stream);
+  if (complete && memcmp(header, kCompressedFileMagic, sizeof kCompressedFileMagic) == 0 &&
+      header[4] == kCompressedFileVersion)
+    algorithm = static_cast<signed char>(header[5]);
+  return true;
 }
 
-// Writes all of text to a new temporary file beside target and flushes it to
-// the disk; 0 or the error number of the first failure, with the file then
-// removed. Its name comes back in temporary, the stream's file time in fileTime.
-int WriteTemporaryFile(const char* target, const char* text, int size, std::string& temporary,
-                       int& fileTime) {
-  FILE* stream = CreateTemporaryBeside(target, temporary);
-  if (!stream) return FailureCode();
+// CompressionOfFile, tried again while the file cannot be read; 0 or the
+// error number of the last try (EBUSY when it stayed held).
+int ReadCompressionWithRetries(const char* path, int& algorithm) {
+  for (int attempt = 1;; ++attempt) {
+    if (CompressionOfFile(path, algorithm)) return 0;
+    if (attempt == kReplaceAttempts) return errno == EACCES ? EBUSY : FailureCode();
+    SystemSleepMilliseconds(kReplacePauseMilliseconds);
+  }
+}
+
+struct FreeBytes {
+  void operator()(unsigned char* bytes) const { free(bytes); }
+};
+using Bytes = std::unique_ptr<unsigned char[], FreeBytes>;
+
+// The compressed-file form of text, as File writes it: the header, then the
+// CCompress buffer of the algorithm over 4-byte records. 0 and the form;
+// EINVAL (formSize untouched) when the algorithm is refused or the coder
+// fails; ENOMEM when memory runs out. Ids that CCompress reports as errors
+// (the encryption ids) throw ErrorMsg.
+int CompressedForm(int algorithm, const char* text, int size, Bytes& form, int& formSize) {
+  CCompress compress;
+  compress.m_Algorithm = algorithm;
+  compress.m_UnitSize = 4;
+  unsigned char* packedRaw = nullptr;
+  int packedSize;
+  try {
+    packedSize = compress.Compress(&packedRaw, size, reinterpret_cast<const unsigned char*>(text));
+  } catch (const std::bad_alloc&) {
+    return ENOMEM;
+  }
+  std::unique_ptr<unsigned char[]> packed(packedRaw);
+  if (packedSize < 0 || compress.CodecFailed()) return EINVAL;
+  form.reset(static_cast<unsigned char*>(AllocateBytes(kCompressedFileHeaderSize + packedSize)));
+  if (!form) return ENOMEM;
+  formSize = kCompressedFileHeaderSize + packedSize;
+  memcpy(form.get(), kCompressedFileMagic, sizeof kCompressedFileMagic);
+  form[4] = kCompressedFileVersion;
+  form[5] = static_cast<unsigned char>(algorithm & 0xFF);
+  if (packedSize > 0) memcpy(form.get() + kCompressedFileHeaderSize, packed.get(), packedSize);
+  return 0;
+}
+
+// Writes all of contents to the open stream, cuts the file there when asked,
+// flushes it to the disk and closes it: 0 or the error number of the first
+// failure. The stream's file time comes back in fileTime.
+int WriteFlushAndClose(FILE* stream, const char* contents, int size, bool cutAfter, int& fileTime) {
   errno = 0;
   int error = 0;
-  if (size > 0 && WriteToFile(text, size, stream) != static_cast<size_t>(size))
+  if (size > 0 && WriteToFile(contents, size, stream) != static_cast<size_t>(size))
     error = FailureCode();
+  if (!error && cutAfter) error = SetFileLength(stream, size);
   if (!error) error = FlushFileToDisk(stream);
   if (!error) fileTime = StreamModificationTime(stream);
   if (CloseFile(stream) != 0 && !error) error = FailureCode();
+  return error;
+}
+
+// Writes contents to a new temporary file beside target and flushes it to the
+// disk; 0 or the error number of the first failure, with the file then
+// removed. Its name comes back in temporary.
+int WriteTemporaryFile(const char* target, const char* contents, int size, std::string& temporary,
+                       int& fileTime) {
+  FILE* stream = CreateTemporaryBeside(target, temporary);
+  if (!stream) return FailureCode();
+  int error = WriteFlushAndClose(stream, contents, size, false, fileTime);
   if (error) DeleteFilePath(temporary.c_str());
   return error;
+}
+
+// Writes contents over the file itself: write, cut, flush. A crash in the
+// middle leaves a mix of old and new; this is only for files a rename could
+// not keep as they are.
+int WriteIntoFile(const char* target, const char* contents, int size, int& fileTime) {
+  FILE* stream = OpenFile(target, "r+b");
+  if (!stream) return FailureCode();
+  return WriteFlushAndClose(stream, contents, size, true, fileTime);
 }
 
 // MoveFileOver, tried again while another program holds the target.
@@ -115,7 +152,50 @@ int MoveWithRetries(const char* from, const char* to) {
   }
   return error;
 }
+
+// What a save writes: the text, or its compressed form over a compressed file.
+struct Contents {
+  const char* bytes;
+  int size;
+  Bytes compressed;  // owns bytes when set
+};
+
+// Makes contents (holding the reader's text) what the save of target writes:
+// 0, else the save's result with the reason. A target that cannot be read is
+// waited for and then refused, so plain text never replaces a compressed file
+// unnoticed; a coder that refuses the algorithm leaves the text plain, with a
+// warning.
+int ContentsFor(const char* fileName, const char* target, TextFileReader& reader, Contents& contents,
+                std::string& reason) {
+  int algorithm = 0;
+  int error = ReadCompressionWithRetries(target, algorithm);
+  if (error) {
+    reason = std::string("could not read it (") + ReasonOf(error) + ")";
+    return 2;
+  }
+  if (algorithm == 0) return 0;
+  try {
+    error = CompressedForm(algorithm, reader.m_Text, reader.m_TextSize, contents.compressed, contents.size);
+  } catch (const ErrorMsg& refused) {
+    reason = refused.message;
+    return 1;
+  }
+  if (error == ENOMEM) {
+    reason = ErrorText(ENOMEM);
+    return 1;
+  }
+  if (contents.compressed)
+    contents.bytes = reinterpret_cast<const char*>(contents.compressed.get());
+  else
+    reader.Warning("Compression failed, written uncompressed: file:'%s'", fileName);
+  return 0;
+}
+
+// A folder that refuses new files while the file itself may be written.
+bool RefusesNewFiles(int error) { return error == EACCES || error == EPERM; }
 }  // namespace
+
+std::string TextFileReader::FaultOfText(const char*) { return std::string(); }
 
 int TextFileReader::Save(const char* fileName) {
   int result = WriteFileInPlaceOf(fileName);
@@ -135,38 +215,50 @@ int TextFileReader::WriteFileInPlaceOf(const char* fileName) {
                    fileName, kMaxLineLength);
     return 1;
   }
-  int error = CheckReplaceable(fileName);
+  std::string fault = FaultOfText(fileName);
+  if (!fault.empty()) {
+    SetErrorText("Can not save file %s: %s", fileName, fault.c_str());
+    return 1;
+  }
+  // The file a link leads to is the one saved; the link stays as it is.
+  const std::string targetPath = LinkedFilePath(fileName);
+  const char* target = targetPath.c_str();
+  int error = CheckReplaceable(target);
   if (error) {
     SetErrorText("Can not save file %s: %s", fileName, ErrorText(error));
     return 2;
   }
-  const char* contents = m_Text;
-  int contentsSize = m_TextSize;
-  std::unique_ptr<unsigned char[]> compressed;
-  int algorithm = CompressionOfFile(fileName);
-  if (algorithm != 0) {
-    try {
-      compressed = CompressedForm(algorithm, m_Text, m_TextSize, contentsSize);
-    } catch (const ErrorMsg& refused) {
-      SetErrorText("Can not save file %s: %s", fileName, refused.message);
+  Contents contents = {m_Text, m_TextSize, nullptr};
+  std::string reason;
+  if (int result = ContentsFor(fileName, target, *this, contents, reason)) {
+    SetErrorText("Can not save file %s: %s", fileName, reason.c_str());
+    return result;
+  }
+  RemoveStaleTemporaries(target);
+  int fileTime = -1;
+  int links = HardLinkCount(target);
+  std::string temporary;
+  error = links > 1 ? EMLINK : WriteTemporaryFile(target, contents.bytes, contents.size, temporary, fileTime);
+  if (error == EMLINK || (RefusesNewFiles(error) && FileExists(target))) {
+    // A rename would split the file from its other names, or cannot happen
+    // at all: the text goes into the file itself, as editors then do.
+    error = WriteIntoFile(target, contents.bytes, contents.size, fileTime);
+    if (error) {
+      SetErrorText("Can not save file %s: %s", fileName, ErrorText(error));
       return 1;
     }
-    if (compressed)
-      contents = reinterpret_cast<const char*>(compressed.get());
-    else
-      Warning("Compression failed, written uncompressed: file:'%s'", fileName);
+    LogMessage("%s: Saved file %s in place (%s)", m_Name, fileName,
+               links > 1 ? "it has more than one hard link" : "its folder refuses new files");
+    m_FileTime = fileTime;
+    return 0;
   }
-  std::string temporary;
-  int fileTime = -1;
-  error = WriteTemporaryFile(fileName, contents, contentsSize, temporary, fileTime);
   if (error) {
     SetErrorText("Can not save file %s: %s", fileName, ErrorText(error));
     return 1;
   }
-  error = MoveWithRetries(temporary.c_str(), fileName);
+  error = MoveWithRetries(temporary.c_str(), target);
   if (error) {
-    SetErrorText("Can not save file %s: could not replace it (%s)", fileName,
-                 error == EBUSY ? "another program holds it" : ErrorText(error));
+    SetErrorText("Can not save file %s: could not replace it (%s)", fileName, ReasonOf(error));
     DeleteFilePath(temporary.c_str());
     return 2;
   }

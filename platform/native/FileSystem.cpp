@@ -9,15 +9,9 @@
 #include <string>
 
 #include "platform/FaultInjection.h"
+#include "platform/native/NativePath.h"
 
 namespace {
-std::string NativePath(const char* path) {
-  std::string result(path ? path : "");
-  for (char& c : result)
-    if (c == '\\') c = '/';
-  return result;
-}
-
 // The folder that holds path, for flushing a rename in it.
 std::string FolderOf(const std::string& path) {
   size_t slash = path.find_last_of('/');
@@ -56,8 +50,11 @@ FILE* CreateNewFile(const char* path, const char* modelPath) {
   if (hasModel) {
     // The owner first: changing it clears the set-id bits that fchmod sets.
     // Only root may give a file away; anyone else's new file stays theirs.
-    int ownerChanged = fchown(fd, model.st_uid, model.st_gid);
-    (void)ownerChanged;
+    // The group alone is allowed for a group the caller belongs to.
+    if (fchown(fd, model.st_uid, model.st_gid) != 0) {
+      int groupChanged = fchown(fd, static_cast<uid_t>(-1), model.st_gid);
+      (void)groupChanged;
+    }
     fchmod(fd, model.st_mode & 07777);
   }
   FILE* stream = fdopen(fd, "wb");

@@ -4,28 +4,35 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <aclapi.h>
 
 #include <cerrno>
 #include <vector>
 
 #include "platform/FaultInjection.h"
+#include "platform/win32/WidePath.h"
 
 namespace {
-// Paths are in the ANSI code page, as the C runtime's 8-bit calls read them.
-std::vector<wchar_t> Widen(const char* path) {
-  int units = MultiByteToWideChar(CP_ACP, 0, path, -1, nullptr, 0);
-  std::vector<wchar_t> wide(units > 0 ? units : 1, L'\0');
-  if (units > 0) MultiByteToWideChar(CP_ACP, 0, path, -1, wide.data(), units);
-  return wide;
+// Another program has the file open without sharing it, or has locked a
+// range: both pass once it lets go.
+bool IsSharingRefusal(DWORD error) {
+  return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
 }
 
-// Another program has the file open without sharing it, or has locked a
-// range: both pass once it lets go. A replace over a file that is open
-// without delete sharing, or whose deletion is still pending, is refused as
-// access denied; CheckReplaceable has ruled out the lasting causes of that.
-bool IsPassingRefusal(DWORD error) {
-  return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
-         error == ERROR_ACCESS_DENIED;
+// A replace over a file that is open without delete sharing is refused as
+// access denied (Wine reports every held target so), and so is one the
+// caller may write but not delete. Opening the target for deletion tells
+// them apart: a holder makes that a sharing violation, a lasting refusal
+// stays access denied (or the open works and the refusal lies elsewhere).
+bool IsHeldTarget(const wchar_t* target) {
+  HANDLE probe = CreateFileW(target, DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (probe != INVALID_HANDLE_VALUE) {
+    CloseHandle(probe);
+    return false;
+  }
+  return IsSharingRefusal(GetLastError());
 }
 
 // The C runtime's error number for a Win32 error of the file calls.
@@ -54,6 +61,88 @@ int ErrorNumberOf(DWORD error) {
       return EIO;
   }
 }
+
+// What a saved file keeps of the file it replaces: the attributes a player or
+// Windows sets (hidden, system, archive, not content indexed), the creation
+// time and the security descriptor (owner, group and DACL).
+struct FileIdentity {
+  DWORD attributes = FILE_ATTRIBUTE_NORMAL;
+  bool hasCreationTime = false;
+  FILETIME creationTime = {};
+  PSECURITY_DESCRIPTOR security = nullptr;  // LocalFree'd by the owner
+  ~FileIdentity() { LocalFree(security); }
+};
+
+const DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                              FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+// Under Wine the Unix mode is what guards a file, and a security descriptor
+// read from one file and given to another does not carry it: Wine derives the
+// descriptor from the mode and the mode back from the descriptor, which turns
+// 644 into 755 and 600 into 750. There the new file is left Wine's own mode.
+bool RunningUnderWine() {
+  HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+void ReadIdentity(const wchar_t* path, FileIdentity& identity) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExW(path, GetFileExInfoStandard, &data)) return;
+  identity.attributes = data.dwFileAttributes & kKeptAttributes;
+  if (identity.attributes == 0) identity.attributes = FILE_ATTRIBUTE_NORMAL;
+  identity.creationTime = data.ftCreationTime;
+  identity.hasCreationTime = true;
+  if (RunningUnderWine()) return;
+  // Without the right to read the descriptor the new file gets the folder's.
+  GetNamedSecurityInfoW(path, SE_FILE_OBJECT,
+                        OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION,
+                        nullptr, nullptr, nullptr, nullptr, &identity.security);
+}
+
+// The descriptor without its owner: the group and the DACL; empty when it
+// cannot be made.
+std::vector<unsigned char> WithoutOwner(PSECURITY_DESCRIPTOR security) {
+  SECURITY_DESCRIPTOR absolute;
+  PACL dacl = nullptr;
+  BOOL present = FALSE, defaulted = FALSE;
+  PSID group = nullptr;
+  InitializeSecurityDescriptor(&absolute, SECURITY_DESCRIPTOR_REVISION);
+  if (GetSecurityDescriptorDacl(security, &present, &dacl, &defaulted) && present)
+    SetSecurityDescriptorDacl(&absolute, TRUE, dacl, FALSE);
+  if (GetSecurityDescriptorGroup(security, &group, &defaulted) && group)
+    SetSecurityDescriptorGroup(&absolute, group, FALSE);
+  DWORD length = 0;
+  MakeSelfRelativeSD(&absolute, nullptr, &length);
+  std::vector<unsigned char> copy(length, 0);
+  if (length == 0 || !MakeSelfRelativeSD(&absolute, copy.data(), &length)) copy.clear();
+  return copy;
+}
+
+HANDLE CreateWith(const wchar_t* path, DWORD attributes, void* security) {
+  SECURITY_ATTRIBUTES attributesOfSecurity = {sizeof attributesOfSecurity, security, FALSE};
+  return CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, &attributesOfSecurity,
+                     CREATE_NEW, attributes, nullptr);
+}
+
+bool NameTaken(DWORD error) { return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS; }
+
+// The new file with the old one's attributes and descriptor. A caller without
+// the privilege may not give a new file another owner: it then keeps the
+// group and the DACL. A descriptor refused for any other reason is dropped,
+// so that keeping it never costs a save that worked without it.
+HANDLE CreateWithIdentity(const wchar_t* path, const FileIdentity& identity) {
+  HANDLE handle = CreateWith(path, identity.attributes, identity.security);
+  if (handle != INVALID_HANDLE_VALUE || !identity.security || NameTaken(GetLastError())) return handle;
+  DWORD error = GetLastError();
+  if (error == ERROR_INVALID_OWNER || error == ERROR_PRIVILEGE_NOT_HELD) {
+    std::vector<unsigned char> groupAndDacl = WithoutOwner(identity.security);
+    if (!groupAndDacl.empty()) {
+      handle = CreateWith(path, identity.attributes, groupAndDacl.data());
+      if (handle != INVALID_HANDLE_VALUE || NameTaken(GetLastError())) return handle;
+    }
+  }
+  return CreateWith(path, identity.attributes, nullptr);
+}
 }  // namespace
 
 FILE* OpenFile(const char* path, const char* mode) {
@@ -66,14 +155,16 @@ FILE* OpenFile(const char* path, const char* mode) {
   return stream;
 }
 
-FILE* CreateNewFile(const char* path, const char* /*modelPath: attributes are not copied*/) {
+FILE* CreateNewFile(const char* path, const char* modelPath) {
   std::vector<wchar_t> widePath = Widen(path);
-  HANDLE handle = CreateFileW(widePath.data(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
-                              nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  FileIdentity identity;
+  if (modelPath) ReadIdentity(Widen(modelPath).data(), identity);
+  HANDLE handle = CreateWithIdentity(widePath.data(), identity);
   if (handle == INVALID_HANDLE_VALUE) {
     errno = ErrorNumberOf(GetLastError());
     return nullptr;
   }
+  if (identity.hasCreationTime) SetFileTime(handle, &identity.creationTime, nullptr, nullptr);
   int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
   if (fd < 0) {
     CloseHandle(handle);
@@ -104,7 +195,9 @@ int MoveFileOver(const char* from, const char* to) {
                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     return 0;
   DWORD error = GetLastError();
-  return IsPassingRefusal(error) ? EBUSY : ErrorNumberOf(error);
+  if (IsSharingRefusal(error)) return EBUSY;
+  if (error == ERROR_ACCESS_DENIED && IsHeldTarget(Widen(to).data())) return EBUSY;
+  return ErrorNumberOf(error);
 }
 
 int CheckReplaceable(const char* path) {
@@ -121,7 +214,7 @@ int CheckReplaceable(const char* path) {
     return 0;
   }
   DWORD error = GetLastError();
-  if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) return 0;
+  if (IsSharingRefusal(error)) return 0;
   return ErrorNumberOf(error);
 }
 

@@ -1,10 +1,14 @@
 // How a save reaches the disk: a temporary file of its own, flushed before it
-// replaces the target, a wait for a program that holds the target, a text the
-// reader could not load again refused, and one log line for every failure.
+// replaces the target, stale ones of earlier saves cleared away, a wait for a
+// program that holds the target, a text the reader could not load again
+// refused, and one log line for every failure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,19 +45,26 @@ protected:
   ConfigFileReader reader;
 };
 
-// The names this process would try first, and a plain one.
+// Names a save might take, and a plain one: none is touched, and a save whose
+// process id comes back run after run still finds a name of its own.
 TEST_F(DurableSave, FilesOfTemporaryNamesAreLeftAlone) {
   Prepare("durable_names");
   const std::string stem = "old.cfg." + std::to_string(SystemProcessId()) + "-";
   WriteBytes(folder / "old.cfg.tmp", "mine");
-  WriteBytes(folder / (stem + "1.tmp"), "also mine");
-  fs::create_directory(folder / (stem + "2.tmp"));
+  NoFiles left = {"old.cfg.tmp"};
+  for (int n = 1; n <= 100; ++n) {
+    WriteBytes(folder / (stem + std::to_string(n) + ".tmp"), "also mine");
+    left.push_back(stem + std::to_string(n) + ".tmp");
+  }
+  fs::create_directory(folder / (stem + "101.tmp"));
+  left.push_back(stem + "101.tmp");
+  std::sort(left.begin(), left.end());
   EXPECT_EQ(reader.Save(Path().c_str()), 0) << reader.m_ErrorText;
   EXPECT_EQ(Saved(), kNew);
   EXPECT_EQ(ReadBytes(folder / "old.cfg.tmp"), "mine");
   EXPECT_EQ(ReadBytes(folder / (stem + "1.tmp")), "also mine");
-  EXPECT_TRUE(fs::is_directory(folder / (stem + "2.tmp")));
-  EXPECT_EQ(TemporaryFilesIn(folder), (NoFiles{stem + "1.tmp", stem + "2.tmp", "old.cfg.tmp"}));
+  EXPECT_TRUE(fs::is_directory(folder / (stem + "101.tmp")));
+  EXPECT_EQ(TemporaryFilesIn(folder), left);
 }
 
 TEST_F(DurableSave, ATemporaryFileThatCannotBeMadeFailsTheSave) {
@@ -61,13 +72,36 @@ TEST_F(DurableSave, ATemporaryFileThatCannotBeMadeFailsTheSave) {
   Prepare("durable_no_room");
   EXPECT_EQ(reader.Save("durable_no_room\\missing\\old.cfg"), 1);
   EXPECT_NE(std::string(reader.m_ErrorText).find(ErrorText(ENOENT)), std::string::npos) << reader.m_ErrorText;
-  // Every name the save tries is taken.
-  const std::string stem = "old.cfg." + std::to_string(SystemProcessId()) + "-";
-  for (int n = 1; n <= 100; ++n) WriteBytes(folder / (stem + std::to_string(n) + ".tmp"), "");
-  EXPECT_EQ(reader.Save(Path().c_str()), 1);
   EXPECT_EQ(Saved(), kOld);
-  EXPECT_NE(std::string(reader.m_ErrorText).find(ErrorText(EEXIST)), std::string::npos) << reader.m_ErrorText;
-  EXPECT_EQ(TemporaryFilesIn(folder).size(), 100u);
+}
+
+// Saves cut short leave their temporary files; those older than ten minutes
+// go before the next save, fresh ones (a save of another program now) and
+// files of other names stay.
+TEST_F(DurableSave, StaleTemporaryFilesOfTheSavesOwnPatternAreRemoved) {
+  Prepare("durable_stale");
+  const auto twoHoursAgo = fs::file_time_type::clock::now() - std::chrono::hours(2);
+  const struct {
+    const char* name;
+    bool old;
+    bool removed;
+  } files[] = {
+      {"old.cfg.32-1.tmp", true, true},
+      {"old.cfg.4711-123456789.tmp", true, true},
+      {"old.cfg.32-2.tmp", false, false},
+      {"old.cfg.tmp", true, false},
+      {"old.cfg.x-1.tmp", true, false},
+      {"old.cfg.32-1.tmp.bak", true, false},
+      {"other.cfg.32-1.tmp", true, false},
+      {"old.cfg.32-.tmp", true, false},
+  };
+  for (const auto& f : files) {
+    WriteBytes(folder / f.name, "left");
+    if (f.old) fs::last_write_time(folder / f.name, twoHoursAgo);
+  }
+  EXPECT_EQ(reader.Save(Path().c_str()), 0) << reader.m_ErrorText;
+  EXPECT_EQ(Saved(), kNew);
+  for (const auto& f : files) EXPECT_EQ(fs::exists(folder / f.name), !f.removed) << f.name;
 }
 
 // EBUSY is what the file layer answers while another program holds the target.
@@ -166,5 +200,56 @@ TEST_F(DurableSave, AppendedKeysPastTheLineLimitAreNotSaved) {
   EXPECT_EQ(reader.Save("durable_lines\\game.cfg"), 1);
   EXPECT_TRUE(ReadBytes(folder / "game.cfg") == atLimit);  // no 8 MiB diff on failure
   EXPECT_NE(std::string(reader.m_ErrorText).find("more than 8388480 lines"), std::string::npos);
+}
+}  // namespace
+
+namespace {
+// A value that breaks a block rule where it lands: appended after an entry it
+// is inside that entry; set before the first entry it is outside every block.
+TEST(BlockRulesOnSave, ATextItsOwnLoadWouldRefuseIsNotSavedAndTheValueIsNamed) {
+  const std::string withLangdir = "langdir=\"english\"\r\n#entry\r\nitems {\r\n}\r\n";
+  const std::string withoutLangdir = "a=1\r\n#entry\r\nitems {\r\n}\r\n";
+  const struct {
+    const char* name;
+    std::string file;
+    std::function<int(ConfigFileReader&)> edit;
+    std::string refusal;  // empty: saved, and it loads again
+  } cases[] = {
+      {"a brace in a value appended inside an entry", withoutLangdir,
+       [](ConfigFileReader& r) { return r.SetString("langdir", "mods{1}"); },
+       "Invalid block start/end in file 'blocks\\game.cfg' at line 5 (the value \"mods{1}\" of langdir)"},
+      {"a closing brace appended inside an entry", withoutLangdir,
+       [](ConfigFileReader& r) { return r.SetString("langdir", "}"); },
+       "Invalid '}' in file 'blocks\\game.cfg' at line 5 (the value \"}\" of langdir)"},
+      {"the same value before the first entry", withLangdir,
+       [](ConfigFileReader& r) { return r.SetString("langdir", "mods{1}"); }, ""},
+      {"a block left open at the end", withoutLangdir,
+       [](ConfigFileReader& r) { return r.InsertLine(-1, "more {"); },
+       "Unfinished block in file 'blocks\\game.cfg'"},
+      {"a closed block appended", withoutLangdir,
+       [](ConfigFileReader& r) { return r.InsertLine(-1, "more {") + r.InsertLine(-1, "}"); }, ""},
+  };
+  std::filesystem::path folder = FreshFolder("blocks");
+  for (const auto& c : cases) {
+    WriteBytes(folder / "game.cfg", c.file);
+    ConfigFileReader reader;
+    ASSERT_EQ(reader.Load("blocks\\game.cfg"), 0) << c.name;
+    ASSERT_EQ(c.edit(reader), 0) << c.name;
+    LogWatch log;
+    int result = reader.Save("blocks\\game.cfg");
+    if (c.refusal.empty()) {
+      EXPECT_EQ(result, 0) << c.name << ": " << reader.m_ErrorText;
+      ConfigFileReader again;
+      EXPECT_EQ(again.Load("blocks\\game.cfg"), 0) << c.name;
+      EXPECT_EQ(ReadBytes(folder / "game.cfg"), TextOf(reader)) << c.name;
+    } else {
+      const std::string reason = "Can not save file blocks\\game.cfg: " + c.refusal;
+      EXPECT_EQ(result, 1) << c.name;
+      EXPECT_EQ(ReadBytes(folder / "game.cfg"), c.file) << c.name;
+      EXPECT_EQ(std::string(reader.m_ErrorText), reason) << c.name;
+      EXPECT_EQ(log.NewEntries(), std::vector<std::string>{"Warning:ConfigFileReader: " + reason}) << c.name;
+    }
+    EXPECT_EQ(TemporaryFilesIn(folder), NoFiles()) << c.name;
+  }
 }
 }  // namespace

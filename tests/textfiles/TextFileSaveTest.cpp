@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
 #include "TestFiles.h"
 #include "files/Compress.h"
 #include "platform/FaultInjection.h"
+#include "platform/FileSystem.h"
 #include "tests/support/TemporaryFiles.h"
 #include "textfiles/ConfigFileReader.h"
 
@@ -88,6 +90,8 @@ TEST(TextFileSave, ACompressedFileIsSavedCompressedWithItsAlgorithm) {
       {4, 4, 0, CompressedFile(4, 4, after)},
       // An id that Compress refuses: written as plain text, as File does.
       {9, 0, 0, after},
+      // A negative id (the header byte read as signed) is an id like any other.
+      {-114, 0, 0, after},
       // An encryption id is refused with an error: the old file stays.
       {5, 2, 1, CompressedFile(5, 2, before)},
   };
@@ -163,5 +167,35 @@ TEST_F(FailedSave, TheNextSaveSucceeds) {
   ClearFileFaults();
   EXPECT_EQ(reader.Save("failed_save\\old.cfg"), 0);
   EXPECT_EQ(ReadBytes(folder / "old.cfg"), "a=2\r\nb=\"text\"\r\n");
+}
+}  // namespace
+
+namespace {
+// Memory running out at any allocation of a save of a compressed file fails
+// the save and keeps the old file; no save writes the text uncompressed.
+TEST(TextFileSave, MemoryRunningOutForTheCompressedFormFailsTheSave) {
+  const std::string before = "a=1\r\nname=\"x\"\r\n", after = "a=2\r\nname=\"x\"\r\n";
+  fs::path folder = FreshFolder("save_no_memory");
+  bool formRefused = false;
+  for (int after_allocations = 0; after_allocations < 12; ++after_allocations) {
+    WriteBytes(folder / "game.cfg", CompressedFile(2, 2, before));
+    ConfigFileReader reader;
+    ASSERT_EQ(reader.Load("save_no_memory\\game.cfg"), 0);
+    ASSERT_EQ(reader.SetInt("a", 2), 0);
+    FailNextAllocations(1, after_allocations);
+    int result = reader.Save("save_no_memory\\game.cfg");
+    ClearFileFaults();
+    if (result == 0) {
+      EXPECT_EQ(ReadBytes(folder / "game.cfg"), CompressedFile(2, 2, after)) << after_allocations;
+    } else {
+      EXPECT_EQ(result, 1) << after_allocations;
+      EXPECT_EQ(ReadBytes(folder / "game.cfg"), CompressedFile(2, 2, before)) << after_allocations;
+      if (std::string(reader.m_ErrorText) ==
+          "Can not save file save_no_memory\\game.cfg: " + std::string(ErrorText(ENOMEM)))
+        formRefused = true;
+    }
+    EXPECT_EQ(TemporaryFilesIn(folder), NoFiles()) << after_allocations;
+  }
+  EXPECT_TRUE(formRefused) << "no allocation of the compressed form was made to fail";
 }
 }  // namespace

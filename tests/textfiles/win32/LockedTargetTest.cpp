@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <thread>
 
 #include "../TestFiles.h"
+#include "files/Compress.h"
 #include "tests/support/TemporaryFiles.h"
 #include "textfiles/ConfigFileReader.h"
 
@@ -19,10 +21,12 @@ TEST(TextFileSave, AHeldTargetIsWaitedForAndLeftAsItWasWhenItIsNotLetGo) {
     DWORD share;
     int holdMilliseconds;  // -1: held until the save has given up
     int result;
+    const char* refusal;  // without sharing the file cannot even be read for its header
   } cases[] = {
-      {"the holder lets go within the wait", 0, 300, 0},
-      {"the holder keeps the file", 0, -1, 2},
-      {"the holder shares all but deletion", FILE_SHARE_READ | FILE_SHARE_WRITE, -1, 2},
+      {"the holder lets go within the wait", 0, 300, 0, ""},
+      {"the holder keeps the file", 0, -1, 2, "could not read it (another program holds it)"},
+      {"the holder shares all but deletion", FILE_SHARE_READ | FILE_SHARE_WRITE, -1, 2,
+       "could not replace it (another program holds it)"},
   };
   for (const auto& c : cases) {
     std::filesystem::path folder = FreshFolder("locked");
@@ -49,12 +53,113 @@ TEST(TextFileSave, AHeldTargetIsWaitedForAndLeftAsItWasWhenItIsNotLetGo) {
 
     EXPECT_EQ(result, c.result) << c.name << ": " << reader.m_ErrorText;
     if (c.result != 0) {
-      EXPECT_STREQ(reader.m_ErrorText,
-                   "Can not save file locked\\game.cfg: could not replace it (another program holds it)")
+      EXPECT_EQ(std::string(reader.m_ErrorText), std::string("Can not save file locked\\game.cfg: ") + c.refusal)
           << c.name;
     }
     EXPECT_EQ(ReadBytes(folder / "game.cfg"), c.result == 0 ? "a=2\r\n" : old) << c.name;
     EXPECT_EQ(TemporaryFilesIn(folder), NoFiles()) << c.name;
   }
+}
+}  // namespace
+
+namespace {
+// Held without sharing, a compressed file cannot be read for its header; the
+// save waits for it like for a held target, and never writes plain text.
+TEST(TextFileSave, AHeldCompressedFileIsWaitedForAndNeverSavedAsPlainText) {
+  // "a=1\r\n" compressed with the run-length id 1 over 4-byte records.
+  CCompress compress;
+  compress.m_Algorithm = 1;
+  const struct {
+    const char* name;
+    int holdMilliseconds;  // -1: held until the save has given up
+    int result;
+  } cases[] = {
+      {"the holder lets go within the wait", 300, 0},
+      {"the holder keeps the file", -1, 2},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::path folder = FreshFolder("held_compressed");
+    unsigned char* packed = nullptr;
+    const std::string text = "a=1\r\n";
+    int size = compress.Compress(&packed, static_cast<int>(text.size()),
+                                 reinterpret_cast<const unsigned char*>(text.data()));
+    const std::string old = std::string("\xA7\x51\x5A\xA7\x01\x01", 6) + std::string(reinterpret_cast<char*>(packed), size);
+    delete[] packed;
+    WriteBytes(folder / "game.cfg", old);
+    ConfigFileReader reader;
+    ASSERT_EQ(reader.Load("held_compressed\\game.cfg"), 0);
+    ASSERT_EQ(TextOf(reader), text);
+    ASSERT_EQ(reader.SetInt("a", 2), 0);
+    HANDLE lock = CreateFileW(L"held_compressed\\game.cfg", GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+    std::thread holder;
+    if (c.holdMilliseconds >= 0)
+      holder = std::thread([&] {
+        Sleep(c.holdMilliseconds);
+        CloseHandle(lock);
+      });
+    int result = reader.Save("held_compressed\\game.cfg");
+    if (holder.joinable())
+      holder.join();
+    else
+      CloseHandle(lock);
+    EXPECT_EQ(result, c.result) << c.name << ": " << reader.m_ErrorText;
+    const std::string saved = ReadBytes(folder / "game.cfg");
+    ASSERT_GE(saved.size(), 6u) << c.name;
+    EXPECT_EQ(saved.substr(0, 6), old.substr(0, 6)) << c.name << ": still compressed with id 1";
+    ConfigFileReader again;
+    ASSERT_EQ(again.Load("held_compressed\\game.cfg"), 0) << c.name;
+    EXPECT_EQ(TextOf(again), c.result == 0 ? "a=2\r\n" : text) << c.name;
+    if (c.result != 0)
+      EXPECT_STREQ(reader.m_ErrorText,
+                   "Can not save file held_compressed\\game.cfg: could not read it (another program holds it)");
+    EXPECT_EQ(TemporaryFilesIn(folder), NoFiles()) << c.name;
+  }
+}
+
+// What Windows and the player mark on the file stays on it after a save.
+TEST(TextFileSave, TheSavedFileKeepsItsAttributes) {
+  const DWORD marks[] = {FILE_ATTRIBUTE_HIDDEN, FILE_ATTRIBUTE_SYSTEM,
+                         FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED,
+                         FILE_ATTRIBUTE_ARCHIVE};
+  for (DWORD mark : marks) {
+    std::filesystem::path folder = FreshFolder("marked");
+    WriteBytes(folder / "game.cfg", "a=1\r\n");
+    ASSERT_TRUE(SetFileAttributesW(L"marked\\game.cfg", mark));
+    // Wine keeps only some marks (not "not content indexed"): the save must keep what is there.
+    const DWORD marked = GetFileAttributesW(L"marked\\game.cfg") & ~FILE_ATTRIBUTE_NORMAL;
+    ASSERT_NE(marked & mark & ~FILE_ATTRIBUTE_NOT_CONTENT_INDEXED, 0u) << std::hex << mark;
+    ConfigFileReader reader;
+    ASSERT_EQ(reader.Load("marked\\game.cfg"), 0);
+    ASSERT_EQ(reader.SetInt("a", 2), 0);
+    ASSERT_EQ(reader.Save("marked\\game.cfg"), 0) << reader.m_ErrorText;
+    EXPECT_EQ(ReadBytes(folder / "game.cfg"), "a=2\r\n");
+    // Written, the file is marked for the next backup, as Windows marks every changed file.
+    EXPECT_EQ(GetFileAttributesW(L"marked\\game.cfg") & ~FILE_ATTRIBUTE_NORMAL, marked | FILE_ATTRIBUTE_ARCHIVE)
+        << std::hex << mark;
+    SetFileAttributesW(L"marked\\game.cfg", FILE_ATTRIBUTE_NORMAL);
+  }
+}
+
+// A stale temporary file that another program still has open is left to it.
+TEST(TextFileSave, AStaleTemporaryFileStillOpenElsewhereStays) {
+  std::filesystem::path folder = FreshFolder("stale_open");
+  WriteBytes(folder / "game.cfg", "a=1\r\n");
+  for (const char* name : {"game.cfg.32-1.tmp", "game.cfg.32-2.tmp"}) {
+    WriteBytes(folder / name, "left");
+    std::filesystem::last_write_time(folder / name,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+  }
+  HANDLE open = CreateFileW(L"stale_open\\game.cfg.32-1.tmp", GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(open, INVALID_HANDLE_VALUE);
+  ConfigFileReader reader;
+  ASSERT_EQ(reader.Load("stale_open\\game.cfg"), 0);
+  EXPECT_EQ(reader.Save("stale_open\\game.cfg"), 0) << reader.m_ErrorText;
+  CloseHandle(open);
+  EXPECT_TRUE(std::filesystem::exists(folder / "game.cfg.32-1.tmp"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "game.cfg.32-2.tmp"));
 }
 }  // namespace

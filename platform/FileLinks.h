@@ -1,0 +1,18 @@
+// FileLinks.h - how a file is linked into the file system: the file a
+// symbolic link (or, on Windows, a junction on the way) leads to, and the
+// number of names a file has.
+//
+// A save follows a link to the file it names, so that the link stays a link;
+// a file with more than one name cannot be replaced by a rename without
+// splitting it from its other names.
+#pragma once
+
+#include <string>
+
+// The path of the file that path names once every symbolic link on the way
+// is followed; path itself when no link is involved, when nothing is there
+// yet, or when the followed path cannot be written as an 8-bit path.
+std::string LinkedFilePath(const char* path);
+
+// The number of hard links of the file at path; 1 when it cannot be told.
+int HardLinkCount(const char* path);

@@ -1,0 +1,33 @@
+#include "platform/FileLinks.h"
+
+#include <sys/stat.h>
+
+#include <climits>
+#include <cstdlib>
+
+#include "platform/native/NativePath.h"
+
+std::string LinkedFilePath(const char* path) {
+  std::string nativePath = NativePath(path);
+  struct stat info;
+  // Only a link on the way needs following; the plain name keeps messages and
+  // relative paths as the caller gave them.
+  bool linked = lstat(nativePath.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+  for (size_t slash = nativePath.find('/'); !linked && slash != std::string::npos;
+       slash = nativePath.find('/', slash + 1)) {
+    std::string folder = nativePath.substr(0, slash);
+    linked = !folder.empty() && lstat(folder.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+  }
+  if (!linked) return path;
+  char* resolved = realpath(nativePath.c_str(), nullptr);
+  if (!resolved) return path;
+  std::string result(resolved);
+  free(resolved);
+  return result;
+}
+
+int HardLinkCount(const char* path) {
+  struct stat info;
+  if (stat(NativePath(path).c_str(), &info) != 0) return 1;
+  return info.st_nlink > 0 ? static_cast<int>(info.st_nlink) : 1;
+}

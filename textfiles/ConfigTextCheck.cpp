@@ -1,0 +1,34 @@
+// The block rules checked on a text before it is saved: the text is indexed
+// afresh, as the next Load will index it, and the blocks are walked by the
+// same scan that Load runs.
+#include <cstring>
+
+#include "platform/Memory.h"
+#include "textfiles/ConfigFileReader.h"
+
+std::string ConfigFileReader::FaultOfText(const char* fileName) {
+  const std::string noMemory = "not enough memory to check its text";
+  ConfigFileReader fresh;
+  fresh.m_FileName.Assign(fileName);
+  fresh.m_Text = static_cast<char*>(AllocateBytes(m_TextSize > 0 ? m_TextSize : 1));
+  if (!fresh.m_Text) return noMemory;
+  if (m_TextSize > 0) memcpy(fresh.m_Text, m_Text, m_TextSize);
+  fresh.m_TextSize = m_TextSize;
+  // The line limits are checked before this; what can fail here is memory.
+  if (fresh.IndexLines() != 0 || fresh.IndexEntryTable() != 0) return noMemory;
+  int faultLine = -1;
+  std::string fault;
+  fresh.ScanBlocks([&](int line, const char* message) {
+    if (!fault.empty()) return;
+    faultLine = line;
+    fault = message;
+  });
+  if (fault.empty()) return fault;
+  // The latest value set on that line is the one that broke it: the file was
+  // loaded without a fault.
+  for (auto set = m_SetStrings.rbegin(); set != m_SetStrings.rend(); ++set) {
+    if (FindKeyLine(-1, set->first.c_str()) == faultLine)
+      return fault + " (the value \"" + set->second + "\" of " + set->first + ")";
+  }
+  return fault;
+}
