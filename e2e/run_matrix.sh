@@ -26,7 +26,8 @@
 # --table writes the results as a Markdown table (docs/COMPATIBILITY.md holds
 # one, written by e2e/refresh_docs.sh --matrix). Each generation works in
 # DIR/<generation>: its Wine prefixes in prefix-win32 and prefix-win64, the
-# cells in cells/<cell>.
+# cells in cells/<cell>. DIR/summary.txt holds the line of each cell's outcome,
+# with the generation and its Wine version.
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -324,6 +325,8 @@ run_cell() {
 
 read -r -a generations <<<"${wines:-wine8 wine10}"
 matrix_work=$work
+summary=$matrix_work/summary.txt
+: >"$summary"
 [ -z "$table" ] || {
   echo "| cell | Wine | interface language | DPI | Windows | prefix | desktop | game folder | result |"
   echo "|---|---|---|---|---|---|---|---|---|"
@@ -337,8 +340,8 @@ for generation in "${generations[@]}"; do
   use_wine "$generation"
   work=$matrix_work/$generation
   mkdir -p "$work"
-  if wine_reason=$(wine_ready "$generation"); then wine_name=$(wine_version); else wine_name="no Wine"; fi
-  echo "=== Wine $generation: $wine_name"
+  if wine_reason=$(wine_ready "$generation"); then wine_name=$(wine_version); else wine_name="not available"; fi
+  echo "=== Wine $generation: $wine_name" | tee -a "$summary"
   for line in "${cells[@]}"; do
     read -r name locale language dpi version arch desktop kind mode mark <<<"$line"
     if [ ${#selected[@]} -gt 0 ]; then
@@ -349,14 +352,14 @@ for generation in "${generations[@]}"; do
     if run_cell "$name" "$locale" "$language" "$dpi" "$version" "$arch" "$desktop" "$kind" "$mode"; then
       passed+=("$generation/$name")
       outcome=pass
-      echo "PASS $name under $generation ($wine_name)"
+      echo "PASS $name under $generation ($wine_name)" | tee -a "$summary"
     else
       failed+=("$generation/$name")
       outcome=FAIL
-      echo "FAIL $name under $generation ($wine_name)"
+      echo "FAIL $name under $generation ($wine_name)" | tee -a "$summary"
       reason=$(grep '^cannot run: ' "$work/cells/$name/result.txt" | head -1)
       if [ -n "$reason" ]; then
-        echo "  $reason"
+        echo "  $reason" | tee -a "$summary"
         outcome="FAIL: ${reason#cannot run: }"
       else
         diff -u --label "expected" --label "result" "$work/cells/$name/expected.txt" \
@@ -368,6 +371,6 @@ for generation in "${generations[@]}"; do
   wineserver -k 2>/dev/null
 done
 
-echo "passed: ${#passed[@]}, failed: ${#failed[@]}${failed[*]:+ (${failed[*]})}"
+echo "passed: ${#passed[@]}, failed: ${#failed[@]}${failed[*]:+ (${failed[*]})}" | tee -a "$summary"
 [ ${#passed[@]} -gt 0 ] || [ ${#failed[@]} -gt 0 ] || { echo "no cell selected" >&2; exit 1; }
 [ ${#failed[@]} -eq 0 ]

@@ -45,9 +45,15 @@ windows_tests() {
   return $rc
 }
 
+# Builds the windows preset and runs its tests, then prints the matrix's outcome per
+# cell, with the Wine generation and version of each.
 windows() {
   cmake --preset windows >/dev/null && cmake --build --preset windows || return 1
   windows_tests
+  local rc=$?
+  echo "--- compatibility matrix"
+  cat build/windows/e2e/matrix/summary.txt 2>/dev/null || echo "(no summary: the matrix did not run)"
+  return $rc
 }
 
 # The matrix has run under both generations in the windows stage.
