@@ -49,6 +49,7 @@ windows_tests() {
 # cell, with the Wine generation and version of each.
 windows() {
   cmake --preset windows >/dev/null && cmake --build --preset windows || return 1
+  rm -f build/windows/e2e/matrix/summary.txt
   windows_tests
   local rc=$?
   echo "--- compatibility matrix"
