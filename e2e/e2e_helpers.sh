@@ -3,12 +3,16 @@
 # and root (the checkout). read_arguments sets options, driver, stub (absolute
 # paths of the programs), work (the work folder), screenshots (a folder, or
 # empty for none), display (empty to start an Xvfb on a display it picks itself,
-# scripts/xvfb.sh) and selected (the names given);
-# with matrix_options=yes also short (--short) and table (--table FILE).
+# scripts/xvfb.sh), wines (the Wine generations --wine names, wine8 and wine10
+# parted by commas, empty when not given) and selected (the names given); with
+# matrix_options=yes also short (--short) and table (--table FILE).
 #
 # screen_size is the Xvfb screen and desktop_size the Wine virtual desktop of a
 # new prefix (both 1600x1200 unless set). cleanup stops what start_display and
 # the cases started.
+
+# shellcheck source=e2e/wine_generation.sh
+. "$here/wine_generation.sh"
 
 screen_size=${screen_size:-1600x1200}
 desktop_size=${desktop_size:-1600x1200}
@@ -16,7 +20,7 @@ desktop_size=${desktop_size:-1600x1200}
 absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
 
 read_arguments() {
-  options= driver= stub= work= screenshots= display= short= table=
+  options= driver= stub= work= screenshots= display= short= table= wines=
   selected=()
   while [ $# -gt 0 ]; do
     case $1 in
@@ -26,6 +30,7 @@ read_arguments() {
       --work) work=$2; shift 2 ;;
       --screenshots) screenshots=$2; shift 2 ;;
       --display) display=$2; shift 2 ;;
+      --wine) wines=${2//,/ }; shift 2 ;;
       --table) [ -n "${matrix_options:-}" ] || { echo "unknown option $1" >&2; exit 1; }
                table=$2; shift 2 ;;
       --short) [ -n "${matrix_options:-}" ] || { echo "unknown option $1" >&2; exit 1; }
@@ -44,6 +49,8 @@ read_arguments() {
   mkdir -p "$work"
   work=$(cd "$work" && pwd)
   [ -z "$table" ] || table=$(absolute "$table")
+  local w
+  for w in $wines; do known_generation "$w" || { echo "unknown Wine generation $w (wine8 or wine10)" >&2; exit 1; }; done
 }
 
 # shellcheck source=scripts/xvfb.sh
@@ -109,8 +116,11 @@ drive() {
 }
 
 # A screenshot of the dialog (the desktop cropped to the dialog's rectangle).
+# Under a Wine other than wine8 the generation ends its name: screenshot-en-wine10.png.
 shot() {
   [ -n "$screenshots" ] || return 0
+  local name=$1
+  [ "$wine_generation" = wine8 ] || name=${name%.png}-$wine_generation.png
   mkdir -p "$screenshots"
   (cd "$dir" && timeout 60 wine "$driver" geometry.txt wait-dialog geometry=geometry.txt) >/dev/null 2>&1
   local crop
@@ -118,7 +128,7 @@ shot() {
   # Without date chunks, so an unchanged dialog gives the same file.
   import -window root ${crop:+-crop "$crop"} +repage -define png:exclude-chunks=date,time \
     "$dir/screenshot.png" 2>/dev/null &&
-    cp "$dir/screenshot.png" "$screenshots/$1"
+    cp "$dir/screenshot.png" "$screenshots/$name"
 }
 
 # Waits for HalvoOptions.exe to end and notes its exit code.

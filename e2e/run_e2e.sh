@@ -9,10 +9,13 @@
 # byte; a saved cfg\game.cfg must equal e2e/expected/<case>.game.cfg.
 #
 # Usage: run_e2e.sh --options HalvoOptions.exe --driver HalvoDriver.exe --stub Halvo.exe
-#                   --work DIR [--screenshots DIR] [--display :N] [case...]
+#                   --work DIR [--screenshots DIR] [--display :N] [--wine GEN] [case...]
 # Without --display it starts Xvfb on a display that Xvfb picks itself. The
-# Wine prefix lives in DIR/wineprefix (or $HALVO_E2E_PREFIX) and is set up once
-# with a 1600x1200 virtual desktop, so Direct3D reports a full mode list.
+# cases run under the Wine generation GEN: wine8 (the host's, the default) or
+# wine10 (the Debian 13 root's); $HALVO_WINE gives it when --wine does not. The
+# Wine prefix lives in DIR/wineprefix, DIR/wineprefix-wine10 under wine10 (or
+# $HALVO_E2E_PREFIX), and is set up once with a 1600x1200 virtual desktop, so
+# Direct3D reports a full mode list.
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -21,7 +24,14 @@ root=$(cd "$here/.." && pwd)
 . "$here/e2e_helpers.sh"
 read_arguments "$@"
 
-export WINEPREFIX=${HALVO_E2E_PREFIX:-$work/wineprefix}
+generation=${wines:-${HALVO_WINE:-wine8}}
+[ "$generation" = "${generation%% *}" ] || { echo "run_e2e.sh runs under one Wine generation" >&2; exit 1; }
+use_wine "$generation" || exit 1
+reason=$(wine_ready "$generation") || { echo "cannot run under $generation: $reason" >&2; exit 1; }
+echo "Wine $generation: $(wine_version)"
+prefix_name=wineprefix
+[ "$generation" = wine8 ] || prefix_name=wineprefix-$generation
+export WINEPREFIX=${HALVO_E2E_PREFIX:-$work/$prefix_name}
 export WINEDEBUG=-all
 base_overrides="mscoree,mshtml="
 export WINEDLLOVERRIDES=$base_overrides

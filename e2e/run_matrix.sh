@@ -2,7 +2,8 @@
 # run_matrix.sh - the compatibility matrix: the core end-to-end cases of
 # HalvoOptions.exe under many interface languages, display scalings, Windows
 # versions, 32-bit and 64-bit (WoW64) Wine prefixes, desktop sizes and game
-# folders.
+# folders, each under two generations of Wine: wine8 (the host's Wine 8.0) and
+# wine10 (Wine 10.0 of the Debian 13 root, scripts/wine10-root.sh).
 #
 # Each cell of the table below runs three cases in its own game folder:
 #   open   the dialog's texts in the cell's language, the defaults, the lists
@@ -14,15 +15,19 @@
 #          folder's logfile.txt.
 # The cell's result must equal the expected text put together from
 # expected/english.txt or expected/german.txt, expected/matrix/ and the cell's
-# columns. A cell that cannot be set up fails with the reason.
+# columns. A cell that cannot be set up, or whose Wine generation cannot run,
+# fails with the reason.
 #
 # Usage: run_matrix.sh --options HalvoOptions.exe --driver HalvoDriver.exe --stub Halvo.exe
 #                      --work DIR [--short] [--screenshots DIR] [--display :N]
-#                      [--table FILE] [cell...]
+#                      [--wine wine8,wine10] [--table FILE] [cell...]
 # --short runs the cells marked short (the test command runs these) unless
-# HALVO_MATRIX=full is set; --table writes the results as a Markdown table
-# (docs/COMPATIBILITY.md holds one, written by e2e/refresh_docs.sh --matrix).
-# The Wine prefixes live in DIR/prefix-win32 and DIR/prefix-win64.
+# HALVO_MATRIX=full is set; --wine names the generations (both unless given);
+# --table writes the results as a Markdown table (docs/COMPATIBILITY.md holds
+# one, written by e2e/refresh_docs.sh --matrix). Each generation works in
+# DIR/<generation>: its Wine prefixes in prefix-win32 and prefix-win64, the
+# cells in cells/<cell>. DIR/summary.txt holds the line of each cell's outcome,
+# with the generation and its Wine version.
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -107,10 +112,11 @@ cells=(
 )
 
 # What RtlGetVersion gives on each Windows version (Windows 11 is 10.0 from build 22000).
+# Wine's own Windows 10 is build 18362 in Wine 8 and build 19043 in Wine 10.
 windows_version() {
   case $1 in
     win7) echo 6.1.7601 ;;
-    win10) echo 10.0.18362 ;;
+    win10) if [ "$wine_generation" = wine8 ]; then echo 10.0.18362; else echo 10.0.19043; fi ;;
     win11) echo 10.0.22000 ;;
   esac
 }
@@ -118,6 +124,12 @@ windows_version() {
 # --- setting up a cell ----------------------------------------------------------
 
 setup_reason=
+
+# The generation's own reason not to run, found once per generation.
+wine_reason=
+generation_runs() {
+  [ -z "$wine_reason" ] || { setup_reason=$wine_reason; return 1; }
+}
 
 # An Xvfb screen of the desktop's size, as a monitor of that size would be:
 # Direct3D lists the modes up to the screen's size. With --display the given
@@ -131,12 +143,13 @@ use_screen() {
   start_display || { setup_reason="Xvfb does not start with a $1 screen"; return 1; }
 }
 
-# Wine 8.0's version setting knows Windows 7 and 10 but not 11. Without the
-# setting Wine reports the version held in the registry, as Windows does, so
-# Windows 11 is given there: 10.0, build 22000, no service pack.
+# Wine 8.0's version setting knows Windows 7 and 10 but not 11 (Wine 10 knows
+# it). Without the setting Wine reports the version held in the registry, as
+# Windows does, so under Wine 8 Windows 11 is given there: 10.0, build 22000,
+# no service pack.
 set_windows_version() {
   local key='HKLM\Software\Microsoft\Windows NT\CurrentVersion'
-  if [ "$1" != win11 ]; then
+  if [ "$1" != win11 ] || [ "$wine_generation" != wine8 ]; then
     wine reg add 'HKCU\Software\Wine' /v Version /d "$1" /f >/dev/null 2>&1
     return
   fi
@@ -200,11 +213,14 @@ expected_texts() {
 }
 
 # Which texts do not fit: expected/matrix/fit-<strings>-<dpi>.txt where the
-# font's rounding at that DPI gives a result of its own, else fit-<strings>.txt.
+# font's rounding at that DPI gives a result of its own, else fit-<strings>.txt;
+# a name that ends in -<generation> (fit-english-wine10.txt) holds for that Wine
+# generation's dialog font alone, and comes first.
 fit_expected() {
-  local file=$here/expected/matrix/fit-$1-$2.txt
-  [ -f "$file" ] || file=$here/expected/matrix/fit-$1.txt
-  cat "$file"
+  local name
+  for name in "$1-$2-$wine_generation" "$1-$wine_generation" "$1-$2" "$1"; do
+    [ -f "$here/expected/matrix/fit-$name.txt" ] && { cat "$here/expected/matrix/fit-$name.txt"; return; }
+  done
 }
 
 language_code() {
@@ -281,7 +297,7 @@ run_cell() {
     echo "== fail"
     expected_fail "$locale"
   } >"$expected"
-  if ! use_screen "$desktop" || ! configure_prefix "$arch" "$dpi" "$version" "$desktop"; then
+  if ! generation_runs || ! use_screen "$desktop" || ! configure_prefix "$arch" "$dpi" "$version" "$desktop"; then
     echo "cannot run: $setup_reason" >"$cell_result"
     return 1
   fi
@@ -307,43 +323,54 @@ run_cell() {
 
 # --- run ----------------------------------------------------------------------
 
+read -r -a generations <<<"${wines:-wine8 wine10}"
+matrix_work=$work
+summary=$matrix_work/summary.txt
+: >"$summary"
 [ -z "$table" ] || {
-  echo "| cell | interface language | DPI | Windows | prefix | desktop | game folder | result |"
-  echo "|---|---|---|---|---|---|---|---|"
+  echo "| cell | Wine | interface language | DPI | Windows | prefix | desktop | game folder | result |"
+  echo "|---|---|---|---|---|---|---|---|---|"
 } >"$table"
 passed=() failed=()
 for wanted_cell in "${selected[@]}"; do
   printf '%s\n' "${cells[@]}" | grep -q "^$wanted_cell " ||
     { echo "unknown cell $wanted_cell" >&2; failed+=("$wanted_cell"); }
 done
-for line in "${cells[@]}"; do
-  read -r name locale language dpi version arch desktop kind mode mark <<<"$line"
-  if [ ${#selected[@]} -gt 0 ]; then
-    [[ " ${selected[*]} " == *" $name "* ]] || continue
-  elif [ -n "$short" ] && [ "$mark" != short ]; then
-    continue
-  fi
-  if run_cell "$name" "$locale" "$language" "$dpi" "$version" "$arch" "$desktop" "$kind" "$mode"; then
-    passed+=("$name")
-    outcome=pass
-    echo "PASS $name"
-  else
-    failed+=("$name")
-    outcome=FAIL
-    echo "FAIL $name"
-    reason=$(grep '^cannot run: ' "$work/cells/$name/result.txt" | head -1)
-    if [ -n "$reason" ]; then
-      echo "  $reason"
-      outcome="FAIL: ${reason#cannot run: }"
-    else
-      diff -u --label "expected" --label "result" "$work/cells/$name/expected.txt" \
-        "$work/cells/$name/result.txt" 2>&1 | head -60
+for generation in "${generations[@]}"; do
+  use_wine "$generation"
+  work=$matrix_work/$generation
+  mkdir -p "$work"
+  if wine_reason=$(wine_ready "$generation"); then wine_name=$(wine_version); else wine_name="not available"; fi
+  echo "=== Wine $generation: $wine_name" | tee -a "$summary"
+  for line in "${cells[@]}"; do
+    read -r name locale language dpi version arch desktop kind mode mark <<<"$line"
+    if [ ${#selected[@]} -gt 0 ]; then
+      [[ " ${selected[*]} " == *" $name "* ]] || continue
+    elif [ -n "$short" ] && [ "$mark" != short ]; then
+      continue
     fi
-  fi
-  [ -z "$table" ] || echo "| $name | ${locale%%.*} ($language) | $dpi | $version | $arch | $desktop | $kind | $outcome |" >>"$table"
+    if run_cell "$name" "$locale" "$language" "$dpi" "$version" "$arch" "$desktop" "$kind" "$mode"; then
+      passed+=("$generation/$name")
+      outcome=pass
+      echo "PASS $name under $generation ($wine_name)" | tee -a "$summary"
+    else
+      failed+=("$generation/$name")
+      outcome=FAIL
+      echo "FAIL $name under $generation ($wine_name)" | tee -a "$summary"
+      reason=$(grep '^cannot run: ' "$work/cells/$name/result.txt" | head -1)
+      if [ -n "$reason" ]; then
+        echo "  $reason" | tee -a "$summary"
+        outcome="FAIL: ${reason#cannot run: }"
+      else
+        diff -u --label "expected" --label "result" "$work/cells/$name/expected.txt" \
+          "$work/cells/$name/result.txt" 2>&1 | head -60
+      fi
+    fi
+    [ -z "$table" ] || echo "| $name | $generation | ${locale%%.*} ($language) | $dpi | $version | $arch | $desktop | $kind | $outcome |" >>"$table"
+  done
+  wineserver -k 2>/dev/null
 done
-wineserver -k 2>/dev/null
 
-echo "passed: ${#passed[@]}, failed: ${#failed[@]}${failed[*]:+ (${failed[*]})}"
+echo "passed: ${#passed[@]}, failed: ${#failed[@]}${failed[*]:+ (${failed[*]})}" | tee -a "$summary"
 [ ${#passed[@]} -gt 0 ] || [ ${#failed[@]} -gt 0 ] || { echo "no cell selected" >&2; exit 1; }
 [ ${#failed[@]} -eq 0 ]

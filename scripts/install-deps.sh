@@ -2,6 +2,7 @@
 # Installs the Debian packages the build and the tests need, when any is missing,
 # and generates the locales the tests run Wine under (a German or Japanese
 # interface language, game folders with letters outside ASCII).
+# Makes the Debian 13 root that runs Wine 10 (scripts/wine10-root.sh).
 # Idempotent: does nothing (and asks for nothing) when everything is present.
 set -euo pipefail
 
@@ -10,7 +11,7 @@ packages=(
   g++-mingw-w64-i686 mingw-w64-i686-dev
   wine wine32:i386 wine64 xvfb xdotool imagemagick
   libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri:i386
-  lzma-dev xz-utils hyperfine llvm locales
+  lzma-dev xz-utils hyperfine llvm locales debootstrap
   # The scaling plot of bench/run.sh (its pngcairo terminal); -nox needs no X or Qt.
   gnuplot-nox
   # Watches the flushes of a save (tests/crash/flush_order.sh).
@@ -46,6 +47,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   as_root apt-get update -qq
   as_root apt-get install -y -qq "${missing[@]}"
 fi
+
+# The Debian 13 root with Wine 10, made once per machine, with the same locales.
+"$(dirname "$0")/wine10-root.sh" make "${locales[@]}"
 
 # `locale -a` names de_DE.UTF-8 as de_DE.utf8.
 generated=$(locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]')

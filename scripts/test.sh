@@ -3,8 +3,11 @@
 #   1. native unit tests under AddressSanitizer and UndefinedBehaviorSanitizer,
 #   2. Windows unit tests under Wine, and the end-to-end tests of HalvoOptions.exe
 #      in a Wine virtual desktop on Xvfb with the short form of the compatibility
-#      matrix (--full-matrix: every cell of e2e/run_matrix.sh),
-#   3. a short run of every fuzz target.
+#      matrix (--full-matrix: every cell of e2e/run_matrix.sh), each cell under
+#      the host's Wine 8 and the Wine 10 of the Debian 13 root,
+#   3. with --full-matrix, the Windows unit tests and end-to-end cases again
+#      under Wine 10,
+#   4. a short run of every fuzz target.
 # Installs missing packages first. Exits non-zero when any stage fails.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -37,13 +40,36 @@ native() {
     ctest --preset native --parallel "$job_count"
 }
 
-windows() {
-  cmake --preset windows >/dev/null && cmake --build --preset windows -j "$job_count" || return 1
+# The windows preset's tests under the Wine that wine-env.sh chose; arguments go to ctest.
+windows_tests() {
   halvo_wine_start || return 1
-  ctest --preset windows --parallel "$job_count"
+  ctest --preset windows --parallel "$job_count" "$@"
   local rc=$?
   halvo_wine_stop
   return $rc
+}
+
+# Builds the windows preset and runs its tests, then prints the matrix's outcome per
+# cell, with the Wine generation and version of each.
+windows() {
+  cmake --preset windows >/dev/null && cmake --build --preset windows -j "$job_count" || return 1
+  rm -f build/windows/e2e/matrix/summary.txt
+  windows_tests
+  local rc=$?
+  echo "--- compatibility matrix"
+  cat build/windows/e2e/matrix/summary.txt 2>/dev/null || echo "(no summary: the matrix did not run)"
+  return $rc
+}
+
+# The matrix has run under both generations in the windows stage.
+windows_wine10() {
+  (
+    export HALVO_WINE=wine10
+    unset HALVO_WINEPREFIX
+    # shellcheck source=scripts/wine-env.sh
+    . scripts/wine-env.sh
+    windows_tests -E '^e2e_matrix$'
+  )
 }
 
 fuzz() {
@@ -53,6 +79,7 @@ fuzz() {
 
 stage native native
 stage windows windows
+[ "${HALVO_MATRIX:-}" != full ] || stage windows-wine10 windows_wine10
 stage fuzz fuzz
 
 echo

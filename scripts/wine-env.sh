@@ -6,10 +6,16 @@
 #
 # HALVO_BUILD_DIR names the windows build tree (default build/windows); the
 # prefix is its wineprefix folder, the same one CTest's Wine runner uses there.
-# HALVO_WINEPREFIX names another prefix.
+# HALVO_WINEPREFIX names another prefix. HALVO_WINE=wine10 runs the Wine 10 of
+# the Debian 13 root (scripts/wine10-root.sh) instead of the host's Wine 8, in
+# the prefix wineprefix-wine10: the generations' prefixes differ in format.
 
 HALVO_ROOT=${HALVO_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
 HALVO_BUILD_DIR=${HALVO_BUILD_DIR:-$HALVO_ROOT/build/windows}
+if [ "${HALVO_WINE:-wine8}" = wine10 ]; then
+  export HALVO_WINE PATH=$HALVO_ROOT/scripts/wine10:$PATH
+  export HALVO_WINEPREFIX=${HALVO_WINEPREFIX:-$HALVO_BUILD_DIR/wineprefix-wine10}
+fi
 export HALVO_WINEPREFIX=${HALVO_WINEPREFIX:-$HALVO_BUILD_DIR/wineprefix}
 export WINEPREFIX=$HALVO_WINEPREFIX
 export WINEDEBUG=${WINEDEBUG:--all}
