@@ -44,9 +44,7 @@ const char* const kLanguageDirs[] = {"english", "german", "", "a b", "x;y", "{",
 const char kFileName[] = "cfg\\game.cfg";
 
 bool BeginsWithHeader(const std::vector<unsigned char>& text) {
-  return text.size() >= static_cast<size_t>(kCompressedFileHeaderSize) &&
-         memcmp(text.data(), kCompressedFileMagic, 4) == 0 && text[4] == kCompressedFileVersion &&
-         text[5] != 0;
+  return CompressionInHeader(text.data(), static_cast<int>(text.size())) != 0;
 }
 
 // The contents of the file as the readers see them (decompressed when it is compressed).
