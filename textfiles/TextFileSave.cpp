@@ -101,7 +101,7 @@ struct Contents {
 };
 
 // Makes contents (holding the reader's text) what the save of target writes:
-// 0, else the save's result with the reason. A target that cannot be read is
+// kOk, else the save's result with the reason. A target that cannot be read is
 // waited for and then refused, so plain text never replaces a compressed file
 // unnoticed; a coder that refuses the algorithm leaves the text plain, with a
 // warning.
@@ -111,25 +111,25 @@ int ContentsFor(const char* fileName, const char* target, TextFileReader& reader
   int error = ReadCompressionWithRetries(target, algorithm);
   if (error) {
     reason = std::string("could not read it (") + ReasonOf(error) + ")";
-    return 2;
+    return kNotReplaced;
   }
-  if (algorithm == 0) return 0;
+  if (algorithm == 0) return kOk;
   try {
     error = BuildCompressedForm(algorithm, reinterpret_cast<const unsigned char*>(reader.m_Text), reader.m_TextSize,
                                 contents.compressed, contents.size);
   } catch (const ErrorMsg& refused) {
     reason = refused.message;
-    return 1;
+    return kNotWritten;
   }
   if (error == ENOMEM) {
     reason = ErrorText(ENOMEM);
-    return 1;
+    return kNotWritten;
   }
   if (contents.compressed)
     contents.bytes = reinterpret_cast<const char*>(contents.compressed.get());
   else
     reader.Warning("Compression failed, written uncompressed: file:'%s'", fileName);
-  return 0;
+  return kOk;
 }
 
 // A folder that refuses new files while the file itself may be written.
@@ -140,26 +140,27 @@ std::string TextFileReader::FaultOfText(const char*) { return std::string(); }
 
 int TextFileReader::Save(const char* fileName) {
   int result = WriteFileInPlaceOf(fileName);
-  if (result != 0) Warning("%s", m_ErrorText);
+  if (result != kOk) Warning("%s", m_ErrorText);
   return result;
 }
 
 int TextFileReader::WriteFileInPlaceOf(const char* fileName) {
-  if (RefuseUtf16Text(m_Text, m_TextSize, fileName, m_ErrorText, sizeof m_ErrorText)) return 2;
+  if (RefuseUtf16Text(m_Text, m_TextSize, fileName, m_ErrorText, sizeof m_ErrorText)) return kNotReplaced;
   // A file that its own reader would refuse is worse than the old one: the
   // next start could not load it, nor could the game.
-  if (int limit = CheckLineLimits(reinterpret_cast<const unsigned char*>(m_Text), m_TextSize)) {
-    if (limit == 3)
+  int limit = CheckLineLimits(reinterpret_cast<const unsigned char*>(m_Text), m_TextSize);
+  if (limit != kLinesFit) {
+    if (limit == kTooManyLines)
       SetErrorText("Can not save file %s: it would have more than %i lines", fileName, kMaxLineCount);
     else
       SetErrorText("Can not save file %s: a line followed by a line break would be longer than %i bytes",
                    fileName, kMaxLineLength);
-    return 1;
+    return kNotWritten;
   }
   std::string fault = FaultOfText(fileName);
   if (!fault.empty()) {
     SetErrorText("Can not save file %s: %s", fileName, fault.c_str());
-    return 1;
+    return kNotWritten;
   }
   // The file a link leads to is the one saved; the link stays as it is.
   const std::string targetPath = LinkedFilePath(fileName);
@@ -167,11 +168,12 @@ int TextFileReader::WriteFileInPlaceOf(const char* fileName) {
   int error = CheckReplaceable(target);
   if (error) {
     SetErrorText("Can not save file %s: %s", fileName, ErrorText(error));
-    return 2;
+    return kNotReplaced;
   }
   Contents contents = {m_Text, m_TextSize, nullptr};
   std::string reason;
-  if (int result = ContentsFor(fileName, target, *this, contents, reason)) {
+  int result = ContentsFor(fileName, target, *this, contents, reason);
+  if (result != kOk) {
     SetErrorText("Can not save file %s: %s", fileName, reason.c_str());
     return result;
   }
@@ -186,23 +188,23 @@ int TextFileReader::WriteFileInPlaceOf(const char* fileName) {
     error = WriteIntoFile(target, contents.bytes, contents.size, fileTime);
     if (error) {
       SetErrorText("Can not save file %s: %s", fileName, ErrorText(error));
-      return 1;
+      return kNotWritten;
     }
     LogMessage("%s: Saved file %s in place (%s)", m_Name, fileName,
                links > 1 ? "it has more than one hard link" : "its folder refuses new files");
     m_FileTime = fileTime;
-    return 0;
+    return kOk;
   }
   if (error) {
     SetErrorText("Can not save file %s: %s", fileName, ErrorText(error));
-    return 1;
+    return kNotWritten;
   }
   error = MoveWithRetries(temporary.c_str(), target);
   if (error) {
     SetErrorText("Can not save file %s: could not replace it (%s)", fileName, ReasonOf(error));
     DeleteFilePath(temporary.c_str());
-    return 2;
+    return kNotReplaced;
   }
   m_FileTime = fileTime;
-  return 0;
+  return kOk;
 }
