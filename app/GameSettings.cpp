@@ -11,7 +11,7 @@ namespace {
 // truncated toward zero, held to the int range.
 bool ReadInt(const char* key, int& value) {
   double number = 0;
-  if (g_ConfigReader.GetNumber(key, number) != 0) return false;
+  if (g_ConfigReader.GetNumber(key, number) != kOk) return false;
   if (std::isnan(number))
     value = 0;
   else if (number >= 2147483647.0)
@@ -28,7 +28,7 @@ void ReadOptionalInt(const char* key, std::optional<int>& value) {
   if (ReadInt(key, number)) value = number;
 }
 
-// Sets keys in g_ConfigReader in order and keeps the first setter's answer that is not 0; once
+// Sets keys in g_ConfigReader in order and keeps the first setter's answer that is not kOk; once
 // one has failed, the later keys are left alone, as the save will not happen.
 class KeyWriter {
  public:
@@ -41,7 +41,7 @@ class KeyWriter {
   void Text(const char* key, const std::optional<String>& value) {
     if (value && !Failed()) Note(key, g_ConfigReader.SetString(key, value->GetText()));
   }
-  bool Failed() const { return m_Failure.result != 0; }
+  bool Failed() const { return m_Failure.result != kOk; }
   SettingsWriteFailure Failure() const { return m_Failure; }
 
  private:

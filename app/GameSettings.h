@@ -11,6 +11,7 @@
 
 #include "base/String.h"
 #include "platform/D3D9.h"
+#include "textfiles/TextFileReader.h"
 
 // The entries of the dialog's fixed combo boxes, in the order they are inserted.
 enum ShadowEntry { kShadowsAuto, kShadowsNone, kShadowsLess, kShadowsAll };
@@ -49,10 +50,10 @@ struct GameSettings {
   int disableVideos = 0;                     // "DisableVideos"
 };
 
-// The key whose setter failed first and its answer; result 0: every key was set.
+// The key whose setter failed first and its answer; result kOk: every key was set.
 struct SettingsWriteFailure {
   const char* key = "";
-  int result = 0;
+  int result = kOk;
 };
 
 // Reads every key of the record from g_ConfigReader (already loaded) into settings, which

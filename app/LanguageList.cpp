@@ -3,11 +3,11 @@
 #include "textfiles/TextDataFileReader.h"
 
 void COptionsDlg::FillLanguageList() {
-  if (g_LanguageReader.OpenLanguageList() == 0) return;
+  if (g_LanguageReader.OpenLanguageList() != kLanguageListLoaded) return;
   for (int k = 0;; ++k) {
     String displayName, langDir;
-    if (g_LanguageReader.ReadQuotedString(displayName) != 0) return;
-    if (g_LanguageReader.ReadQuotedString(langDir) != 0) return;
+    if (g_LanguageReader.ReadQuotedString(displayName) != kOk) return;
+    if (g_LanguageReader.ReadQuotedString(langDir) != kOk) return;
     LangStruct* language = m_Languages.GetByNr(m_Languages.New());
     language->displayName.Assign(displayName);
     language->langDir = langDir;

@@ -16,7 +16,7 @@ int Clamp(int value, int low, int high) { return value < low ? low : (value > hi
 }  // namespace
 
 void COptionsDlg::ReadSettings() {
-  if (g_ConfigReader.Load(kConfigFile) != 0) {
+  if (g_ConfigReader.Load(kConfigFile) != kOk) {
     MessageBox(W("Cannot open file cfg\\game.cfg"), W("ERROR"), MB_OK);
     ExitProcessWithCode(1);
   }
@@ -87,12 +87,12 @@ bool COptionsDlg::SaveSettings() {
   SettingsWriteFailure failure = WriteGameSettings(settings);
   const char* fileName = g_ConfigReader.m_FileName.GetText();
   bool saved;
-  if (failure.result != 0) {
+  if (failure.result != kOk) {
     g_ConfigReader.Warning("Can not save file %s: the value of \"%s\" cannot be written (code %i)", fileName,
                            failure.key, failure.result);
     saved = false;
   } else {
-    saved = g_ConfigReader.Save(fileName) == 0;  // a failed Save logs its own reason
+    saved = g_ConfigReader.Save(fileName) == kOk;  // a failed Save logs its own reason
   }
   if (!saved) MessageBox(W("Cannot save file cfg\\game.cfg"), W("ERROR"), MB_OK);
   return saved;

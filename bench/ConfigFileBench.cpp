@@ -77,7 +77,7 @@ void CountBytes(benchmark::State& state, const ConfigCase& file) {
 
 // Loads once, failing the benchmark when the file is refused or lacks keys.
 bool LoadChecked(benchmark::State& state, ConfigFileReader& reader, const ConfigCase& file) {
-  if (reader.Load(file.path.c_str()) != 0) {
+  if (reader.Load(file.path.c_str()) != kOk) {
     state.SkipWithError(reader.m_ErrorText);
     return false;
   }
@@ -103,7 +103,7 @@ void FloorCopy(benchmark::State& state, const ConfigCase* file) {
 void Load(benchmark::State& state, const ConfigCase* file) {
   ConfigFileReader reader;
   for (auto _ : state)
-    if (reader.Load(file->path.c_str()) != 0) state.SkipWithError(reader.m_ErrorText);
+    if (reader.Load(file->path.c_str()) != kOk) state.SkipWithError(reader.m_ErrorText);
   CountBytes(state, *file);
 }
 
@@ -126,7 +126,7 @@ void Save(benchmark::State& state, const ConfigCase* file) {
   ConfigFileReader reader;
   if (!LoadChecked(state, reader, *file)) return;
   for (auto _ : state)
-    if (reader.Save(file->path.c_str()) != 0) state.SkipWithError(reader.m_ErrorText);
+    if (reader.Save(file->path.c_str()) != kOk) state.SkipWithError(reader.m_ErrorText);
   CountBytes(state, *file);
 }
 
@@ -135,10 +135,10 @@ void Dialog(benchmark::State& state, const ConfigCase* file) {
   ConfigFileReader reader;
   int variant = 0;
   for (auto _ : state) {
-    if (reader.Load(file->path.c_str()) != 0) state.SkipWithError(reader.m_ErrorText);
+    if (reader.Load(file->path.c_str()) != kOk) state.SkipWithError(reader.m_ErrorText);
     benchmark::DoNotOptimize(ReadDialogKeys(reader));
     WriteDialogKeys(reader, ++variant);
-    if (reader.Save(reader.m_FileName.GetText()) != 0) state.SkipWithError(reader.m_ErrorText);
+    if (reader.Save(reader.m_FileName.GetText()) != kOk) state.SkipWithError(reader.m_ErrorText);
   }
   CountBytes(state, *file);
 }

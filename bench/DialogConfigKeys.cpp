@@ -40,10 +40,10 @@ const char* const kLanguageDirs[2] = {"German", "French"};
 int ReadDialogKeys(ConfigFileReader& reader) {
   int found = 0;
   char langDir[8192];
-  if (reader.GetString("langdir", langDir, 8129) == 0) ++found;
+  if (reader.GetString("langdir", langDir, 8129) == kOk) ++found;
   for (const NumberKey& key : kNumberKeys) {
     double value = 0;
-    if (reader.GetNumber(key.name, value) == 0) ++found;
+    if (reader.GetNumber(key.name, value) == kOk) ++found;
   }
   return found;
 }

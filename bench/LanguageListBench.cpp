@@ -42,12 +42,12 @@ void ReadLanguages(benchmark::State& state) {
   const long size = PrepareList(state);
   TextDataFileReader reader;
   for (auto _ : state) {
-    if (reader.OpenLanguageList() == 0) state.SkipWithError("cannot open the language list");
+    if (reader.OpenLanguageList() != kLanguageListLoaded) state.SkipWithError("cannot open the language list");
     int count = 0;
     String displayName, langDir;
-    while (reader.ReadQuotedString(displayName) == 0 && reader.ReadQuotedString(langDir) == 0) {
+    while (reader.ReadQuotedString(displayName) == kOk && reader.ReadQuotedString(langDir) == kOk) {
       ++count;
-      if (reader.GotoLine(reader.GetCurrentLine() + 1) != 0) break;
+      if (reader.GotoLine(reader.GetCurrentLine() + 1) != kOk) break;
     }
     if (count != state.range(0)) state.SkipWithError("languages lost");
   }

@@ -23,22 +23,12 @@ void File::ReturnToStart() {
 }
 
 void File::CheckCompressedHeader() {
-  // The header is six bytes; a shorter file is plain even when it starts
-  // with the magic.
+  // A file shorter than the header is plain even when it starts with the magic.
   if (m_Size < kCompressedFileHeaderSize) return;
-  unsigned char magic[4];
-  if (!Read(4, magic) || memcmp(magic, kCompressedFileMagic, 4) != 0) {
-    ReturnToStart();
-    return;
-  }
-  unsigned char version = 0;
-  if (!Read(1, &version) || version != kCompressedFileVersion) {
-    ReturnToStart();
-    return;
-  }
-  unsigned char algorithm = 0;
-  if (Read(1, &algorithm) && algorithm != 0) {
-    m_Compression = static_cast<signed char>(algorithm);
+  unsigned char header[kCompressedFileHeaderSize];
+  int algorithm = Read(kCompressedFileHeaderSize, header) ? CompressionInHeader(header, sizeof header) : 0;
+  if (algorithm != 0) {
+    m_Compression = algorithm;
     ReadCompressed();
   }
   ReturnToStart();
@@ -90,9 +80,8 @@ void File::WriteCompressed() {
   }
   DeleteData(packedLength);
   SetPosition(0);
-  const unsigned char header[kCompressedFileHeaderSize] = {
-      kCompressedFileMagic[0], kCompressedFileMagic[1], kCompressedFileMagic[2], kCompressedFileMagic[3],
-      kCompressedFileVersion, static_cast<unsigned char>(m_Compression & 0xFF)};
+  unsigned char header[kCompressedFileHeaderSize];
+  FillCompressedHeader(header, m_Compression);
   Write(kCompressedFileHeaderSize, header);
   Write(packedLength, packed.get());
 }

@@ -44,9 +44,7 @@ const char* const kLanguageDirs[] = {"english", "german", "", "a b", "x;y", "{",
 const char kFileName[] = "cfg\\game.cfg";
 
 bool BeginsWithHeader(const std::vector<unsigned char>& text) {
-  return text.size() >= static_cast<size_t>(kCompressedFileHeaderSize) &&
-         memcmp(text.data(), kCompressedFileMagic, 4) == 0 && text[4] == kCompressedFileVersion &&
-         text[5] != 0;
+  return CompressionInHeader(text.data(), static_cast<int>(text.size())) != 0;
 }
 
 // The contents of the file as the readers see them (decompressed when it is compressed).
@@ -77,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WriteInputFile("cfg/game.cfg", data, size);
   ConfigFileReader& reader = g_ConfigReader;
   try {
-    if (reader.Load(kFileName) != 0) return 0;
+    if (reader.Load(kFileName) != kOk) return 0;
   } catch (const ErrorMsg&) {
     return 0;  // a malformed block: reported, nothing loaded
   }
@@ -90,9 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   unsigned pick = size > 0 ? data[size - 1] : 0;
   const char* langDir = kLanguageDirs[pick % (sizeof kLanguageDirs / sizeof *kLanguageDirs)];
-  if (reader.SetString("langdir", langDir) == 0) {
+  if (reader.SetString("langdir", langDir) == kOk) {
     String back;
-    if (ConfigFileReader::GetLanguageDir(back) != 0 || strcmp(back.GetText(), langDir) != 0)
+    if (ConfigFileReader::GetLanguageDir(back) != kOk || strcmp(back.GetText(), langDir) != 0)
       FuzzFailure("langdir does not read back as set");
   }
   std::vector<int> written(sizeof kNumberKeys / sizeof *kNumberKeys, 0);
@@ -100,15 +98,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t k = 0; k < written.size(); ++k) {
     const char* key = kNumberKeys[k];
     int value = kValues[(pick + k * 7) % (sizeof kValues / sizeof *kValues)];
-    if (reader.SetInt(key, value) != 0) continue;
+    if (reader.SetInt(key, value) != kOk) continue;
     double back = 0;
-    if (reader.GetNumber(key, back) != 0 || back != value) FuzzFailure("a number does not read back as set");
+    if (reader.GetNumber(key, back) != kOk || back != value) FuzzFailure("a number does not read back as set");
     written[k] = value;
     set[k] = true;
   }
   ProbeLookups(reader);
 
-  if (reader.Save(kFileName) != 0) {
+  if (reader.Save(kFileName) != kOk) {
     // A file compressed with an encryption id cannot be written back; the save refuses it.
     if (strstr(reader.m_ErrorText, "not supported") != nullptr) return 0;
     // A value grew a line past 65535 bytes: the save refuses a file that would not load.
@@ -137,13 +135,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   ConfigFileReader reloaded;
   try {
-    if (reloaded.Load(kFileName) != 0) FuzzFailure("the saved file does not load again");
+    if (reloaded.Load(kFileName) != kOk) FuzzFailure("the saved file does not load again");
   } catch (const ErrorMsg&) {
     FuzzFailure("the saved file breaks a block rule that the save did not see");
   }
   for (size_t k = 0; k < written.size(); ++k) {
     double back = 0;
-    if (set[k] && (reloaded.GetNumber(kNumberKeys[k], back) != 0 || back != written[k]))
+    if (set[k] && (reloaded.GetNumber(kNumberKeys[k], back) != kOk || back != written[k]))
       FuzzFailure("a saved number does not load again");
   }
   return 0;

@@ -30,13 +30,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TextDataFileReader& reader = g_LanguageReader;
   std::vector<Language> languages;
   try {
-    if (!reader.OpenLanguageList()) return 0;
+    if (reader.OpenLanguageList() != kLanguageListLoaded) return 0;
     // Every language consumes at least its four quotes, so a list longer than
     // a quarter of the text means the loop no longer advances.
     for (;;) {
       String name, dir;
-      if (reader.ReadQuotedString(name) != 0) break;
-      if (reader.ReadQuotedString(dir) != 0) break;
+      if (reader.ReadQuotedString(name) != kOk) break;
+      if (reader.ReadQuotedString(dir) != kOk) break;
       CheckText(name);
       CheckText(dir);
       Language language;

@@ -29,30 +29,30 @@ int ConfigFileReader::Load(const char* fileName) {
   m_SetStrings.clear();
   m_FileName.Assign(fileName);
   int result = ReadWholeFile();
-  if (result != 0) return result;
+  if (result != kOk) return result;
   result = IndexLines();
-  if (result != 0) return result;
+  if (result != kOk) return result;
   result = IndexEntries();
-  if (result != 0) return result;
+  if (result != kOk) return result;
   BuildDescIndex();
   m_Loaded = 1;
-  return 0;
+  return kOk;
 }
 
 int ConfigFileReader::Append(const char* fileName, int reindex) {
   int result = TextFileReader::Append(fileName, reindex);
-  if (result == 0 && reindex) {
+  if (result == kOk && reindex) {
     result = IndexEntries();
-    if (result == 0) BuildDescIndex();
+    if (result == kOk) BuildDescIndex();
   }
   return result;
 }
 
 int ConfigFileReader::IndexEntries() {
   int result = IndexEntryTable();
-  if (result != 0 || m_EntryCount == 0) return result;
+  if (result != kOk || m_EntryCount == 0) return result;
   ScanBlocks([this](int, const char* message) { Error("%s", message); });
-  return 0;
+  return kOk;
 }
 
 int ConfigFileReader::IndexEntryTable() {
@@ -65,7 +65,7 @@ int ConfigFileReader::IndexEntryTable() {
   if ((entryCount > 0 && !m_EntryInfo) || !m_BlockDepth) {
     ReleaseEntries();
     SetErrorText("File %s too big", m_FileName.GetText());
-    return 3;
+    return kTooBig;
   }
   m_EntryCount = entryCount;
   if (m_EntryCount > 0) {
@@ -91,7 +91,7 @@ int ConfigFileReader::IndexEntryTable() {
     }
     m_EntryInfo[entry - 1].lineCount = m_LineCount - m_EntryInfo[entry - 1].firstLine;
   }
-  return 0;
+  return kOk;
 }
 
 void ConfigFileReader::ScanBlocks(const std::function<void(int line, const char* message)>& fault) {
@@ -144,7 +144,7 @@ void ConfigFileReader::BuildDescIndex() {
   if (m_DescKey.GetLength() == 0) return;
   char value[1024];
   for (int entry = 0; entry < m_EntryCount; ++entry) {
-    if (GetString(m_DescKey.GetText(), value, sizeof value, entry) != 0) {
+    if (GetString(m_DescKey.GetText(), value, sizeof value, entry) != kOk) {
       Warning("No 'desc' entry in entry %i in file '%s'", entry, m_FileName.GetText());
     } else if (AddName(m_DescIndex, value, entry)) {
       Warning("'desc' entry in '%s' (%i) not unique: '%s'", m_FileName.GetText(), entry, value);

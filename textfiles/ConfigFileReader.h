@@ -18,6 +18,16 @@
 #include "base/String.h"
 #include "textfiles/TextFileReader.h"
 
+// The configuration reader's own answers, beside TextFileResult's kOk,
+// kCannotOpen, kTooBig and kOutOfMemory and the line index's kLineTooLong.
+enum ConfigResult {
+  kKeyNotFound = 1,
+  kNoSuchEntry = 2,
+  kNoQuotedValue = 9,     // GetString: no pair of double quotes after the key
+  kValueNotQuotable = 9,  // SetString: the value holds a double quote, CR or LF
+  kCannotAppendKey = 10,  // a missing key whose line cannot be appended
+};
+
 struct EntryInfo {
   int firstLine;  // the entry's '#' line
   int lineCount;  // up to the next '#' line or the end of the file
@@ -29,35 +39,37 @@ public:
   ConfigFileReader();
   ~ConfigFileReader();
 
-  // 0; 1 cannot open, 3 too many lines or more than memory holds, 4 a line
-  // too long (text in m_ErrorText). A malformed block goes through Error.
+  // kOk; kCannotOpen, kTooBig (too many lines or more than memory holds),
+  // kLineTooLong (text in m_ErrorText). A malformed block goes through Error.
   int Load(const char* fileName);
   int Append(const char* fileName, int reindex) override;
 
   // Entry -1 searches the whole file; an entry number searches that entry and
   // then its parent. The value is cut to fit the buffer with its terminator.
-  // 0; 1 key not found; 2 no such entry; 9 no pair of double quotes after the key.
+  // kOk, kKeyNotFound, kNoSuchEntry, kNoQuotedValue.
   int GetString(const char* key, char* buffer, int bufferSize, int entry = -1);
-  // 0 and the value; 1 key not found or no value after it (value unchanged).
+  // kOk and the value; kKeyNotFound, also for a key without a value after it
+  // (value unchanged).
   int GetNumber(const char* key, double& value);
   // Replace the value of a present key, or append a line for a missing one.
   // A present key without a value gets one: SetInt puts the number after the
   // separators (windowed= gives windowed=1), SetString replaces whatever
   // follows them by the quoted text (langdir = german gives langdir = "x").
-  // SetString: 9 when the value holds a double quote, CR or LF (nothing changes).
-  // Both: 10 when the key is missing and cannot be appended (see AppendKeyLine);
-  // 11 when memory runs out (the text stays as it was); else 0.
+  // SetString: kValueNotQuotable when the value holds a double quote, CR or LF
+  // (nothing changes). Both: kCannotAppendKey when the key is missing and
+  // cannot be appended (see AppendKeyLine); kOutOfMemory when memory runs out
+  // (the text stays as it was); else kOk.
   int SetString(const char* key, const char* value);
   int SetInt(const char* key, int value);
 
   int FindKeyInLine(int line, const char* key);  // offset in the line, or -1
   int FindKeyLine(int entry, const char* key);   // line; -1 none; -2 no such entry
 
-  int IndexEntries();  // 0, or 3 when memory runs out (no entries then)
+  int IndexEntries();  // kOk, or kTooBig when memory runs out (no entries then)
   void BuildDescIndex();
 
   // The "langdir" value of g_ConfigReader (at most 8128 characters) into dir;
-  // dir is unchanged unless the result is 0.
+  // dir is unchanged unless the result (GetString's) is kOk.
   static int GetLanguageDir(String& dir);
 
   SearchTree<int> m_DescIndex;  // description value -> entry number
@@ -73,7 +85,8 @@ protected:
 
 private:
   void ReleaseEntries();
-  // The entry records and a zeroed depth per line: 0, or 3 when memory runs out.
+  // The entry records and a zeroed depth per line: kOk, or kTooBig when memory
+  // runs out.
   int IndexEntryTable();
   // Walks the blocks of every entry, filling m_BlockDepth, and calls fault
   // for every broken block rule with its line and message; an unfinished
@@ -82,9 +95,9 @@ private:
   // The string values set since the load, key and value, in order: a save
   // that a value would make unloadable names it.
   std::vector<std::pair<std::string, std::string>> m_SetStrings;
-  // Puts a missing key's line at the end of the text: 0, 10 when the last line
-  // is too long to be followed by a line break (the file would no longer load),
-  // or InsertLine's 11.
+  // Puts a missing key's line at the end of the text: kOk, kCannotAppendKey
+  // when the last line is too long to be followed by a line break (the file
+  // would no longer load), or InsertLine's kOutOfMemory.
   int AppendKeyLine(const std::string& text);
   // Offset in the line just after key, on a line where FindKeyInLine finds it.
   int KeyEnd(int line, const char* key);

@@ -79,38 +79,38 @@ bool ConfigFileReader::FindQuotes(int line, int offset, int& open, int& close) {
 }
 
 int ConfigFileReader::GetString(const char* key, char* buffer, int bufferSize, int entry) {
-  if (entry >= m_EntryCount) return 2;
+  if (entry >= m_EntryCount) return kNoSuchEntry;
   int line = FindKeyLine(entry, key);
-  if (line < 0) return 1;
+  if (line < 0) return kKeyNotFound;
   int keyEnd = KeyEnd(line, key);
   int open, close;
-  if (!FindQuotes(line, keyEnd, open, close)) return 9;
-  if (bufferSize <= 0) return 0;
+  if (!FindQuotes(line, keyEnd, open, close)) return kNoQuotedValue;
+  if (bufferSize <= 0) return kOk;
   int length = close - open - 1;
   if (length > bufferSize - 1) length = bufferSize - 1;
   memcpy(buffer, m_Text + m_LineStart[line] + open + 1, length);
   buffer[length] = '\0';
-  return 0;
+  return kOk;
 }
 
 int ConfigFileReader::GetNumber(const char* key, double& value) {
   int line = FindKeyLine(-1, key);
-  if (line < 0) return 1;
+  if (line < 0) return kKeyNotFound;
   int offset = ValueEnd(line, KeyEnd(line, key));
-  if (offset == m_LineLength[line]) return 1;
+  if (offset == m_LineLength[line]) return kKeyNotFound;
   value = ParseNumber(m_LineStart[line] + offset);
-  return 0;
+  return kOk;
 }
 
 // The last line of a file may be of any length, but a line followed by a break
 // may not: appending after an over-long last line would make the file unloadable.
 int ConfigFileReader::AppendKeyLine(const std::string& text) {
-  if (m_LineCount > 0 && m_LineLength[m_LineCount - 1] > kMaxLineLength) return 10;
+  if (m_LineCount > 0 && m_LineLength[m_LineCount - 1] > kMaxLineLength) return kCannotAppendKey;
   return InsertLine(m_LineCount, text.c_str());
 }
 
 int ConfigFileReader::SetString(const char* key, const char* value) {
-  if (!FitsBetweenQuotes(value)) return 9;
+  if (!FitsBetweenQuotes(value)) return kValueNotQuotable;
   m_SetStrings.emplace_back(key, value);
   int line = FindKeyLine(-1, key);
   if (line < 0) return AppendKeyLine(std::string(key) + "=\"" + value + "\"");
@@ -137,6 +137,6 @@ int ConfigFileReader::SetInt(const char* key, int value) {
 int ConfigFileReader::GetLanguageDir(String& dir) {
   char buffer[8192];
   int result = g_ConfigReader.GetString("langdir", buffer, 8129);
-  if (result == 0) dir.Assign(buffer);
+  if (result == kOk) dir.Assign(buffer);
   return result;
 }

@@ -15,7 +15,7 @@ std::string ConfigFileReader::FaultOfText(const char* fileName) {
   if (m_TextSize > 0) memcpy(fresh.m_Text, m_Text, m_TextSize);
   fresh.m_TextSize = m_TextSize;
   // The line limits are checked before this; what can fail here is memory.
-  if (fresh.IndexLines() != 0 || fresh.IndexEntryTable() != 0) return noMemory;
+  if (fresh.IndexLines() != kOk || fresh.IndexEntryTable() != kOk) return noMemory;
   int faultLine = -1;
   std::string fault;
   fresh.ScanBlocks([&](int line, const char* message) {

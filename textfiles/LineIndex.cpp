@@ -1,5 +1,8 @@
 #include "textfiles/LineIndex.h"
 
+#include <cstdlib>
+
+#include "platform/Memory.h"
 #include "textfiles/ByteOrderMarks.h"
 
 namespace {
@@ -70,6 +73,25 @@ int CheckLineLimits(const unsigned char* text, int size) {
   bool fits = WalkLines(text, size, [&lines](int, int lineLength, bool endedByBreak) {
     return ++lines <= kMaxLineCount && FitsAfterBreak(lineLength, endedByBreak);
   });
-  if (fits) return 0;
-  return lines > kMaxLineCount ? 3 : 4;
+  if (fits) return kLinesFit;
+  return lines > kMaxLineCount ? kTooManyLines : kLineTooLong;
+}
+
+int BuildLineIndex(const unsigned char* text, int size, int*& start, int*& length, int& count) {
+  int lines = CountLines(text, size);
+  if (lines > kMaxLineCount) return kTooManyLines;
+  // Zeroed, so that a line left unfilled after a too-long line reads as an
+  // empty line at offset 0 instead of garbage.
+  int* newStart = static_cast<int*>(AllocateZeroedBytes(lines, sizeof(int)));
+  int* newLength = newStart ? static_cast<int*>(AllocateZeroedBytes(lines, sizeof(int))) : nullptr;
+  if (!newLength) {
+    free(newStart);
+    return kNoMemoryForIndex;
+  }
+  free(start);
+  free(length);
+  start = newStart;
+  length = newLength;
+  count = lines;
+  return FillLineIndex(text, size, start, length) ? kLinesFit : kLineTooLong;
 }

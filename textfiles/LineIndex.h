@@ -13,6 +13,14 @@ const int kMaxLineCount = 0x7FFF80;
 // not measured.
 const int kMaxLineLength = 0xFFFF;
 
+// The answers of the line index's checks and of BuildLineIndex.
+enum LineIndexResult {
+  kLinesFit = 0,
+  kTooManyLines = 3,      // more than kMaxLineCount lines
+  kNoMemoryForIndex = 3,  // BuildLineIndex: the arrays could not be allocated
+  kLineTooLong = 4,       // a line ended by a break is longer than kMaxLineLength
+};
+
 // 1 + the number of line breaks in text[0..size).
 int CountLines(const unsigned char* text, int size);
 
@@ -21,6 +29,12 @@ int CountLines(const unsigned char* text, int size);
 // kMaxLineLength; the entries after it are then left as they were.
 bool FillLineIndex(const unsigned char* text, int size, int* start, int* length);
 
-// Whether the text could be indexed again: 0 it can, 3 it has more than
-// kMaxLineCount lines, 4 a line ended by a break is longer than kMaxLineLength.
+// Whether the text could be indexed again: kLinesFit, kTooManyLines or
+// kLineTooLong.
 int CheckLineLimits(const unsigned char* text, int size);
+
+// The line index of text in new zeroed arrays from the C heap, which replace
+// start and length (the old ones are freed) and their count: kLinesFit, or
+// kLineTooLong with the lines after the long one empty at offset 0. On
+// kTooManyLines or kNoMemoryForIndex the arrays and count stay as they were.
+int BuildLineIndex(const unsigned char* text, int size, int*& start, int*& length, int& count);

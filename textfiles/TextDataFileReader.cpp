@@ -58,13 +58,13 @@ int TextDataFileReader::OpenLanguageList() {
   if (!file.Open(m_FileName, true, true, true)) {
     // Error names the file first, so the message names it twice.
     Error("Can not open file %s, Code:%i", m_FileName.GetText(), LastOsErrorCode());
-    return 0;
+    return kLanguageListFailed;
   }
   int size = file.GetSize();
   m_Text = static_cast<char*>(AllocateBytes(static_cast<size_t>(size) + 1));
   if (!m_Text) {
     Error("File too big");
-    return 0;
+    return kLanguageListFailed;
   }
   file.Read(size, m_Text);
   m_Text[size] = '\0';
@@ -76,7 +76,7 @@ int TextDataFileReader::OpenLanguageList() {
   IndexLines();
   // Past a byte order mark, where the first line starts.
   Seek(m_LineCount > 0 ? m_LineStart[0] : 0);
-  return 1;
+  return kLanguageListLoaded;
 }
 
 int TextDataFileReader::IndexLines() {
@@ -84,37 +84,23 @@ int TextDataFileReader::IndexLines() {
   free(m_LineLength);
   m_LineStart = m_LineLength = nullptr;
   m_LineCount = 0;
-  const unsigned char* text = reinterpret_cast<const unsigned char*>(m_Text);
-  int lines = CountLines(text, m_TextSize);
-  if (lines > kMaxLineCount) {
-    Error("File too big");
-    return 3;
-  }
-  // Zeroed, so that lines left unfilled after a too-long line are empty.
-  m_LineStart = static_cast<int*>(AllocateZeroedBytes(lines, sizeof(int)));
-  m_LineLength = m_LineStart ? static_cast<int*>(AllocateZeroedBytes(lines, sizeof(int))) : nullptr;
-  if (!m_LineLength) {
-    free(m_LineStart);
-    m_LineStart = nullptr;
-    Error("File too big");
-    return 3;
-  }
-  m_LineCount = lines;
-  if (!FillLineIndex(text, m_TextSize, m_LineStart, m_LineLength)) {
+  int result = BuildLineIndex(reinterpret_cast<const unsigned char*>(m_Text), m_TextSize, m_LineStart,
+                              m_LineLength, m_LineCount);
+  if (result == kLineTooLong)
     Error("Line too long");
-    return 4;
-  }
-  return 0;
+  else if (result != kLinesFit)  // too many lines or no memory for them
+    Error("File too big");
+  return result;
 }
 
 int TextDataFileReader::ReadByte(unsigned char& out) {
   if (m_Position >= m_TextSize) {
     m_AtEnd = 1;
-    return 0;
+    return kNoByteLeft;
   }
   m_AtEnd = 0;
   out = static_cast<unsigned char>(m_Text[m_Position++]);
-  return 1;
+  return kByteRead;
 }
 
 void TextDataFileReader::StepBack() {
@@ -126,10 +112,10 @@ void TextDataFileReader::StepBack() {
 int TextDataFileReader::Seek(int position) {
   if (position < 0 || position > m_TextSize) {
     Warning("Invalid file position:%i", position);
-    return 1;
+    return kOutsideText;
   }
   m_Position = position;
-  return 0;
+  return kOk;
 }
 
 int TextDataFileReader::GetCurrentLine() {
@@ -148,7 +134,7 @@ int TextDataFileReader::GetCurrentLine() {
 int TextDataFileReader::GotoLine(int line) {
   if (line < 0 || line >= m_LineCount) {
     Warning("Invalid line in file:%i", line);
-    return 1;
+    return kOutsideText;
   }
   return Seek(m_LineStart[line]);
 }
@@ -157,26 +143,26 @@ int TextDataFileReader::ReadQuotedString(String& out) {
   int room = 128;
   char* buffer = out.GetBuffer(room);
   unsigned char c = 0;
-  while (ReadByte(c)) {
+  while (ReadByte(c) == kByteRead) {
     if (c > 32) {
       StepBack();
       break;
     }
   }
-  if (!ReadByte(c)) {
+  if (ReadByte(c) != kByteRead) {
     out.Resize(0);
-    return 1;
+    return kNoQuotedText;
   }
   if (c != '"') {
     out.Resize(0);
     Warning("No text string found");
-    return 1;
+    return kNoQuotedText;
   }
   int stored = 0;
   for (;;) {
-    if (!ReadByte(c)) {
+    if (ReadByte(c) != kByteRead) {
       out.Resize(0);
-      return 1;
+      return kNoQuotedText;
     }
     buffer[stored++] = static_cast<char>(c);
     if (c == '"') break;
@@ -187,5 +173,5 @@ int TextDataFileReader::ReadQuotedString(String& out) {
   }
   buffer[stored - 1] = '\0';
   out.Resize(stored - 1);
-  return 0;
+  return kOk;
 }

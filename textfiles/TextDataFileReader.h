@@ -10,6 +10,18 @@
 #include "base/String.h"
 #include "textfiles/TextFileReader.h"
 
+// The text data reader's answers, beside TextFileResult's kOk and the line
+// index's results from IndexLines (kTooManyLines also when memory runs out).
+enum TextDataResult {
+  // OpenLanguageList answers whether the list is loaded, unlike the others.
+  kLanguageListLoaded = 1,
+  kLanguageListFailed = 0,
+  kNoQuotedText = 1,  // ReadQuotedString
+  kOutsideText = 1,   // Seek, GotoLine
+  kByteRead = 1,      // ReadByte
+  kNoByteLeft = 0,    // ReadByte
+};
+
 class TextDataFileReader : public TextFileReaderBase {
 public:
   TextDataFileReader();
@@ -19,18 +31,20 @@ public:
   void Error(const char* format, ...) override;
   void Warning(const char* format, ...) override;
 
-  // Loads "lang\languages.cfg": 1 on success; 0 on failure, after Error.
+  // Loads "lang\languages.cfg": kLanguageListLoaded, or kLanguageListFailed
+  // after Error.
   int OpenLanguageList();
   // The next text in double quotes into out, after skipping bytes 0 to 32.
-  // 0; 1 at the end of the data or when the next byte is not a quote (which
-  // is consumed, with the warning "No text string found"); out is then empty.
+  // kOk; kNoQuotedText at the end of the data or when the next byte is not a
+  // quote (which is consumed, with the warning "No text string found"); out is
+  // then empty.
   int ReadQuotedString(String& out);
-  int ReadByte(unsigned char& out);  // 1 and the byte, or 0 at the end
+  int ReadByte(unsigned char& out);  // kByteRead and the byte, or kNoByteLeft
   void StepBack();                    // one byte back, never before 0
-  int Seek(int position);             // 0, or 1 outside 0 to m_TextSize
-  int GotoLine(int line);             // 0, or 1 for a line that does not exist
+  int Seek(int position);             // kOk, or kOutsideText outside 0 to m_TextSize
+  int GotoLine(int line);             // kOk, or kOutsideText for a line that does not exist
   int GetCurrentLine();               // the line that holds m_Position
-  int IndexLines();  // 0; 3 too many lines, 4 a line too long (after Error)
+  int IndexLines();  // kLinesFit; kTooManyLines, kLineTooLong (after Error)
 
   int m_AtEnd;       // set by a read that found no byte left
   char* m_Text;      // the file plus a zero byte

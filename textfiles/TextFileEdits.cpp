@@ -25,8 +25,8 @@ int* WithEntry(const int* array, int count, int index, int value) {
 }  // namespace
 
 int TextFileReader::ReplaceInLine(int line, int offset, int count, const char* text) {
-  if (line < 0 || line >= m_LineCount) return 1;
-  if (offset < 0 || count < 0 || m_LineLength[line] < offset + count) return 2;
+  if (line < 0 || line >= m_LineCount) return kNoSuchLine;
+  if (offset < 0 || count < 0 || m_LineLength[line] < offset + count) return kSpanOutsideLine;
   int length = static_cast<int>(strlen(text));
   int at = m_LineStart[line] + offset;
   int delta = length - count;
@@ -55,7 +55,7 @@ int TextFileReader::ReplaceInLine(int line, int offset, int count, const char* t
   m_TextSize += delta;
   m_LineLength[line] += delta;
   for (int i = line + 1; i < m_LineCount; ++i) m_LineStart[i] += delta;
-  return 0;
+  return kOk;
 }
 
 int TextFileReader::InsertLine(int index, const char* text) {
@@ -90,5 +90,5 @@ int TextFileReader::InsertLine(int index, const char* text) {
   m_LineLength = lineLength;
   m_TextSize += length + 2;
   m_LineCount += 1;
-  return 0;
+  return kOk;
 }

@@ -44,14 +44,14 @@ int TextFileReader::ReadWholeFile() {
   File file;
   if (!file.Open(m_FileName, true, false, true)) {
     SetErrorText("Can not open file %s, Code:%i", m_FileName.GetText(), LastOsErrorCode());
-    return 1;
+    return kCannotOpen;
   }
   int size = file.GetSize();
   char* text = static_cast<char*>(AllocateBytes(size));
   if (!text) {
     // More than the 32-bit process can hold: the reader's own refusal of a big file.
     SetErrorText("File %s too big", m_FileName.GetText());
-    return 3;
+    return kTooBig;
   }
   try {
     file.Read(size, text);  // a stream that fails here throws
@@ -64,46 +64,32 @@ int TextFileReader::ReadWholeFile() {
   free(m_Text);
   m_Text = text;
   m_TextSize = size;
-  return 0;
+  return kOk;
 }
 
 int TextFileReader::IndexLines() {
-  const unsigned char* text = reinterpret_cast<const unsigned char*>(m_Text);
-  int lines = CountLines(text, m_TextSize);
-  if (lines > kMaxLineCount) {
-    SetErrorText("File %s too big", m_FileName.GetText());
-    return 3;
+  switch (BuildLineIndex(reinterpret_cast<const unsigned char*>(m_Text), m_TextSize, m_LineStart, m_LineLength,
+                         m_LineCount)) {
+    case kLinesFit:
+      return kOk;
+    case kLineTooLong:
+      SetErrorText("Line too long in file %s", m_FileName.GetText());
+      return kLineTooLong;
+    default:  // too many lines or no memory for them
+      SetErrorText("File %s too big", m_FileName.GetText());
+      return kTooBig;
   }
-  // Zeroed, so that a line left unfilled after a too-long line reads as an
-  // empty line at offset 0 instead of garbage.
-  int* start = static_cast<int*>(AllocateZeroedBytes(lines, sizeof(int)));
-  int* length = start ? static_cast<int*>(AllocateZeroedBytes(lines, sizeof(int))) : nullptr;
-  if (!length) {
-    free(start);
-    SetErrorText("File %s too big", m_FileName.GetText());
-    return 3;
-  }
-  free(m_LineStart);
-  free(m_LineLength);
-  m_LineStart = start;
-  m_LineLength = length;
-  m_LineCount = lines;
-  if (!FillLineIndex(text, m_TextSize, m_LineStart, m_LineLength)) {
-    SetErrorText("Line too long in file %s", m_FileName.GetText());
-    return 4;
-  }
-  return 0;
 }
 
 int TextFileReader::Append(const char* fileName, int reindex) {
   if (!m_Loaded) {
     Error("Can not append to empty file");
-    return 3;
+    return kNothingLoaded;
   }
   File file;
   if (!file.Open(String(fileName), true, true, true)) {
     SetErrorText("Can not open file %s, Code:%i", fileName, LastOsErrorCode());
-    return 1;
+    return kCannotOpen;
   }
   int size = file.GetSize();
   char* text = static_cast<char*>(AllocateBytes(static_cast<size_t>(m_TextSize) + size + 1));
@@ -119,5 +105,5 @@ int TextFileReader::Append(const char* fileName, int reindex) {
   m_Text = text;
   m_TextSize += size + 1;
   if (reindex) IndexLines();
-  return 0;
+  return kOk;
 }

@@ -12,10 +12,23 @@
 #include "base/ErrorClass.h"
 #include "base/SearchTree.h"
 #include "base/String.h"
+#include "textfiles/LineIndex.h"
 
-// The answer of an edit or an append for which memory ran out; the text is
-// then as it was before the call.
-const int kOutOfMemory = 11;
+// The answers of the text file readers; each function says which it gives.
+// The line index's kLineTooLong (4) passes through IndexLines and Load.
+enum TextFileResult {
+  kOk = 0,
+  kCannotOpen = 1,        // the file could not be opened (text in m_ErrorText)
+  kNoSuchLine = 1,        // an edit of a line that does not exist
+  kNotWritten = 1,        // Save: the new contents could not be made or written
+  kSpanOutsideLine = 2,   // an edit of bytes that do not lie within the line
+  kNotReplaced = 2,       // Save: the file may not or could not be replaced or read
+  kTooBig = 3,            // too many lines, or more than memory holds
+  kNothingLoaded = 3,     // Append before anything was loaded
+  // An edit or an append for which memory ran out; the text is then as it was
+  // before the call.
+  kOutOfMemory = 11,
+};
 
 class TextFileReaderBase : public ErrorClass {
 public:
@@ -34,23 +47,22 @@ public:
   TextFileReader();
   ~TextFileReader();
 
-  // Appends the named file after a CR byte. 0, 1 cannot open (text in
-  // m_ErrorText), 3 nothing loaded yet (after Error), kOutOfMemory. A set
-  // reindex flag rebuilds the line index.
+  // Appends the named file after a CR byte. kOk, kCannotOpen, kNothingLoaded
+  // (after Error), kOutOfMemory. A set reindex flag rebuilds the line index.
   virtual int Append(const char* fileName, int reindex);
 
   void Clear();  // releases text and index; keeps m_FileName
-  // m_FileName into m_Text: 0, 1 cannot open, 3 more than memory holds.
+  // m_FileName into m_Text: kOk, kCannotOpen, kTooBig (more than memory holds).
   int ReadWholeFile();
-  // 0, 3 too many lines or more than memory holds (the old index stays),
-  // 4 a line too long.
+  // kOk, kTooBig (too many lines or more than memory holds; the old index
+  // stays), kLineTooLong.
   int IndexLines();
 
-  // Replaces count bytes at offset within line by text: 0, 1 no such line,
-  // 2 the span does not lie within the line, kOutOfMemory.
+  // Replaces count bytes at offset within line by text: kOk, kNoSuchLine,
+  // kSpanOutsideLine, kOutOfMemory.
   int ReplaceInLine(int line, int offset, int count, const char* text);
   // Inserts text as a new line before line index; an index outside 0 to
-  // m_LineCount appends, with CR LF before the new line. 0, or kOutOfMemory.
+  // m_LineCount appends, with CR LF before the new line. kOk or kOutOfMemory.
   int InsertLine(int index, const char* text);
 
   // Writes m_Text to a temporary file of its own beside fileName, flushes it
@@ -62,9 +74,10 @@ public:
   // from its other names (hard links) or the folder refuses new files, the
   // text is written into the file itself, which the log notes. Temporary
   // files of earlier saves cut short, older than ten minutes, are removed.
-  // 0 on success; 1 the new contents could not be made or written completely,
-  // or could not be loaded again (a line too long, too many lines, a broken
-  // block); 2 the file may not or could not be replaced or read. On failure
+  // kOk on success; kNotWritten the new contents could not be made or written
+  // completely, or could not be loaded again (a line too long, too many
+  // lines, a broken block); kNotReplaced the file may not or could not be
+  // replaced or read. On failure
   // the old file is unchanged, the temporary file is gone, m_ErrorText says
   // why and the log has it as a warning.
   int Save(const char* fileName);

@@ -11,16 +11,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <new>
 #include <string>
 
 #include "base/Log.h"
-#include "files/Compress.h"
 #include "files/FileHeader.h"
 #include "platform/FileLinks.h"
 #include "platform/FileSystem.h"
-#include "platform/Memory.h"
 #include "platform/System.h"
 #include "textfiles/ByteOrderMarks.h"
 #include "textfiles/LineIndex.h"
@@ -41,70 +37,14 @@ const char* ReasonOf(int error) { return error == EBUSY ? "another program holds
 const int kReplaceAttempts = 20;
 const int kReplacePauseMilliseconds = 50;
 
-// The algorithm id of the compressed file at path (the header that File
-// decompresses: magic, version 1, a non-zero algorithm byte), else 0; 0 too
-// when there is no file. False with errno for a file that is there but cannot
-// be opened (another program holds it without sharing): plain text must not
-// be guessed for it.
-bool CompressionOfFile(const char* path, int& algorithm) {
-  algorithm = 0;
-  FILE* stream = OpenFile(path, "rb");
-  if (!stream) {
-    int error = errno;
-    if (!FileExists(path)) return true;
-    errno = error ? error : EACCES;
-    return false;
-  }
-  unsigned char header[kCompressedFileHeaderSize];
-  bool complete = fread(header, 1, sizeof header, stream) == sizeof header;
-  fclose(stream);
-  if (complete && memcmp(header, kCompressedFileMagic, sizeof kCompressedFileMagic) == 0 &&
-      header[4] == kCompressedFileVersion)
-    algorithm = static_cast<signed char>(header[5]);
-  return true;
-}
-
-// CompressionOfFile, tried again while the file cannot be read; 0 or the
+// ReadCompressionOfFile, tried again while the file cannot be read; 0 or the
 // error number of the last try (EBUSY when it stayed held).
 int ReadCompressionWithRetries(const char* path, int& algorithm) {
   for (int attempt = 1;; ++attempt) {
-    if (CompressionOfFile(path, algorithm)) return 0;
+    if (ReadCompressionOfFile(path, algorithm)) return 0;
     if (attempt == kReplaceAttempts) return errno == EACCES ? EBUSY : FailureCode();
     SystemSleepMilliseconds(kReplacePauseMilliseconds);
   }
-}
-
-struct FreeBytes {
-  void operator()(unsigned char* bytes) const { free(bytes); }
-};
-using Bytes = std::unique_ptr<unsigned char[], FreeBytes>;
-
-// The compressed-file form of text, as File writes it: the header, then the
-// CCompress buffer of the algorithm over 4-byte records. 0 and the form;
-// EINVAL (formSize untouched) when the algorithm is refused or the coder
-// fails; ENOMEM when memory runs out. Ids that CCompress reports as errors
-// (the encryption ids) throw ErrorMsg.
-int CompressedForm(int algorithm, const char* text, int size, Bytes& form, int& formSize) {
-  CCompress compress;
-  compress.m_Algorithm = algorithm;
-  compress.m_UnitSize = 4;
-  unsigned char* packedRaw = nullptr;
-  int packedSize;
-  try {
-    packedSize = compress.Compress(&packedRaw, size, reinterpret_cast<const unsigned char*>(text));
-  } catch (const std::bad_alloc&) {
-    return ENOMEM;
-  }
-  std::unique_ptr<unsigned char[]> packed(packedRaw);
-  if (packedSize < 0 || compress.CodecFailed()) return EINVAL;
-  form.reset(static_cast<unsigned char*>(AllocateBytes(kCompressedFileHeaderSize + packedSize)));
-  if (!form) return ENOMEM;
-  formSize = kCompressedFileHeaderSize + packedSize;
-  memcpy(form.get(), kCompressedFileMagic, sizeof kCompressedFileMagic);
-  form[4] = kCompressedFileVersion;
-  form[5] = static_cast<unsigned char>(algorithm & 0xFF);
-  if (packedSize > 0) memcpy(form.get() + kCompressedFileHeaderSize, packed.get(), packedSize);
-  return 0;
 }
 
 // Writes all of contents to the open stream, cuts the file there when asked,
@@ -157,11 +97,11 @@ int MoveWithRetries(const char* from, const char* to) {
 struct Contents {
   const char* bytes;
   int size;
-  Bytes compressed;  // owns bytes when set
+  CompressedBytes compressed;  // owns bytes when set
 };
 
 // Makes contents (holding the reader's text) what the save of target writes:
-// 0, else the save's result with the reason. A target that cannot be read is
+// kOk, else the save's result with the reason. A target that cannot be read is
 // waited for and then refused, so plain text never replaces a compressed file
 // unnoticed; a coder that refuses the algorithm leaves the text plain, with a
 // warning.
@@ -171,24 +111,25 @@ int ContentsFor(const char* fileName, const char* target, TextFileReader& reader
   int error = ReadCompressionWithRetries(target, algorithm);
   if (error) {
     reason = std::string("could not read it (") + ReasonOf(error) + ")";
-    return 2;
+    return kNotReplaced;
   }
-  if (algorithm == 0) return 0;
+  if (algorithm == 0) return kOk;
   try {
-    error = CompressedForm(algorithm, reader.m_Text, reader.m_TextSize, contents.compressed, contents.size);
+    error = BuildCompressedForm(algorithm, reinterpret_cast<const unsigned char*>(reader.m_Text), reader.m_TextSize,
+                                contents.compressed, contents.size);
   } catch (const ErrorMsg& refused) {
     reason = refused.message;
-    return 1;
+    return kNotWritten;
   }
   if (error == ENOMEM) {
     reason = ErrorText(ENOMEM);
-    return 1;
+    return kNotWritten;
   }
   if (contents.compressed)
     contents.bytes = reinterpret_cast<const char*>(contents.compressed.get());
   else
     reader.Warning("Compression failed, written uncompressed: file:'%s'", fileName);
-  return 0;
+  return kOk;
 }
 
 // A folder that refuses new files while the file itself may be written.
@@ -199,26 +140,27 @@ std::string TextFileReader::FaultOfText(const char*) { return std::string(); }
 
 int TextFileReader::Save(const char* fileName) {
   int result = WriteFileInPlaceOf(fileName);
-  if (result != 0) Warning("%s", m_ErrorText);
+  if (result != kOk) Warning("%s", m_ErrorText);
   return result;
 }
 
 int TextFileReader::WriteFileInPlaceOf(const char* fileName) {
-  if (RefuseUtf16Text(m_Text, m_TextSize, fileName, m_ErrorText, sizeof m_ErrorText)) return 2;
+  if (RefuseUtf16Text(m_Text, m_TextSize, fileName, m_ErrorText, sizeof m_ErrorText)) return kNotReplaced;
   // A file that its own reader would refuse is worse than the old one: the
   // next start could not load it, nor could the game.
-  if (int limit = CheckLineLimits(reinterpret_cast<const unsigned char*>(m_Text), m_TextSize)) {
-    if (limit == 3)
+  int limit = CheckLineLimits(reinterpret_cast<const unsigned char*>(m_Text), m_TextSize);
+  if (limit != kLinesFit) {
+    if (limit == kTooManyLines)
       SetErrorText("Can not save file %s: it would have more than %i lines", fileName, kMaxLineCount);
     else
       SetErrorText("Can not save file %s: a line followed by a line break would be longer than %i bytes",
                    fileName, kMaxLineLength);
-    return 1;
+    return kNotWritten;
   }
   std::string fault = FaultOfText(fileName);
   if (!fault.empty()) {
     SetErrorText("Can not save file %s: %s", fileName, fault.c_str());
-    return 1;
+    return kNotWritten;
   }
   // The file a link leads to is the one saved; the link stays as it is.
   const std::string targetPath = LinkedFilePath(fileName);
@@ -226,11 +168,12 @@ int TextFileReader::WriteFileInPlaceOf(const char* fileName) {
   int error = CheckReplaceable(target);
   if (error) {
     SetErrorText("Can not save file %s: %s", fileName, ErrorText(error));
-    return 2;
+    return kNotReplaced;
   }
   Contents contents = {m_Text, m_TextSize, nullptr};
   std::string reason;
-  if (int result = ContentsFor(fileName, target, *this, contents, reason)) {
+  int result = ContentsFor(fileName, target, *this, contents, reason);
+  if (result != kOk) {
     SetErrorText("Can not save file %s: %s", fileName, reason.c_str());
     return result;
   }
@@ -245,23 +188,23 @@ int TextFileReader::WriteFileInPlaceOf(const char* fileName) {
     error = WriteIntoFile(target, contents.bytes, contents.size, fileTime);
     if (error) {
       SetErrorText("Can not save file %s: %s", fileName, ErrorText(error));
-      return 1;
+      return kNotWritten;
     }
     LogMessage("%s: Saved file %s in place (%s)", m_Name, fileName,
                links > 1 ? "it has more than one hard link" : "its folder refuses new files");
     m_FileTime = fileTime;
-    return 0;
+    return kOk;
   }
   if (error) {
     SetErrorText("Can not save file %s: %s", fileName, ErrorText(error));
-    return 1;
+    return kNotWritten;
   }
   error = MoveWithRetries(temporary.c_str(), target);
   if (error) {
     SetErrorText("Can not save file %s: could not replace it (%s)", fileName, ReasonOf(error));
     DeleteFilePath(temporary.c_str());
-    return 2;
+    return kNotReplaced;
   }
   m_FileTime = fileTime;
-  return 0;
+  return kOk;
 }

@@ -31,6 +31,25 @@ TEST_F(OutOfMemory, LoadingAnswersTooBig) {
   }
 }
 
+TEST_F(OutOfMemory, ReindexingKeepsTheOldIndex) {
+  FreshFolder("oom_reindex");
+  WriteBytes("oom_reindex/game.cfg", "a=1\r\nb=2\r\nc=3");
+  // The allocations of an index: line starts, line lengths.
+  for (int after = 0; after < 2; ++after) {
+    ConfigFileReader reader;
+    ASSERT_EQ(reader.Load("oom_reindex\\game.cfg"), 0);
+    const int* starts = reader.m_LineStart;
+    FailNextAllocations(1, after);
+    EXPECT_EQ(reader.IndexLines(), 3) << after;
+    ClearFileFaults();
+    EXPECT_STREQ(reader.m_ErrorText, "File oom_reindex\\game.cfg too big") << after;
+    EXPECT_EQ(reader.m_LineCount, 3) << after;
+    EXPECT_EQ(reader.m_LineStart, starts) << after;
+    EXPECT_EQ(reader.m_LineStart[2], 10) << after;
+    EXPECT_EQ(reader.m_LineLength[2], 3) << after;
+  }
+}
+
 TEST_F(OutOfMemory, AnEditKeepsTheText) {
   const struct {
     const char* name;
