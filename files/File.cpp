@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "base/PrefixedMessage.h"
-#include "files/FileHeader.h"
 #include "platform/FileSystem.h"
 
 unsigned int File::m_OpenHandlesCount = 0;

@@ -120,7 +120,9 @@ TEST(LinkedFileSave, TheOwnerIsKeptWhereAllowedElseTheGroup) {
   const bool root = geteuid() == 0;
   // As root: a file of nobody's keeps its owner. As nobody: root's file of
   // the group users keeps that group, not nobody's own.
-  if (root) ASSERT_EQ(chown((folder / "game.cfg").c_str(), kNobody, kNoGroup), 0);
+  if (root) {
+    ASSERT_EQ(chown((folder / "game.cfg").c_str(), kNobody, kNoGroup), 0);
+  }
   EXPECT_EQ(EditAndSave("owned\\game.cfg"), 0);
   EXPECT_EQ(ReadBytes(folder / "game.cfg"), kNew);
   if (root) {

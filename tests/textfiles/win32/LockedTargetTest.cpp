@@ -111,9 +111,10 @@ TEST(TextFileSave, AHeldCompressedFileIsWaitedForAndNeverSavedAsPlainText) {
     ConfigFileReader again;
     ASSERT_EQ(again.Load("held_compressed\\game.cfg"), 0) << c.name;
     EXPECT_EQ(TextOf(again), c.result == 0 ? "a=2\r\n" : text) << c.name;
-    if (c.result != 0)
+    if (c.result != 0) {
       EXPECT_STREQ(reader.m_ErrorText,
                    "Can not save file held_compressed\\game.cfg: could not read it (another program holds it)");
+    }
     EXPECT_EQ(TemporaryFilesIn(folder), NoFiles()) << c.name;
   }
 }
