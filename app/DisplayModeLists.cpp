@@ -56,7 +56,8 @@ void COptionsDlg::FillResolutionList() {
   InsertModeEntries(modes, count32 + 1, IDS_MODE_16BIT);
 
   m_Resolution.SetCurSel(0);
-  if (g_SelectedMode.Width != (UINT)-1 && g_SelectedMode.Height != (UINT)-1 && g_ResolutionModes.GetCount() > 0) {
+  if (g_SelectedMode.Width != (UINT)-1 && g_SelectedMode.Height != (UINT)-1 &&
+      g_ResolutionModes.GetCount() > 0) {
     for (int k = g_ResolutionModes.GetCount() - 1; k >= 0; --k) {
       const D3DDISPLAYMODE& mode = *g_ResolutionModes.Get(k);
       if (mode.Width == g_SelectedMode.Width && mode.Height == g_SelectedMode.Height &&
@@ -73,5 +74,6 @@ void COptionsDlg::OnAdapterChanged() { FillResolutionList(); }
 
 void COptionsDlg::OnResolutionChanged() {
   int resolution = m_Resolution.GetCurSel();
-  if (resolution >= 0 && resolution < g_ResolutionModes.GetCount()) g_SelectedMode = *g_ResolutionModes.Get(resolution);
+  if (resolution >= 0 && resolution < g_ResolutionModes.GetCount())
+    g_SelectedMode = *g_ResolutionModes.Get(resolution);
 }

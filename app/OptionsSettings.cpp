@@ -63,7 +63,8 @@ bool COptionsDlg::SaveSettings() {
     settings.langDir.reset();
 
   int resolution = m_Resolution.GetCurSel();
-  if (resolution >= 0 && resolution < g_ResolutionModes.GetCount()) g_SelectedMode = *g_ResolutionModes.Get(resolution);
+  if (resolution >= 0 && resolution < g_ResolutionModes.GetCount())
+    g_SelectedMode = *g_ResolutionModes.Get(resolution);
 
   settings.adapter = m_Adapter.GetCurSel();
   SetDisplayMode(settings, g_SelectedMode);

@@ -35,9 +35,9 @@ class DynaMem : public ErrorClassSimple {
   DynaMem& operator=(const DynaMem&) = delete;
   ~DynaMem();
 
-  int New();              // object number of a new default-constructed element
-  bool Delete(int nr);    // destroys element nr; a free number is an error
-  void DeleteAll();       // keeps the capacity
+  int New();                   // object number of a new default-constructed element
+  bool Delete(int nr);         // destroys element nr; a free number is an error
+  void DeleteAll();            // keeps the capacity
   void SetSize(int capacity);  // not below the highest occupied slot + 1
   int GetCount() const { return m_Count; }
   int GetCapacity() const { return m_Capacity; }
@@ -50,12 +50,12 @@ class DynaMem : public ErrorClassSimple {
   void AllocArrays();
   int FindFreeSlot();
 
-  T** m_Items = nullptr;  // one pointer per slot, null when free
-  int* m_Index = nullptr; // first m_Count entries: occupied slots in walking order
+  T** m_Items = nullptr;   // one pointer per slot, null when free
+  int* m_Index = nullptr;  // first m_Count entries: occupied slots in walking order
   int m_Count = 0;
-  int m_FirstFree = 0;    // every slot below it is occupied
+  int m_FirstFree = 0;  // every slot below it is occupied
   int m_Capacity = N;
-  int m_Fixed = 0;        // above 0: refuses to grow and never rebuilds its index
+  int m_Fixed = 0;  // above 0: refuses to grow and never rebuilds its index
   int m_IndexDirty = 1;
 };
 

@@ -12,13 +12,13 @@
 
 // The record thrown by every foundation error. Plain struct, copied by value.
 struct ErrorMsg {
-  char name[32];      // name of the reporting object
-  char message[1024]; // the formatted message
+  char name[32];       // name of the reporting object
+  char message[1024];  // the formatted message
 };
 
-extern char LastErrorName[32];   // "*undefined*" until the first report
-extern char LastErrorText[1024]; // "*noerror*" until the first report
-extern char LastWarning[256];    // last logged warning line, at most 254 characters
+extern char LastErrorName[32];           // "*undefined*" until the first report
+extern char LastErrorText[1024];         // "*noerror*" until the first report
+extern char LastWarning[256];            // last logged warning line, at most 254 characters
 extern int WarningCount;                 // warning lines logged so far
 extern unsigned int WarningRepeatCount;  // repeats of LastWarning not logged, saturating
 extern int LiveObjectCount;              // live ErrorClassSimple sub-objects

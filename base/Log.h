@@ -12,9 +12,9 @@
 
 const int kMaxLogEntryCount = 500000;
 
-extern String LogDirectory;    // working directory at the first LogMessage call
-extern double LogStartTime;    // GetTime at the first entry attempt
-extern int LogEntryCount;      // entries written so far
+extern String LogDirectory;  // working directory at the first LogMessage call
+extern double LogStartTime;  // GetTime at the first entry attempt
+extern int LogEntryCount;    // entries written so far
 
 // printf-style; writes one entry of at most 1023 bytes (longer text is cut).
 // The result carries no meaning for callers.

@@ -9,6 +9,5 @@ void FormatPrefixedV(char* out, int size, const char* prefix, const char* format
   for (const char* part : {prefix, ": "})
     for (; *part && used < size - 1; ++part) out[used++] = *part;
   out[used] = 0;
-  if (std::vsnprintf(out + used, static_cast<size_t>(size - used), format, args) < 0)
-    out[used] = 0;
+  if (std::vsnprintf(out + used, static_cast<size_t>(size - used), format, args) < 0) out[used] = 0;
 }

@@ -30,7 +30,7 @@ class SearchTree : public ErrorClass {
   // Empty names and characters outside the range are errors.
   T* Insert(const String& name);
   T* Find(const String& name);  // null when the name is not present
-  void Clear();  // removes every name and restores the default settings
+  void Clear();                 // removes every name and restores the default settings
 
  private:
   // Final, so deleting it through its own type is visibly safe.

@@ -23,20 +23,20 @@ class StringBase {
 
   // Text primitives of the character type; they work on their arguments only.
   virtual int StrLen(const T* text) const = 0;
-  virtual int StrCmp(const T* a, const T* b) const = 0;  // ordinal, exactly -1, 0 or +1
+  virtual int StrCmp(const T* a, const T* b) const = 0;   // ordinal, exactly -1, 0 or +1
   virtual int StrICmp(const T* a, const T* b) const = 0;  // ASCII case folded, sign only
   virtual int StrNCmp(const T* a, const T* b, int n) const = 0;
   virtual int StrNICmp(const T* a, const T* b, int n) const = 0;
   virtual void StrCpy(T* dest, int destSize, const T* src) const = 0;  // destSize in units
-  virtual const T* StrStr(const T* text, const T* part) const = 0;    // null when absent
+  virtual const T* StrStr(const T* text, const T* part) const = 0;     // null when absent
   // Case conversion of the own text; nothing when the block is absent.
   virtual void StrUpr() = 0;
   virtual void StrLwr() = 0;
 
   void Assign(const StringBase& other);
   void Assign(const T* text);  // null or empty text releases the block
-  void Alloc(int n);   // fresh block of n + 1 units, unit 0 terminated; n < 0 empties
-  void Resize(int n);  // keeps the leading text, terminates at n; n <= 0 empties
+  void Alloc(int n);           // fresh block of n + 1 units, unit 0 terminated; n < 0 empties
+  void Resize(int n);          // keeps the leading text, terminates at n; n <= 0 empties
   // Writable block of at least n + 1 units; the length becomes n when it was
   // smaller. Fill it, then Resize to the real length. Never shrinks.
   T* GetBuffer(int n);

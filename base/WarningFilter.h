@@ -24,7 +24,10 @@ class WarningFilter {
   // lastLine holds at least keptLength + 1 characters. limitLine is logged as it
   // stands when the limit is reached.
   WarningFilter(char* lastLine, int keptLength, int& count, Count& repeats, const char* limitLine)
-      : m_LastLine(lastLine), m_KeptLength(keptLength), m_Count(count), m_Repeats(repeats),
+      : m_LastLine(lastLine),
+        m_KeptLength(keptLength),
+        m_Count(count),
+        m_Repeats(repeats),
         m_LimitLine(limitLine) {}
 
   // True once the limit is reached: callers then skip even formatting the warning.

@@ -41,12 +41,27 @@ lzma_options_lzma XzOptions(int algorithm) {
   options.lp = 0;
   options.pb = 2;
   switch (algorithm) {
-    case 2: options.dict_size = 1u << 23; options.mode = LZMA_MODE_FAST; options.nice_len = 32;
-            options.mf = LZMA_MF_HC4; options.depth = 32; break;
-    case 3: options.dict_size = 1u << 16; options.mode = LZMA_MODE_FAST; options.nice_len = 5;
-            options.mf = LZMA_MF_HC4; options.depth = 18; break;
-    default: options.dict_size = 1u << 23; options.mode = LZMA_MODE_NORMAL; options.nice_len = 128;
-             options.mf = LZMA_MF_BT4; options.depth = 80; break;
+    case 2:
+      options.dict_size = 1u << 23;
+      options.mode = LZMA_MODE_FAST;
+      options.nice_len = 32;
+      options.mf = LZMA_MF_HC4;
+      options.depth = 32;
+      break;
+    case 3:
+      options.dict_size = 1u << 16;
+      options.mode = LZMA_MODE_FAST;
+      options.nice_len = 5;
+      options.mf = LZMA_MF_HC4;
+      options.depth = 18;
+      break;
+    default:
+      options.dict_size = 1u << 23;
+      options.mode = LZMA_MODE_NORMAL;
+      options.nice_len = 128;
+      options.mf = LZMA_MF_BT4;
+      options.depth = 80;
+      break;
   }
   return options;
 }
@@ -124,7 +139,8 @@ Clocks TimeCompression(bool ours, int algorithm) {
 void PairedCompress(benchmark::State& state) {
   const int algorithm = static_cast<int>(state.range(0));
   const std::vector<RoundTimes> rounds = RunPairedRounds(
-      state, [&] { return TimeCompression(true, algorithm); }, [&] { return TimeCompression(false, algorithm); });
+      state, [&] { return TimeCompression(true, algorithm); },
+      [&] { return TimeCompression(false, algorithm); });
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 2 * kInputSize);
   double oursFastest = 1e30, xzFastest = 1e30;  // CPU seconds of the least disturbed round
   for (const RoundTimes& round : rounds) {
@@ -166,7 +182,11 @@ BENCHMARK(XzDecompressBench)->Name("decompress/xz")->DenseRange(2, 4)->Unit(benc
 // Rounds: on a shared machine single rounds of id 4 scatter by ±15 %; 60 of
 // them narrow the 95 % interval of the median to a few per cent. Ids 2 and 3
 // scatter less or take less time.
-BENCHMARK(PairedCompress)->Name("compress/paired")->DenseRange(2, 3)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(PairedCompress)
+    ->Name("compress/paired")
+    ->DenseRange(2, 3)
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(PairedCompress)->Name("compress/paired")->Arg(4)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

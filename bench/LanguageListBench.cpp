@@ -42,7 +42,8 @@ void ReadLanguages(benchmark::State& state) {
   const long size = PrepareList(state);
   TextDataFileReader reader;
   for (auto _ : state) {
-    if (reader.OpenLanguageList() != kLanguageListLoaded) state.SkipWithError("cannot open the language list");
+    if (reader.OpenLanguageList() != kLanguageListLoaded)
+      state.SkipWithError("cannot open the language list");
     int count = 0;
     String displayName, langDir;
     while (reader.ReadQuotedString(displayName) == kOk && reader.ReadQuotedString(langDir) == kOk) {
@@ -62,6 +63,9 @@ void FloorReadLanguages(benchmark::State& state) {
 }
 }  // namespace
 
-BENCHMARK(FloorReadLanguages)->Name("floor/read/languages")->Arg(2)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FloorReadLanguages)
+    ->Name("floor/read/languages")
+    ->Arg(2)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReadLanguages)->Name("languages/read")->Arg(2)->Arg(10000)->Unit(benchmark::kMicrosecond);
-

@@ -135,7 +135,10 @@ BENCHMARK(Decompress)->Name("runlength/decompress")->DenseRange(0, 1)->Unit(benc
 
 // Single rounds scatter by several per cent with the page faults of the fresh
 // 64 MiB; 100 rounds narrow the median's interval to about one per cent.
-BENCHMARK(PairedDecompress)->Name("runlength/paired_decompress")->DenseRange(0, 1)->Iterations(100)
+BENCHMARK(PairedDecompress)
+    ->Name("runlength/paired_decompress")
+    ->DenseRange(0, 1)
+    ->Iterations(100)
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

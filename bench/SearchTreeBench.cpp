@@ -50,5 +50,13 @@ void Find(benchmark::State& state) {
 }
 }  // namespace
 
-BENCHMARK(Insert)->Name("searchtree/insert")->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Find)->Name("searchtree/find")->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Insert)
+    ->Name("searchtree/insert")
+    ->RangeMultiplier(10)
+    ->Range(100, 100000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(Find)
+    ->Name("searchtree/find")
+    ->RangeMultiplier(10)
+    ->Range(100, 100000)
+    ->Unit(benchmark::kMicrosecond);

@@ -23,8 +23,8 @@ D3DXMATRIX* D3DXMatrixIdentity(D3DXMATRIX* out) {
   return out;
 }
 
-D3DXQUATERNION* D3DXQuaternionSlerp(D3DXQUATERNION* out, const D3DXQUATERNION* q1,
-                                    const D3DXQUATERNION* q2, float t) {
+D3DXQUATERNION* D3DXQuaternionSlerp(D3DXQUATERNION* out, const D3DXQUATERNION* q1, const D3DXQUATERNION* q2,
+                                    float t) {
   float dot = q1->x * q2->x + q1->y * q2->y + q1->z * q2->z + q1->w * q2->w;
   float sign = 1.0f;
   if (dot < 0.0f) {
@@ -40,8 +40,8 @@ D3DXQUATERNION* D3DXQuaternionSlerp(D3DXQUATERNION* out, const D3DXQUATERNION* q
     w2 = std::sin(t * theta) / sinTheta;
   }
   w2 *= sign;
-  D3DXQUATERNION r = {w1 * q1->x + w2 * q2->x, w1 * q1->y + w2 * q2->y,
-                      w1 * q1->z + w2 * q2->z, w1 * q1->w + w2 * q2->w};
+  D3DXQUATERNION r = {w1 * q1->x + w2 * q2->x, w1 * q1->y + w2 * q2->y, w1 * q1->z + w2 * q2->z,
+                      w1 * q1->w + w2 * q2->w};
   *out = r;
   return out;
 }
@@ -77,8 +77,7 @@ D3DXMATRIX* D3DXMatrixRotationQuaternion(D3DXMATRIX* out, const D3DXQUATERNION* 
   return out;
 }
 
-D3DXQUATERNION* D3DXQuaternionRotationAxis(D3DXQUATERNION* out, const D3DXVECTOR3* axis,
-                                           float angle) {
+D3DXQUATERNION* D3DXQuaternionRotationAxis(D3DXQUATERNION* out, const D3DXVECTOR3* axis, float angle) {
   D3DXVECTOR3 n = Normalised(*axis);
   float s = std::sin(angle / 2.0f);
   out->x = s * n.x;
@@ -110,8 +109,8 @@ D3DXMATRIX* D3DXMatrixMultiply(D3DXMATRIX* out, const D3DXMATRIX* m1, const D3DX
   D3DXMATRIX r;
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j)
-      r.m[i][j] = m1->m[i][0] * m2->m[0][j] + m1->m[i][1] * m2->m[1][j] +
-                  m1->m[i][2] * m2->m[2][j] + m1->m[i][3] * m2->m[3][j];
+      r.m[i][j] = m1->m[i][0] * m2->m[0][j] + m1->m[i][1] * m2->m[1][j] + m1->m[i][2] * m2->m[2][j] +
+                  m1->m[i][3] * m2->m[3][j];
   *out = r;
   return out;
 }

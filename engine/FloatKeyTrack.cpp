@@ -23,8 +23,10 @@ int Probe(const FloatKeyTrack& track, float t, int lo, int hi) {
   int c = lo;
   if (m > 0.0 && m < (double)(hi - lo)) c = lo + (int)m;
   if (m >= (double)(hi - lo)) c = hi;
-  if (c == lo) c = lo + 1;
-  else if (c == hi) c = hi - 1;
+  if (c == lo)
+    c = lo + 1;
+  else if (c == hi)
+    c = hi - 1;
   return c;
 }
 

@@ -16,23 +16,21 @@ D3DXVECTOR3 Hermite(const VRK_PosKeyData& k0, const VRK_PosKeyData& k1, float u)
   float h2 = u3 - 2.0f * u2 + u;
   float h3 = 3.0f * u2 - 2.0f * u3;
   float h4 = u3 - u2;
-  D3DXVECTOR3 r = {
-      h1 * k0.value.x + h2 * k0.outTangent.x + h3 * k1.value.x - h4 * k1.inTangent.x,
-      h1 * k0.value.y + h2 * k0.outTangent.y + h3 * k1.value.y - h4 * k1.inTangent.y,
-      h1 * k0.value.z + h2 * k0.outTangent.z + h3 * k1.value.z - h4 * k1.inTangent.z};
+  D3DXVECTOR3 r = {h1 * k0.value.x + h2 * k0.outTangent.x + h3 * k1.value.x - h4 * k1.inTangent.x,
+                   h1 * k0.value.y + h2 * k0.outTangent.y + h3 * k1.value.y - h4 * k1.inTangent.y,
+                   h1 * k0.value.z + h2 * k0.outTangent.z + h3 * k1.value.z - h4 * k1.inTangent.z};
   return r;
 }
 
-D3DXVECTOR3 Segment(const VRK_PosKeyData& k0, const VRK_PosKeyData& k1, uint16_t mode,
-                    float u) {
+D3DXVECTOR3 Segment(const VRK_PosKeyData& k0, const VRK_PosKeyData& k1, uint16_t mode, float u) {
   if (mode == 0) return Lerp(k0.value, k1.value, u);
   if (mode == 1) return Hermite(k0, k1, u);
   return k0.value;
 }
 
 template <class T>
-D3DXVECTOR3 InterpolateVectorKeys(float t, const VRK_KeyBase<T>* k0,
-                                  const VRK_KeyBase<T>* head, KeyLoop loop) {
+D3DXVECTOR3 InterpolateVectorKeys(float t, const VRK_KeyBase<T>* k0, const VRK_KeyBase<T>* head,
+                                  KeyLoop loop) {
   if (t < k0->time) return k0->data.value;
   if (k0->next) {
     const VRK_KeyBase<T>* k1 = k0->next;
@@ -57,18 +55,15 @@ D3DXQUATERNION Slerp(const D3DXQUATERNION& a, const D3DXQUATERNION& b, float s) 
 
 }  // namespace
 
-D3DXVECTOR3 InterpolateVector(float t, const VRK_PosKey* k0, const VRK_PosKey* head,
-                              KeyLoop loop) {
+D3DXVECTOR3 InterpolateVector(float t, const VRK_PosKey* k0, const VRK_PosKey* head, KeyLoop loop) {
   return InterpolateVectorKeys(t, k0, head, loop);
 }
 
-D3DXVECTOR3 InterpolateVector(float t, const VRK_ScaleKey* k0, const VRK_ScaleKey* head,
-                              KeyLoop loop) {
+D3DXVECTOR3 InterpolateVector(float t, const VRK_ScaleKey* k0, const VRK_ScaleKey* head, KeyLoop loop) {
   return InterpolateVectorKeys(t, k0, head, loop);
 }
 
-D3DXQUATERNION InterpolateRotation(float t, const VRK_RotKey* k0, const VRK_RotKey* head,
-                                   KeyLoop loop) {
+D3DXQUATERNION InterpolateRotation(float t, const VRK_RotKey* k0, const VRK_RotKey* head, KeyLoop loop) {
   const VRK_RotKeyData& d0 = k0->data;
   if (t < k0->time) return d0.q;
   if (k0->next) {

@@ -88,8 +88,7 @@ int CountKeys(const VRK_KeyBase<T>* head) {
 // when t lies before it. With an index of count entries the lookup is a
 // binary search, otherwise a walk along the chain.
 template <class T>
-VRK_KeyBase<T>* FindKey(VRK_KeyBase<T>* head, const KeyIndexEntry<T>* index, int count,
-                        float t) {
+VRK_KeyBase<T>* FindKey(VRK_KeyBase<T>* head, const KeyIndexEntry<T>* index, int count, float t) {
   if (index && count > 0) {
     int lo = 0, hi = count;
     while (hi - 1 > lo) {
@@ -114,12 +113,9 @@ struct KeyLoop {
 };
 
 // Position and scale: k0 is FindKey's answer for t, head the chain's first key.
-D3DXVECTOR3 InterpolateVector(float t, const VRK_PosKey* k0, const VRK_PosKey* head,
-                              KeyLoop loop);
-D3DXVECTOR3 InterpolateVector(float t, const VRK_ScaleKey* k0, const VRK_ScaleKey* head,
-                              KeyLoop loop);
-D3DXQUATERNION InterpolateRotation(float t, const VRK_RotKey* k0, const VRK_RotKey* head,
-                                   KeyLoop loop);
+D3DXVECTOR3 InterpolateVector(float t, const VRK_PosKey* k0, const VRK_PosKey* head, KeyLoop loop);
+D3DXVECTOR3 InterpolateVector(float t, const VRK_ScaleKey* k0, const VRK_ScaleKey* head, KeyLoop loop);
+D3DXQUATERNION InterpolateRotation(float t, const VRK_RotKey* k0, const VRK_RotKey* head, KeyLoop loop);
 
 // Eased parameter for a in 0..1, with b the ease-out of the start key and c
 // the ease-in of the end key.

@@ -32,7 +32,6 @@ extern KeyTimeWindowSettings KeyTimeWindow;
 
 const uint16_t kObjectReadId = 0x1234;
 
-
 class VRK_3dObject : public VRK_ResourceBase {
  public:
   VRK_3dObject();

@@ -17,8 +17,7 @@ int VRK_3dObject::Evaluate(double x, int evaluateParent, int force) {
   } else {
     m_EvalPosition = m_Position;
   }
-  D3DXMatrixTranslation(&m_TranslationMatrix, m_EvalPosition.x, m_EvalPosition.y,
-                        m_EvalPosition.z);
+  D3DXMatrixTranslation(&m_TranslationMatrix, m_EvalPosition.x, m_EvalPosition.y, m_EvalPosition.z);
 
   if (m_ScaleKeys) {
     VRK_ScaleKey* k0 = FindKey(m_ScaleKeys, m_ScaleIndex, m_NumScaleKeys, t);

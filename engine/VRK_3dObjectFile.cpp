@@ -36,8 +36,8 @@ int VRK_3dObject::Save(File& file) {
   for (int row = 0; row < 4; ++row) WriteFloats(file, m_RowMatrix.m[row], 3);
   file.WriteString(m_ObjectName);
   file.WriteString(m_SecondName);
-  uint8_t flags = (m_InheritPosition ? 1 : 0) | (m_InheritScale ? 2 : 0) |
-                  (m_InheritRotation ? 4 : 0) | (m_InheritFlag3 ? 8 : 0);
+  uint8_t flags = (m_InheritPosition ? 1 : 0) | (m_InheritScale ? 2 : 0) | (m_InheritRotation ? 4 : 0) |
+                  (m_InheritFlag3 ? 8 : 0);
   file.Write(1, &flags);
 
   // A missing chain counts as 0 keys: a count above 0 without its records
@@ -47,8 +47,7 @@ int VRK_3dObject::Save(File& file) {
   file.Write(4, &m_NumRotKeys);
   if (WriteChain(file, m_RotKeys) != m_NumRotKeys) Error("numRotKey does not match actual size");
   file.Write(4, &m_NumScaleKeys);
-  if (WriteChain(file, m_ScaleKeys) != m_NumScaleKeys)
-    Error("numScaleKey does not match actual size");
+  if (WriteChain(file, m_ScaleKeys) != m_NumScaleKeys) Error("numScaleKey does not match actual size");
 
   file.Write(4, &m_Looping);
   file.Write(4, &m_LoopLength);

@@ -19,7 +19,7 @@ struct EffectParameter {
 };
 
 struct EffectRecord {
-  IUnknown* effect;  // the effect's COM interface
+  IUnknown* effect;             // the effect's COM interface
   EffectParameter* parameters;  // owned array
   int parameterCount;
 };

@@ -3,9 +3,7 @@
 #include "framework/DxErrorNames.h"
 #include "framework/ResourceManager.h"
 
-VRK_Surface::VRK_Surface() : m_Width(0), m_Height(0), m_Surface(nullptr), m_Rect() {
-  SetName("VRK_Surface");
-}
+VRK_Surface::VRK_Surface() : m_Width(0), m_Height(0), m_Surface(nullptr), m_Rect() { SetName("VRK_Surface"); }
 
 int VRK_Surface::Lock(const RECT* area, DWORD flags) {
   m_LastResult = m_Surface->LockRect(&m_LockedRect, area, flags);

@@ -18,7 +18,7 @@ class VRK_SurfaceBase : public VRK_ResourceBase {
  public:
   VRK_SurfaceBase();
 
-  virtual String GetName();  // "*unknown*"
+  virtual String GetName();                             // "*unknown*"
   virtual int Lock(const RECT* area, DWORD flags) = 0;  // whole surface without an area
   virtual int Unlock() = 0;
   virtual RECT GetRect() = 0;  // in pixels

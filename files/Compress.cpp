@@ -7,8 +7,8 @@
 #include "files/MersenneTwister.h"
 
 namespace {
-const int kHeaderSize = 5;           // algorithm byte + 32-bit length
-const int kEncryptedHeaderSize = 13; // + random value + checksum
+const int kHeaderSize = 5;            // algorithm byte + 32-bit length
+const int kEncryptedHeaderSize = 13;  // + random value + checksum
 const unsigned char kLzmaByte = 2;
 const unsigned char kEncryptionMark = 64;
 const char kEncryptionRefused[] = "File encrpytion not supported!";
@@ -77,7 +77,8 @@ int CountEqualRecords(const unsigned char* first, int available, int size) {
   if (size == 4) {
     uint32_t word;
     memcpy(&word, first, 4);
-    while (available - count >= 4 && FourRecords(first + 4 * static_cast<long long>(count)).AllEqual(word)) count += 4;
+    while (available - count >= 4 && FourRecords(first + 4 * static_cast<long long>(count)).AllEqual(word))
+      count += 4;
   }
   while (count < available && SameRecord(first, first + static_cast<long long>(count) * size, size)) ++count;
   return count;
@@ -96,8 +97,16 @@ void FillRecords(unsigned char* to, const unsigned char* record, int size, int c
 }  // namespace
 
 CCompress::CCompress()
-    : m_UnitSize(4), m_DecodedUnitSize(0), m_Algorithm(1), m_Buffer(nullptr), m_Input(nullptr),
-      m_WritePos(0), m_ReadPos(0), m_BufferSize(0), m_InputSize(0), m_CodecFailed(false) {
+    : m_UnitSize(4),
+      m_DecodedUnitSize(0),
+      m_Algorithm(1),
+      m_Buffer(nullptr),
+      m_Input(nullptr),
+      m_WritePos(0),
+      m_ReadPos(0),
+      m_BufferSize(0),
+      m_InputSize(0),
+      m_CodecFailed(false) {
   SetName("CCompress");
 }
 
@@ -149,11 +158,22 @@ int CCompress::Compress(unsigned char** result, int length, const unsigned char*
   m_CodecFailed = false;
   if (length < 0) return -1;
   switch (m_Algorithm) {
-    case 0: return CompressStored(result, length, input);
-    case 1: return CompressRunLength(result, length, input);
-    case 2: case 3: case 4: case 5: case 6: case 7: return CompressLzma(result, length, input);
-    case 8: Error(kEncryptionRefused); return 0;
-    default: return -1;
+    case 0:
+      return CompressStored(result, length, input);
+    case 1:
+      return CompressRunLength(result, length, input);
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+      return CompressLzma(result, length, input);
+    case 8:
+      Error(kEncryptionRefused);
+      return 0;
+    default:
+      return -1;
   }
 }
 
@@ -173,8 +193,8 @@ int CCompress::CompressRunLength(unsigned char** result, int length, const unsig
   // The record size is stored in one byte and divides the input.
   if (unit < 1 || unit > 255) return -1;
   const int records = length / unit;
-  long long worstCase = (static_cast<long long>(unit) * records * 3 + 1) / 2 +
-                        static_cast<long long>(unit) * (records + 1) + 6;
+  long long worstCase =
+      (static_cast<long long>(unit) * records * 3 + 1) / 2 + static_cast<long long>(unit) * (records + 1) + 6;
   if (worstCase > 0x7FFFFFFF) return -1;
   AllocateBuffer(static_cast<int>(worstCase));
 
@@ -260,10 +280,17 @@ int CCompress::Decompress(int length, const unsigned char* input, unsigned char*
   const unsigned char first = input[0];
   const int declared = static_cast<int>(GetInt32(input + 1));
   switch (first & 0x3F) {
-    case 0: return DecompressStored(declared, result);
-    case 1: return DecompressRunLength(declared, result);
-    case 2: case 3: case 4: return DecompressLzma(result);
-    case 8: Error(kEncryptionRefused); return 0;
+    case 0:
+      return DecompressStored(declared, result);
+    case 1:
+      return DecompressRunLength(declared, result);
+    case 2:
+    case 3:
+    case 4:
+      return DecompressLzma(result);
+    case 8:
+      Error(kEncryptionRefused);
+      return 0;
     default:
       Error("Unknown compression algorithm: %i", static_cast<int>(static_cast<signed char>(first)));
       return -1;

@@ -47,9 +47,9 @@ class CCompress : public ErrorClass {
   // (m_ThrowOnError clear): nothing is then read or written out of bounds.
   bool WriteByte(unsigned char value);
   bool WriteBlock(const void* data, int size);
-  bool CheckRoom(int size);       // "Write buffer full"
-  unsigned char* TakeBuffer();    // hands m_Buffer to the caller
-  bool CheckReadable(int size);   // "End of read buffer"
+  bool CheckRoom(int size);      // "Write buffer full"
+  unsigned char* TakeBuffer();   // hands m_Buffer to the caller
+  bool CheckReadable(int size);  // "End of read buffer"
 
   unsigned char* m_Buffer;
   const unsigned char* m_Input;

@@ -16,8 +16,16 @@ const int kGrowthSlack = 0x8000;
 }  // namespace
 
 File::File()
-    : m_Handle(nullptr), m_Readable(0), m_Writeable(0), m_Modified(0), m_Size(0), m_Position(0),
-      m_Virtual(0), m_Capacity(0), m_Data(nullptr), m_Compression(0) {
+    : m_Handle(nullptr),
+      m_Readable(0),
+      m_Writeable(0),
+      m_Modified(0),
+      m_Size(0),
+      m_Position(0),
+      m_Virtual(0),
+      m_Capacity(0),
+      m_Data(nullptr),
+      m_Compression(0) {
   SetName("File");
 }
 
@@ -145,8 +153,9 @@ bool File::Read(int count, void* destination) {
 
 bool File::GrowBuffer(long long needed) {
   long long capacity = needed + kGrowthSlack;
-  unsigned char* grown =
-      capacity > 0x7FFFFFFF ? nullptr : static_cast<unsigned char*>(realloc(m_Data, static_cast<size_t>(capacity)));
+  unsigned char* grown = capacity > 0x7FFFFFFF
+                             ? nullptr
+                             : static_cast<unsigned char*>(realloc(m_Data, static_cast<size_t>(capacity)));
   if (!grown) {
     Error("Error writing to file (%s)", ErrorText(capacity > 0x7FFFFFFF ? EFBIG : ENOMEM));
     return false;
@@ -175,7 +184,8 @@ bool File::Write(int count, const void* source) {
     if (m_Position > m_Size) memset(m_Data + m_Size, 0, m_Position - m_Size);
     memcpy(m_Data + m_Position, source, count);
   } else {
-    if (count < 0 || WriteToFile(source, static_cast<size_t>(count), m_Handle) != static_cast<size_t>(count)) {
+    if (count < 0 ||
+        WriteToFile(source, static_cast<size_t>(count), m_Handle) != static_cast<size_t>(count)) {
       Error("Error writing to file (%s)", ErrorText(errno));
       m_Position = static_cast<int>(ftell(m_Handle));
       if (m_Position > m_Size) m_Size = m_Position;

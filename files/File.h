@@ -29,10 +29,10 @@ class File : public ErrorClass {
 
   bool Read(int count, void* destination);
   bool Write(int count, const void* source);
-  bool ReadString(String& text);         // 32-bit length, then the bytes
+  bool ReadString(String& text);  // 32-bit length, then the bytes
   bool WriteString(const String& text);
 
-  int GetSize();                 // the buffer's length for a virtual file
+  int GetSize();  // the buffer's length for a virtual file
   void SetPosition(int position);
   void DeleteData(int newSize);  // cuts the file; nothing when not shorter
   String GetFileName() const { return m_FileName; }

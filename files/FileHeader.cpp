@@ -10,7 +10,8 @@
 #include "platform/Memory.h"
 
 int CompressionInHeader(const unsigned char* bytes, int size) {
-  if (size < kCompressedFileHeaderSize || memcmp(bytes, kCompressedFileMagic, sizeof kCompressedFileMagic) != 0 ||
+  if (size < kCompressedFileHeaderSize ||
+      memcmp(bytes, kCompressedFileMagic, sizeof kCompressedFileMagic) != 0 ||
       bytes[4] != kCompressedFileVersion)
     return 0;
   return static_cast<signed char>(bytes[5]);
@@ -38,7 +39,8 @@ bool ReadCompressionOfFile(const char* path, int& algorithm) {
   return true;
 }
 
-int BuildCompressedForm(int algorithm, const unsigned char* data, int size, CompressedBytes& form, int& formSize) {
+int BuildCompressedForm(int algorithm, const unsigned char* data, int size, CompressedBytes& form,
+                        int& formSize) {
   CCompress compress;
   compress.m_Algorithm = algorithm;
   compress.m_UnitSize = 4;

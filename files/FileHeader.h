@@ -33,4 +33,5 @@ using CompressedBytes = std::unique_ptr<unsigned char[], FreeCompressedBytes>;
 // the C heap); EINVAL (formSize untouched) when the algorithm is refused or
 // the coder fails; ENOMEM when memory runs out. Ids that CCompress reports as
 // errors (the encryption ids) throw ErrorMsg.
-int BuildCompressedForm(int algorithm, const unsigned char* data, int size, CompressedBytes& form, int& formSize);
+int BuildCompressedForm(int algorithm, const unsigned char* data, int size, CompressedBytes& form,
+                        int& formSize);

@@ -62,11 +62,24 @@ struct StreamRef {
 
 bool MatchFinderProps(int matchFinder, int* btMode, int* hashBytes) {
   switch (matchFinder) {
-    case 0: *btMode = 1; *hashBytes = 2; return true;
-    case 1: *btMode = 1; *hashBytes = 3; return true;
-    case 2: *btMode = 1; *hashBytes = 4; return true;
-    case 3: *btMode = 0; *hashBytes = 4; return true;
-    default: return false;
+    case 0:
+      *btMode = 1;
+      *hashBytes = 2;
+      return true;
+    case 1:
+      *btMode = 1;
+      *hashBytes = 3;
+      return true;
+    case 2:
+      *btMode = 1;
+      *hashBytes = 4;
+      return true;
+    case 3:
+      *btMode = 0;
+      *hashBytes = 4;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -81,10 +94,17 @@ uint32_t GetLength(const uint8_t* at) {
 
 const LzmaSettings* LzmaSettingsForAlgorithm(int algorithm) {
   switch (algorithm) {
-    case 2: case 5: return &kNormal;
-    case 3: case 6: return &kFast;
-    case 4: case 7: return &kBest;
-    default: return nullptr;
+    case 2:
+    case 5:
+      return &kNormal;
+    case 3:
+    case 6:
+      return &kFast;
+    case 4:
+    case 7:
+      return &kBest;
+    default:
+      return nullptr;
   }
 }
 
@@ -127,7 +147,8 @@ LzmaResult LzmaEncodePayload(const uint8_t* input, int length, const LzmaSetting
     StreamRef<CInStreamMem> in(new CInStreamMem(input, static_cast<uint32_t>(length)));
     InAdapter inAdapter = {{AdapterRead}, in.stream};
     OutAdapter outAdapter = {{AdapterWrite}, out.stream};
-    result = LzmaEnc_Encode(encoder, &outAdapter.vtable, &inAdapter.vtable, nullptr, &g_SdkAlloc, &g_SdkAlloc);
+    result =
+        LzmaEnc_Encode(encoder, &outAdapter.vtable, &inAdapter.vtable, nullptr, &g_SdkAlloc, &g_SdkAlloc);
   }
   LzmaEnc_Destroy(encoder, &g_SdkAlloc, &g_SdkAlloc);
   if (result == SZ_ERROR_MEM) return LzmaResult::OutOfMemory;
@@ -168,7 +189,8 @@ bool LzmaDecodePayload(const uint8_t* payload, int payloadLength, uint8_t** outp
   }
   if (ok) {
     const int headerSize = LZMA_PROPS_SIZE + kLengthFieldSize;
-    StreamRef<CInStreamMem> in(new CInStreamMem(payload + headerSize, static_cast<uint32_t>(payloadLength - headerSize)));
+    StreamRef<CInStreamMem> in(
+        new CInStreamMem(payload + headerSize, static_cast<uint32_t>(payloadLength - headerSize)));
     StreamRef<COutStreamMem> out(new COutStreamMem(decoded.get(), declared));
     std::unique_ptr<uint8_t[]> inBuf(new uint8_t[kChunk]);
     std::unique_ptr<uint8_t[]> outBuf(new uint8_t[kChunk]);
@@ -187,7 +209,10 @@ bool LzmaDecodePayload(const uint8_t* payload, int payloadLength, uint8_t** outp
       SRes res = LzmaDec_DecodeToBuf(&decoder, outBuf.get(), &outLen, inBuf.get() + inPos, &inLen,
                                      LZMA_FINISH_ANY, &status);
       inPos += static_cast<uint32_t>(inLen);
-      if (res != SZ_OK) { ok = false; break; }
+      if (res != SZ_OK) {
+        ok = false;
+        break;
+      }
       // More output than the length field allows overflows the stream.
       if (outLen > 0 && out.stream->Write(outBuf.get(), static_cast<uint32_t>(outLen), nullptr) != S_OK) {
         ok = false;

@@ -9,14 +9,14 @@
 #include <cstdint>
 
 struct LzmaSettings {
-  int dictionaryBits;     // dictionary size = 2^dictionaryBits
-  int literalContextBits; // lc
-  int literalPosBits;     // lp
-  int posStateBits;       // pb
+  int dictionaryBits;      // dictionary size = 2^dictionaryBits
+  int literalContextBits;  // lc
+  int literalPosBits;      // lp
+  int posStateBits;        // pb
   int fastBytes;
-  int matchFinder;        // 0 "BT2", 1 "BT3", 2 "BT4", 3 "HC4"
+  int matchFinder;  // 0 "BT2", 1 "BT3", 2 "BT4", 3 "HC4"
   int matchFinderCycles;
-  int mode;               // 0 fast, 1 normal
+  int mode;  // 0 fast, 1 normal
   bool endMarker;
 };
 

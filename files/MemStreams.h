@@ -26,7 +26,8 @@ class CInStreamMem final : public ISequentialInStream, public CMyUnknownImp {
 
 class COutStreamMem final : public ISequentialOutStream, public CMyUnknownImp {
  public:
-  COutStreamMem(void* buffer, uint64_t capacity) : m_Capacity(capacity), m_Buffer(static_cast<uint8_t*>(buffer)) {}
+  COutStreamMem(void* buffer, uint64_t capacity)
+      : m_Capacity(capacity), m_Buffer(static_cast<uint8_t*>(buffer)) {}
 
   HRESULT QueryInterface(const void* interfaceId, void** object) override;
   ULONG AddRef() override;

@@ -16,7 +16,8 @@ struct ErrorName {
   const char* narrow;
 };
 
-#define DX_NAME(symbol, value) {value, W(#symbol), #symbol}
+#define DX_NAME(symbol, value) \
+  { value, W(#symbol), #symbol }
 
 const ErrorName kErrorNames[] = {
     // Common COM results.

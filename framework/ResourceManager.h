@@ -34,14 +34,14 @@ class VRK_ResourceManagerBase : public VRK_Base {
  public:
   VRK_ResourceManagerBase();  // named "ResourceManager"
 
-  virtual int Acquire(int id) = 0;               // id, or -1 for id -1
-  virtual int AcquireByKey(int key) = 0;         // first record with the key, or -1
-  virtual int Acquire(const char* fileName) = 0; // first record with the name, or -1
+  virtual int Acquire(int id) = 0;                // id, or -1 for id -1
+  virtual int AcquireByKey(int key) = 0;          // first record with the key, or -1
+  virtual int Acquire(const char* fileName) = 0;  // first record with the name, or -1
   virtual int AddResource(int key, const char* fileName, const char* secondName) = 0;
-  virtual int Unacquire(int id) = 0;             // 1 when deleted (or id -1), 0 when still held
-  virtual int GetKey(int id) = 0;                // id must be valid
-  virtual int IsValid(int id) = 0;               // 1 when the id names a live record
-  virtual int GetRefCount(int id) = 0;           // 0 for ids below 1; others must be valid
+  virtual int Unacquire(int id) = 0;                      // 1 when deleted (or id -1), 0 when still held
+  virtual int GetKey(int id) = 0;                         // id must be valid
+  virtual int IsValid(int id) = 0;                        // 1 when the id names a live record
+  virtual int GetRefCount(int id) = 0;                    // 0 for ids below 1; others must be valid
   virtual VRK_Resource* GetByPosition(int position) = 0;  // position < GetCount()
   virtual int GetCount() = 0;
 };
@@ -119,8 +119,7 @@ int VRK_ResourceManagerTemplate<T>::Acquire(const char* fileName) {
 }
 
 template <class T>
-int VRK_ResourceManagerTemplate<T>::AddResource(int key, const char* fileName,
-                                                const char* secondName) {
+int VRK_ResourceManagerTemplate<T>::AddResource(int key, const char* fileName, const char* secondName) {
   int id = m_Resources.New();
   T* record = m_Resources.GetByNr(id);
   record->fileName = fileName;

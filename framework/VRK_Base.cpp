@@ -15,9 +15,7 @@ int VRK_LiveObjectCount = 0;
 
 namespace {
 // Copies `text` into `dest` of `size` bytes, cut to fit and always terminated.
-void CopyCut(char* dest, size_t size, const char* text) {
-  std::snprintf(dest, size, "%s", text);
-}
+void CopyCut(char* dest, size_t size, const char* text) { std::snprintf(dest, size, "%s", text); }
 
 // Remembers the report and builds its log line "<kind>:<name>: <text>" in
 // `line`; texts too long for the 1024-byte buffers are cut.

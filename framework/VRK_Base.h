@@ -41,7 +41,7 @@ class VRK_Base {
   // Logs, then throws VRK_Error. Callers rely on it never returning, so an
   // override must end in RaiseError (or another throw) as well.
   [[noreturn]] virtual void Error(const char* format, ...);
-  virtual void Warning(const char* format, ...);             // logs or counts; never throws
+  virtual void Warning(const char* format, ...);  // logs or counts; never throws
 
   void SetName(const char* name);  // cut to 31 characters
   const char* GetName() const { return m_Name; }

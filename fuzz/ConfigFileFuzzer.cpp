@@ -100,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int value = kValues[(pick + k * 7) % (sizeof kValues / sizeof *kValues)];
     if (reader.SetInt(key, value) != kOk) continue;
     double back = 0;
-    if (reader.GetNumber(key, back) != kOk || back != value) FuzzFailure("a number does not read back as set");
+    if (reader.GetNumber(key, back) != kOk || back != value)
+      FuzzFailure("a number does not read back as set");
     written[k] = value;
     set[k] = true;
   }

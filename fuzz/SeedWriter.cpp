@@ -39,9 +39,7 @@ Bytes FileBytes(const char* path) {
   return bytes;
 }
 
-Bytes Text(const char* text) {
-  return Bytes(text, text + strlen(text));
-}
+Bytes Text(const char* text) { return Bytes(text, text + strlen(text)); }
 
 Bytes Packed(int algorithm, const Bytes& input) {
   CCompress codec;

@@ -85,14 +85,15 @@ void VRK_Gfx::CheckDirectXPresent(DynamicLibrary::Handle& direct3D) {
   direct3D = DynamicLibrary::Load(kDirect3DLibrary);
   if (!direct3D) Error("At least DirectX 9.0 required!");
   if (!LibraryPresent(kD3DXLibrary))
-    Error("Your DirectX 9.0 runtime is too old (d3dx9_30.dll not found).\n"
-          "Please download and install latest DirectX");
+    Error(
+        "Your DirectX 9.0 runtime is too old (d3dx9_30.dll not found).\n"
+        "Please download and install latest DirectX");
 }
 
 void VRK_Gfx::CreateDirect3D() {
   m_D3D9Library = DynamicLibrary::Load(kDirect3DLibrary);
-  Direct3DCreate9Function create = reinterpret_cast<Direct3DCreate9Function>(
-      DynamicLibrary::FindExport(m_D3D9Library, "Direct3DCreate9"));
+  Direct3DCreate9Function create =
+      reinterpret_cast<Direct3DCreate9Function>(DynamicLibrary::FindExport(m_D3D9Library, "Direct3DCreate9"));
   if (create) m_D3D = create(kSdkVersion);
   if (!m_D3D) {
     DynamicLibrary::Free(m_D3D9Library);
@@ -105,7 +106,7 @@ void VRK_Gfx::ReleaseAll() {
   ReleaseInterface(m_BackBuffer);
   ReleaseInterface(m_DepthStencil);
   VRK_VertexList* lists[] = {&m_TLVertexLists[1], &m_TLVertexLists[0], &m_LVertexLists[0],
-                             &m_LVertexLists[1], &m_PosTexVertexList,  &m_PointVertexList};
+                             &m_LVertexLists[1],  &m_PosTexVertexList, &m_PointVertexList};
   for (VRK_VertexList* list : lists) list->ReleaseBuffer();
   m_Texture.Release();
   m_PrintfContainer.Clear();

@@ -33,7 +33,7 @@
 
 class VRK_Gfx : public VRK_Base {
  public:
-  VRK_Gfx();   // throws VRK_Error when DirectX 9 or D3DX 9 (version 30) is missing
+  VRK_Gfx();  // throws VRK_Error when DirectX 9 or D3DX 9 (version 30) is missing
   ~VRK_Gfx();
   VRK_Gfx(const VRK_Gfx&) = delete;
   VRK_Gfx& operator=(const VRK_Gfx&) = delete;
@@ -97,8 +97,8 @@ class VRK_Gfx : public VRK_Base {
   VRK_TextureCatalogue m_TextureCatalogue;
 
   // Rendering state, set by ResetState; the options program never renders.
-  IDirect3DSurface9* m_BackBuffer;    // released before the engine members
-  IDirect3DSurface9* m_DepthStencil;  // released before the engine members
+  IDirect3DSurface9* m_BackBuffer;            // released before the engine members
+  IDirect3DSurface9* m_DepthStencil;          // released before the engine members
   IDirect3DBaseTexture9* m_StageTextures[8];  // released after them
   DWORD m_RenderStates[256];
   DWORD m_TextureStageStates[8][33];

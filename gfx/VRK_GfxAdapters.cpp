@@ -32,8 +32,7 @@ void VRK_Gfx::GetDisplayModes(DisplayModeList& modes, D3DFORMAT format, unsigned
   for (UINT i = 0; i < count; ++i) {
     D3DDISPLAYMODE mode;
     m_LastResult = m_D3D->EnumAdapterModes(m_Adapter, format, i, &mode);
-    if (FAILED(m_LastResult))
-      Error(" GetAdapterDisplayMode failed: %s", DxGetErrorNameA(m_LastResult));
+    if (FAILED(m_LastResult)) Error(" GetAdapterDisplayMode failed: %s", DxGetErrorNameA(m_LastResult));
     if (mode.Width < 1024 || mode.Height < minHeight) continue;
 
     // Only the last kept mode is compared, so runs of one resolution merge.

@@ -17,8 +17,8 @@
 #include <d3d9.h>
 #define HALVO_D3DCALL STDMETHODCALLTYPE
 #else
-#include "platform/native/D3D9Types.h"
 #include "platform/native/D3D9Interfaces.h"
+#include "platform/native/D3D9Types.h"
 #define HALVO_D3DCALL
 #endif
 

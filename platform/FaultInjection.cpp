@@ -55,9 +55,8 @@ bool TakeAllocationFault() {
 
 size_t AllowedWriteBytes(size_t size) {
   if (g_DiskBytesLeft < 0) return size;
-  size_t allowed = static_cast<unsigned long long>(g_DiskBytesLeft) < size
-                       ? static_cast<size_t>(g_DiskBytesLeft)
-                       : size;
+  size_t allowed =
+      static_cast<unsigned long long>(g_DiskBytesLeft) < size ? static_cast<size_t>(g_DiskBytesLeft) : size;
   g_DiskBytesLeft -= static_cast<long long>(allowed);
   return allowed;
 }

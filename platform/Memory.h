@@ -7,6 +7,6 @@
 
 #include <cstddef>
 
-void* AllocateBytes(size_t size);                   // malloc; null when refused
-void* AllocateZeroedBytes(size_t count, size_t size); // calloc; null when refused
-void* ResizeBytes(void* block, size_t size);        // realloc; null (block kept) when refused
+void* AllocateBytes(size_t size);                      // malloc; null when refused
+void* AllocateZeroedBytes(size_t count, size_t size);  // calloc; null when refused
+void* ResizeBytes(void* block, size_t size);           // realloc; null (block kept) when refused

@@ -12,10 +12,10 @@
 #include "platform/WideChar.h"
 
 int WideLength(const WChar* text);
-int WideCompare(const WChar* a, const WChar* b);          // wcscmp: sign of the first difference
-int WideNCompare(const WChar* a, const WChar* b, int n);  // wcsncmp
+int WideCompare(const WChar* a, const WChar* b);              // wcscmp: sign of the first difference
+int WideNCompare(const WChar* a, const WChar* b, int n);      // wcsncmp
 const WChar* WideFind(const WChar* text, const WChar* part);  // wcsstr: first occurrence or null
-WChar WideToUpper(WChar c);  // ASCII letters only
+WChar WideToUpper(WChar c);                                   // ASCII letters only
 WChar WideToLower(WChar c);
 
 // UTF-8 of the first length units (each unit taken as a code point; no

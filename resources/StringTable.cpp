@@ -18,9 +18,9 @@ const StringResource kStrings[] = {
 const StringResource* FindStringResource(int id) {
   // Strings.def keeps its lines in id order, so a binary search finds the entry.
   const StringResource* end = std::end(kStrings);
-  const StringResource* found = std::lower_bound(
-      std::begin(kStrings), end, id,
-      [](const StringResource& entry, int wanted) { return entry.id < wanted; });
+  const StringResource* found =
+      std::lower_bound(std::begin(kStrings), end, id,
+                       [](const StringResource& entry, int wanted) { return entry.id < wanted; });
   return found != end && found->id == id ? found : nullptr;
 }
 

@@ -7,8 +7,7 @@
 
 #include "platform/Memory.h"
 
-ConfigFileReader::ConfigFileReader()
-    : m_EntryInfo(nullptr), m_EntryCount(0), m_BlockDepth(nullptr) {
+ConfigFileReader::ConfigFileReader() : m_EntryInfo(nullptr), m_EntryCount(0), m_BlockDepth(nullptr) {
   SetName("ConfigFileReader");
 }
 
@@ -118,7 +117,8 @@ void ConfigFileReader::ScanBlocks(const std::function<void(int line, const char*
           }
         } else if (c == '}') {
           if (depth == 0) {
-            snprintf(message, sizeof message, "Invalid '}' in file '%s' at line %i", m_FileName.GetText(), line);
+            snprintf(message, sizeof message, "Invalid '}' in file '%s' at line %i", m_FileName.GetText(),
+                     line);
             fault(line, message);
           } else {
             --depth;

@@ -35,7 +35,7 @@ struct EntryInfo {
 };
 
 class ConfigFileReader : public TextFileReader {
-public:
+ public:
   ConfigFileReader();
   ~ConfigFileReader();
 
@@ -78,12 +78,12 @@ public:
   int m_EntryCount;
   int* m_BlockDepth;  // depth at the start of each line indexed by IndexEntries
 
-protected:
+ protected:
   // The first block rule the text breaks, as Load would report it with
   // fileName, and the string value set since the load that caused it.
   std::string FaultOfText(const char* fileName) override;
 
-private:
+ private:
   void ReleaseEntries();
   // The entry records and a zeroed depth per line: kOk, or kTooBig when memory
   // runs out.

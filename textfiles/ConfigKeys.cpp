@@ -28,7 +28,8 @@ int KeyOffsetInLine(const ConfigFileReader& reader, int line, const char* key, i
   // Keys that start below 'A' (digits, '#', punctuation) match as prefixes.
   if (static_cast<unsigned char>(key[0]) < 'A') return offset;
   int after = reader.m_LineStart[line] + offset + keyLength;
-  if (after < reader.m_TextSize && (IsBlank(reader.m_Text[after]) || reader.m_Text[after] == '=')) return offset;
+  if (after < reader.m_TextSize && (IsBlank(reader.m_Text[after]) || reader.m_Text[after] == '='))
+    return offset;
   return -1;
 }
 }  // namespace
@@ -130,8 +131,7 @@ int ConfigFileReader::SetInt(const char* key, int value) {
   int offset = ValueEnd(line, KeyEnd(line, key));
   // With nothing after the separators (windowed=) the number goes at the end
   // of the line: the line break there is no numeric character.
-  return ReplaceInLine(line, offset, NumberLength(m_LineStart[line] + offset),
-                       std::to_string(value).c_str());
+  return ReplaceInLine(line, offset, NumberLength(m_LineStart[line] + offset), std::to_string(value).c_str());
 }
 
 int ConfigFileReader::GetLanguageDir(String& dir) {

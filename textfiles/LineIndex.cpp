@@ -42,9 +42,7 @@ bool WalkLines(const unsigned char* text, int size, Visit visit) {
   return afterBreak ? visit(size, 0, false) : visit(start, size - start, false);
 }
 
-bool FitsAfterBreak(int length, bool endedByBreak) {
-  return !endedByBreak || length <= kMaxLineLength;
-}
+bool FitsAfterBreak(int length, bool endedByBreak) { return !endedByBreak || length <= kMaxLineLength; }
 }  // namespace
 
 int CountLines(const unsigned char* text, int size) {

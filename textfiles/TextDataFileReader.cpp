@@ -16,8 +16,13 @@ const char kLanguageListName[] = "lang\\languages.cfg";
 }  // namespace
 
 TextDataFileReader::TextDataFileReader()
-    : m_AtEnd(0), m_Text(nullptr), m_TextSize(0), m_Position(0), m_LineStart(nullptr),
-      m_LineLength(nullptr), m_LineCount(0) {
+    : m_AtEnd(0),
+      m_Text(nullptr),
+      m_TextSize(0),
+      m_Position(0),
+      m_LineStart(nullptr),
+      m_LineLength(nullptr),
+      m_LineCount(0) {
   SetName("TextDataFileReader");
 }
 

@@ -23,7 +23,7 @@ enum TextDataResult {
 };
 
 class TextDataFileReader : public TextFileReaderBase {
-public:
+ public:
   TextDataFileReader();
   ~TextDataFileReader();
 
@@ -40,21 +40,21 @@ public:
   // then empty.
   int ReadQuotedString(String& out);
   int ReadByte(unsigned char& out);  // kByteRead and the byte, or kNoByteLeft
-  void StepBack();                    // one byte back, never before 0
-  int Seek(int position);             // kOk, or kOutsideText outside 0 to m_TextSize
-  int GotoLine(int line);             // kOk, or kOutsideText for a line that does not exist
-  int GetCurrentLine();               // the line that holds m_Position
-  int IndexLines();  // kLinesFit; kTooManyLines, kLineTooLong (after Error)
+  void StepBack();                   // one byte back, never before 0
+  int Seek(int position);            // kOk, or kOutsideText outside 0 to m_TextSize
+  int GotoLine(int line);            // kOk, or kOutsideText for a line that does not exist
+  int GetCurrentLine();              // the line that holds m_Position
+  int IndexLines();                  // kLinesFit; kTooManyLines, kLineTooLong (after Error)
 
-  int m_AtEnd;       // set by a read that found no byte left
-  char* m_Text;      // the file plus a zero byte
+  int m_AtEnd;   // set by a read that found no byte left
+  char* m_Text;  // the file plus a zero byte
   int m_TextSize;
-  int m_Position;    // 0 to m_TextSize
+  int m_Position;  // 0 to m_TextSize
   int* m_LineStart;
   int* m_LineLength;
   int m_LineCount;
 
-private:
+ private:
   void Release();
 };
 

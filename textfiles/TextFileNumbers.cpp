@@ -6,9 +6,7 @@
 #include "textfiles/TextFileReader.h"
 
 namespace {
-bool IsNumeric(char c) {
-  return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == '+' || c == '-';
-}
+bool IsNumeric(char c) { return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == '+' || c == '-'; }
 
 bool IsNameCharacter(char c) {
   return IsNumeric(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';

@@ -10,12 +10,10 @@
 #include "textfiles/LineIndex.h"
 #include "textfiles/OsFileInfo.h"
 
-TextFileReaderBase::TextFileReaderBase()
-    : m_Constants(nullptr), m_Loaded(0), m_FileTime(0) {}
+TextFileReaderBase::TextFileReaderBase() : m_Constants(nullptr), m_Loaded(0), m_FileTime(0) {}
 
 TextFileReader::TextFileReader()
-    : m_TextSize(0), m_LineCount(0), m_LineStart(nullptr), m_LineLength(nullptr),
-      m_Text(nullptr) {
+    : m_TextSize(0), m_LineCount(0), m_LineStart(nullptr), m_LineLength(nullptr), m_Text(nullptr) {
   strcpy(m_ErrorText, "No error");
 }
 
@@ -68,8 +66,8 @@ int TextFileReader::ReadWholeFile() {
 }
 
 int TextFileReader::IndexLines() {
-  switch (BuildLineIndex(reinterpret_cast<const unsigned char*>(m_Text), m_TextSize, m_LineStart, m_LineLength,
-                         m_LineCount)) {
+  switch (BuildLineIndex(reinterpret_cast<const unsigned char*>(m_Text), m_TextSize, m_LineStart,
+                         m_LineLength, m_LineCount)) {
     case kLinesFit:
       return kOk;
     case kLineTooLong:

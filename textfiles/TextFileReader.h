@@ -18,20 +18,20 @@
 // The line index's kLineTooLong (4) passes through IndexLines and Load.
 enum TextFileResult {
   kOk = 0,
-  kCannotOpen = 1,        // the file could not be opened (text in m_ErrorText)
-  kNoSuchLine = 1,        // an edit of a line that does not exist
-  kNotWritten = 1,        // Save: the new contents could not be made or written
-  kSpanOutsideLine = 2,   // an edit of bytes that do not lie within the line
-  kNotReplaced = 2,       // Save: the file may not or could not be replaced or read
-  kTooBig = 3,            // too many lines, or more than memory holds
-  kNothingLoaded = 3,     // Append before anything was loaded
+  kCannotOpen = 1,       // the file could not be opened (text in m_ErrorText)
+  kNoSuchLine = 1,       // an edit of a line that does not exist
+  kNotWritten = 1,       // Save: the new contents could not be made or written
+  kSpanOutsideLine = 2,  // an edit of bytes that do not lie within the line
+  kNotReplaced = 2,      // Save: the file may not or could not be replaced or read
+  kTooBig = 3,           // too many lines, or more than memory holds
+  kNothingLoaded = 3,    // Append before anything was loaded
   // An edit or an append for which memory ran out; the text is then as it was
   // before the call.
   kOutOfMemory = 11,
 };
 
 class TextFileReaderBase : public ErrorClass {
-public:
+ public:
   TextFileReaderBase();
   TextFileReaderBase(const TextFileReaderBase&) = delete;
   TextFileReaderBase& operator=(const TextFileReaderBase&) = delete;
@@ -43,7 +43,7 @@ public:
 };
 
 class TextFileReader : public TextFileReaderBase {
-public:
+ public:
   TextFileReader();
   ~TextFileReader();
 
@@ -92,13 +92,13 @@ public:
   char* m_Text;       // no terminator
   char m_ErrorText[256];
 
-protected:
+ protected:
   void SetErrorText(const char* format, ...);
   // Why the reader's own Load would refuse the text under fileName beyond the
   // line limits, as Load would say it; empty when it would load. A format
   // with rules of its own (blocks) checks them here.
   virtual std::string FaultOfText(const char* fileName);
 
-private:
+ private:
   int WriteFileInPlaceOf(const char* fileName);  // Save without its log line
 };

@@ -53,8 +53,7 @@ int ReadCompressionWithRetries(const char* path, int& algorithm) {
 int WriteFlushAndClose(FILE* stream, const char* contents, int size, bool cutAfter, int& fileTime) {
   errno = 0;
   int error = 0;
-  if (size > 0 && WriteToFile(contents, size, stream) != static_cast<size_t>(size))
-    error = FailureCode();
+  if (size > 0 && WriteToFile(contents, size, stream) != static_cast<size_t>(size)) error = FailureCode();
   if (!error && cutAfter) error = SetFileLength(stream, size);
   if (!error) error = FlushFileToDisk(stream);
   if (!error) fileTime = StreamModificationTime(stream);
@@ -115,8 +114,8 @@ int ContentsFor(const char* fileName, const char* target, TextFileReader& reader
   }
   if (algorithm == 0) return kOk;
   try {
-    error = BuildCompressedForm(algorithm, reinterpret_cast<const unsigned char*>(reader.m_Text), reader.m_TextSize,
-                                contents.compressed, contents.size);
+    error = BuildCompressedForm(algorithm, reinterpret_cast<const unsigned char*>(reader.m_Text),
+                                reader.m_TextSize, contents.compressed, contents.size);
   } catch (const ErrorMsg& refused) {
     reason = refused.message;
     return kNotWritten;

@@ -25,8 +25,8 @@ typedef IDirect3D9*(WINAPI* Direct3DCreate9Function)(UINT);
 UINT EnumerateModes() {
   HMODULE library = LoadLibraryW(L"d3d9.dll");
   if (!library) return 0;
-  Direct3DCreate9Function create =
-      reinterpret_cast<Direct3DCreate9Function>(reinterpret_cast<void*>(GetProcAddress(library, "Direct3DCreate9")));
+  Direct3DCreate9Function create = reinterpret_cast<Direct3DCreate9Function>(
+      reinterpret_cast<void*>(GetProcAddress(library, "Direct3DCreate9")));
   IDirect3D9* direct3d = create ? create(D3D_SDK_VERSION) : nullptr;
   UINT sum = 0;
   if (direct3d && direct3d->GetAdapterCount() > 0) {

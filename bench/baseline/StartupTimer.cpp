@@ -105,19 +105,20 @@ bool RunOnce(const Program& program, int run, int selChangeId, LARGE_INTEGER fre
     HWND combo = GetDlgItem(search.found, selChangeId);
     const WPARAM selChangeCommand = MAKEWPARAM(selChangeId, CBN_SELCHANGE);
     SendMessageW(search.found, kSetRebuildEntries, g_ResolutionEntries, 0);
-    double selChange =
-        MessageMicroseconds(search.found, WM_COMMAND, selChangeCommand, reinterpret_cast<LPARAM>(combo), frequency);
+    double selChange = MessageMicroseconds(search.found, WM_COMMAND, selChangeCommand,
+                                           reinterpret_cast<LPARAM>(combo), frequency);
     double null = MessageMicroseconds(search.found, WM_NULL, 0, 0, frequency);
     if (HWND list = GetDlgItem(search.found, kResolutionListId))
       g_ResolutionEntries = static_cast<int>(SendMessageW(list, CB_GETCOUNT, 0, 0));
     SendMessageW(search.found, kSetRebuildEntries, 0, 0);
-    double emptyList =
-        MessageMicroseconds(search.found, WM_COMMAND, selChangeCommand, reinterpret_cast<LPARAM>(combo), frequency);
+    double emptyList = MessageMicroseconds(search.found, WM_COMMAND, selChangeCommand,
+                                           reinterpret_cast<LPARAM>(combo), frequency);
     swprintf(messages, 96, L"\t%.1f\t%.1f\t%.1f", selChange, null, emptyList);
   }
 
   if (search.found) PostMessageW(search.found, WM_SYSCOMMAND, SC_CLOSE, 0);
-  if (WaitForSingleObject(process.hProcess, kTimeoutMs) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
+  if (WaitForSingleObject(process.hProcess, kTimeoutMs) != WAIT_OBJECT_0)
+    TerminateProcess(process.hProcess, 1);
   QueryPerformanceCounter(&ended);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
@@ -125,8 +126,9 @@ bool RunOnce(const Program& program, int run, int selChangeId, LARGE_INTEGER fre
     fwprintf(stderr, L"%ls: no window \"%ls\" was shown\n", program.path.c_str(), program.caption.c_str());
     return false;
   }
-  wprintf(L"%ls\t%d\t%.2f\t%.2f\t%lu%ls\n", program.caption.c_str(), run, Milliseconds(start, shown, frequency),
-          Milliseconds(start, ended, frequency), static_cast<unsigned long>(memory.PeakWorkingSetSize), messages);
+  wprintf(L"%ls\t%d\t%.2f\t%.2f\t%lu%ls\n", program.caption.c_str(), run,
+          Milliseconds(start, shown, frequency), Milliseconds(start, ended, frequency),
+          static_cast<unsigned long>(memory.PeakWorkingSetSize), messages);
   fflush(stdout);
   return true;
 }

@@ -11,13 +11,32 @@
 namespace {
 
 // The options dialog's controls in template (tab) order.
-const int kControlIds[] = {
-    IDC_ADAPTER_LABEL, IDC_ADAPTER, IDC_RESOLUTION_LABEL, IDC_RESOLUTION, IDC_WINDOWED,
-    IDC_VSYNC, IDC_SHADOWS_LABEL, IDC_SHADOWS, IDC_EFFECTS_LABEL, IDC_EFFECTS,
-    IDC_NO_POST_RENDER_EFFECT, IDC_VERTEX_PROCESSING_LABEL, IDC_VERTEX_PROCESSING,
-    IDC_FF_PIPELINE_LABEL, IDC_FF_PIPELINE, IDC_SOUND_LABEL, IDC_SOUND, IDOK, IDC_SAVE_AND_QUIT,
-    IDCANCEL, IDC_SUBTITLES, IDC_DISABLE_VIDEOS, IDC_LANGUAGE_LABEL, IDC_LANGUAGE,
-    IDC_BEST_PERFORMANCE, IDC_HIGHEST_QUALITY};
+const int kControlIds[] = {IDC_ADAPTER_LABEL,
+                           IDC_ADAPTER,
+                           IDC_RESOLUTION_LABEL,
+                           IDC_RESOLUTION,
+                           IDC_WINDOWED,
+                           IDC_VSYNC,
+                           IDC_SHADOWS_LABEL,
+                           IDC_SHADOWS,
+                           IDC_EFFECTS_LABEL,
+                           IDC_EFFECTS,
+                           IDC_NO_POST_RENDER_EFFECT,
+                           IDC_VERTEX_PROCESSING_LABEL,
+                           IDC_VERTEX_PROCESSING,
+                           IDC_FF_PIPELINE_LABEL,
+                           IDC_FF_PIPELINE,
+                           IDC_SOUND_LABEL,
+                           IDC_SOUND,
+                           IDOK,
+                           IDC_SAVE_AND_QUIT,
+                           IDCANCEL,
+                           IDC_SUBTITLES,
+                           IDC_DISABLE_VIDEOS,
+                           IDC_LANGUAGE_LABEL,
+                           IDC_LANGUAGE,
+                           IDC_BEST_PERFORMANCE,
+                           IDC_HIGHEST_QUALITY};
 
 std::string Number(long long value) { return std::to_string(value); }
 
@@ -73,8 +92,8 @@ void ReadControl(Report& report, HWND dialog, int id, const Direct3DFacts& facts
 void ReadDialog(Report& report, HWND dialog) {
   LONG exStyle = GetWindowLongW(dialog, GWL_EXSTYLE);
   report.Line("dialog " + Quoted(WindowText(dialog)) + " class " + Quoted(ClassNameOf(dialog)));
-  report.Line(std::string("topmost ") + ((exStyle & WS_EX_TOPMOST) ? "yes" : "no") +
-              " appwindow " + ((exStyle & WS_EX_APPWINDOW) ? "yes" : "no"));
+  report.Line(std::string("topmost ") + ((exStyle & WS_EX_TOPMOST) ? "yes" : "no") + " appwindow " +
+              ((exStyle & WS_EX_APPWINDOW) ? "yes" : "no"));
   Direct3DFacts facts = QueryDirect3D();
   for (int id : kControlIds) ReadControl(report, dialog, id, facts);
 }
@@ -108,7 +127,9 @@ bool CheckLists(Report& report, HWND dialog) {
 void ReadMessageBox(Report& report, HWND box) {
   HWND owner = GetWindow(box, GW_OWNER);
   report.Line("messagebox " + Quoted(WindowText(box)) + " owner " +
-              (owner == nullptr ? "none" : IsOptionsDialog(owner) ? "dialog" : "other"));
+              (owner == nullptr         ? "none"
+               : IsOptionsDialog(owner) ? "dialog"
+                                        : "other"));
   report.Line("  text " + Quoted(WindowText(GetDlgItem(box, 0xFFFF))));
   bool icon = false;
   for (HWND child : ChildWindows(box)) {

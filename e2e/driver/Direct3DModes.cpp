@@ -14,13 +14,12 @@ typedef IDirect3D9*(WINAPI* CreateFunction)(UINT);
 IDirect3D9* CreateDirect3D() {
   HMODULE library = LoadLibraryW(L"d3d9.dll");
   if (!library) return nullptr;
-  CreateFunction create = reinterpret_cast<CreateFunction>(
-      reinterpret_cast<void*>(GetProcAddress(library, "Direct3DCreate9")));
+  CreateFunction create =
+      reinterpret_cast<CreateFunction>(reinterpret_cast<void*>(GetProcAddress(library, "Direct3DCreate9")));
   return create ? create(D3D_SDK_VERSION) : nullptr;
 }
 
-std::vector<D3DDISPLAYMODE> ListedModes(IDirect3D9* d3d, int adapter, D3DFORMAT format,
-                                        UINT minHeight) {
+std::vector<D3DDISPLAYMODE> ListedModes(IDirect3D9* d3d, int adapter, D3DFORMAT format, UINT minHeight) {
   std::vector<D3DDISPLAYMODE> kept;
   UINT count = d3d->GetAdapterModeCount(adapter, format);
   for (UINT i = 0; i < count; ++i) {
@@ -41,8 +40,8 @@ std::vector<D3DDISPLAYMODE> ListedModes(IDirect3D9* d3d, int adapter, D3DFORMAT 
 
 std::wstring Entry(int bits, const D3DDISPLAYMODE& mode) {
   wchar_t text[64];
-  swprintf(text, 64, L"%iBit %i*%i %iHz", bits, static_cast<int>(mode.Width),
-           static_cast<int>(mode.Height), static_cast<int>(mode.RefreshRate));
+  swprintf(text, 64, L"%iBit %i*%i %iHz", bits, static_cast<int>(mode.Width), static_cast<int>(mode.Height),
+           static_cast<int>(mode.RefreshRate));
   return text;
 }
 

@@ -108,8 +108,9 @@ class Driver {
       own_ = ShowOwnWindow();
       return own_ || Fail("cannot show a window of the driver's own");
     }
-    if (name == "start") return StartAndWait(report_, Wide(value), "second start", kDefaultTimeoutMs) ||
-                                Fail("cannot start " + value);
+    if (name == "start")
+      return StartAndWait(report_, Wide(value), "second start", kDefaultTimeoutMs) ||
+             Fail("cannot start " + value);
     if (name == "front") {
       if (!dialog_) dialog_ = FindOptionsDialog();
       ReportFront(report_, dialog_, own_, value.empty() ? 5000 : Timeout(value));
@@ -131,8 +132,8 @@ class Driver {
       RECT r;
       GetWindowRect(dialog_, &r);
       Report geometry(Wide(value).c_str());
-      geometry.Line(Number(r.right - r.left) + "x" + Number(r.bottom - r.top) + "+" + Number(r.left) +
-                    "+" + Number(r.top));
+      geometry.Line(Number(r.right - r.left) + "x" + Number(r.bottom - r.top) + "+" + Number(r.left) + "+" +
+                    Number(r.top));
       return geometry.IsOpen() || Fail("cannot write " + value);
     }
     if (name == "check-layout") {
@@ -213,7 +214,8 @@ class Driver {
     HDC screen = GetDC(nullptr);
     report_.Line("dpi " + Number(GetDeviceCaps(screen, LOGPIXELSX)));
     ReleaseDC(nullptr, screen);
-    report_.Line("screen " + Number(GetSystemMetrics(SM_CXSCREEN)) + "x" + Number(GetSystemMetrics(SM_CYSCREEN)));
+    report_.Line("screen " + Number(GetSystemMetrics(SM_CXSCREEN)) + "x" +
+                 Number(GetSystemMetrics(SM_CYSCREEN)));
     BOOL wow64 = FALSE;
     IsWow64Process(GetCurrentProcess(), &wow64);
     report_.Line(std::string("wow64 ") + (wow64 ? "yes" : "no"));

@@ -49,8 +49,8 @@ bool Minimize(HWND window) {
 }
 
 HWND ShowOwnWindow() {
-  HWND window = CreateWindowExW(0, L"STATIC", L"HalvoDriver", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 300, 200,
-                                nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  HWND window = CreateWindowExW(0, L"STATIC", L"HalvoDriver", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 300,
+                                200, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!window) return nullptr;
   WaitPumping(
       [window] {
@@ -66,11 +66,12 @@ bool StartAndWait(Report& report, const std::wstring& program, const std::string
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process = {};
-  if (!CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &process))
+  if (!CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &process))
     return false;
   CloseHandle(process.hThread);
-  bool ended = WaitPumping([&] { return WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0; }, timeoutMs);
+  bool ended =
+      WaitPumping([&] { return WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0; }, timeoutMs);
   report.Line(label + " ended by itself: " + (ended ? "yes" : "no"));
   if (ended) {
     DWORD code = 0;

@@ -23,32 +23,24 @@ struct IUnknown {
 struct IDirect3D9 : public IUnknown {
   virtual HRESULT RegisterSoftwareDevice(void* pInitializeFunction) = 0;
   virtual UINT GetAdapterCount() = 0;
-  virtual HRESULT GetAdapterIdentifier(UINT Adapter, DWORD Flags,
-                                       D3DADAPTER_IDENTIFIER9* pIdentifier) = 0;
+  virtual HRESULT GetAdapterIdentifier(UINT Adapter, DWORD Flags, D3DADAPTER_IDENTIFIER9* pIdentifier) = 0;
   virtual UINT GetAdapterModeCount(UINT Adapter, D3DFORMAT Format) = 0;
-  virtual HRESULT EnumAdapterModes(UINT Adapter, D3DFORMAT Format, UINT Mode,
-                                   D3DDISPLAYMODE* pMode) = 0;
+  virtual HRESULT EnumAdapterModes(UINT Adapter, D3DFORMAT Format, UINT Mode, D3DDISPLAYMODE* pMode) = 0;
   virtual HRESULT GetAdapterDisplayMode(UINT Adapter, D3DDISPLAYMODE* pMode) = 0;
   virtual HRESULT CheckDeviceType(UINT Adapter, D3DDEVTYPE DevType, D3DFORMAT AdapterFormat,
                                   D3DFORMAT BackBufferFormat, BOOL bWindowed) = 0;
-  virtual HRESULT CheckDeviceFormat(UINT Adapter, D3DDEVTYPE DeviceType,
-                                    D3DFORMAT AdapterFormat, DWORD Usage,
+  virtual HRESULT CheckDeviceFormat(UINT Adapter, D3DDEVTYPE DeviceType, D3DFORMAT AdapterFormat, DWORD Usage,
                                     D3DRESOURCETYPE RType, D3DFORMAT CheckFormat) = 0;
-  virtual HRESULT CheckDeviceMultiSampleType(UINT Adapter, D3DDEVTYPE DeviceType,
-                                             D3DFORMAT SurfaceFormat, BOOL Windowed,
-                                             D3DMULTISAMPLE_TYPE MultiSampleType,
+  virtual HRESULT CheckDeviceMultiSampleType(UINT Adapter, D3DDEVTYPE DeviceType, D3DFORMAT SurfaceFormat,
+                                             BOOL Windowed, D3DMULTISAMPLE_TYPE MultiSampleType,
                                              DWORD* pQualityLevels) = 0;
-  virtual HRESULT CheckDepthStencilMatch(UINT Adapter, D3DDEVTYPE DeviceType,
-                                         D3DFORMAT AdapterFormat,
-                                         D3DFORMAT RenderTargetFormat,
-                                         D3DFORMAT DepthStencilFormat) = 0;
-  virtual HRESULT CheckDeviceFormatConversion(UINT Adapter, D3DDEVTYPE DeviceType,
-                                              D3DFORMAT SourceFormat,
+  virtual HRESULT CheckDepthStencilMatch(UINT Adapter, D3DDEVTYPE DeviceType, D3DFORMAT AdapterFormat,
+                                         D3DFORMAT RenderTargetFormat, D3DFORMAT DepthStencilFormat) = 0;
+  virtual HRESULT CheckDeviceFormatConversion(UINT Adapter, D3DDEVTYPE DeviceType, D3DFORMAT SourceFormat,
                                               D3DFORMAT TargetFormat) = 0;
   virtual HRESULT GetDeviceCaps(UINT Adapter, D3DDEVTYPE DeviceType, D3DCAPS9* pCaps) = 0;
   virtual HMONITOR GetAdapterMonitor(UINT Adapter) = 0;
-  virtual HRESULT CreateDevice(UINT Adapter, D3DDEVTYPE DeviceType, HWND hFocusWindow,
-                               DWORD BehaviorFlags,
+  virtual HRESULT CreateDevice(UINT Adapter, D3DDEVTYPE DeviceType, HWND hFocusWindow, DWORD BehaviorFlags,
                                D3DPRESENT_PARAMETERS* pPresentationParameters,
                                IDirect3DDevice9** ppReturnedDeviceInterface) = 0;
 };
@@ -63,8 +55,7 @@ struct IDirect3DDevice9 : public IUnknown {
 
 struct IDirect3DResource9 : public IUnknown {
   virtual HRESULT GetDevice(IDirect3DDevice9** ppDevice) = 0;
-  virtual HRESULT SetPrivateData(REFGUID refguid, const void* pData, DWORD SizeOfData,
-                                 DWORD Flags) = 0;
+  virtual HRESULT SetPrivateData(REFGUID refguid, const void* pData, DWORD SizeOfData, DWORD Flags) = 0;
   virtual HRESULT GetPrivateData(REFGUID refguid, void* pData, DWORD* pSizeOfData) = 0;
   virtual HRESULT FreePrivateData(REFGUID refguid) = 0;
   virtual DWORD SetPriority(DWORD PriorityNew) = 0;
@@ -85,8 +76,7 @@ struct IDirect3DBaseTexture9 : public IDirect3DResource9 {
 struct IDirect3DTexture9 : public IDirect3DBaseTexture9 {
   virtual HRESULT GetLevelDesc(UINT Level, D3DSURFACE_DESC* pDesc) = 0;
   virtual HRESULT GetSurfaceLevel(UINT Level, IDirect3DSurface9** ppSurfaceLevel) = 0;
-  virtual HRESULT LockRect(UINT Level, D3DLOCKED_RECT* pLockedRect, const RECT* pRect,
-                           DWORD Flags) = 0;
+  virtual HRESULT LockRect(UINT Level, D3DLOCKED_RECT* pLockedRect, const RECT* pRect, DWORD Flags) = 0;
   virtual HRESULT UnlockRect(UINT Level) = 0;
   virtual HRESULT AddDirtyRect(const RECT* pDirtyRect) = 0;
 };

@@ -150,14 +150,22 @@ template <class C>
 void PutSigned(Sink<C>& sink, const Field& field, va_list& args) {
   const std::string& l = field.length;
   long long v;
-  if (l == "hh") v = static_cast<signed char>(va_arg(args, int));
-  else if (l == "h") v = static_cast<short>(va_arg(args, int));
-  else if (l == "l") v = va_arg(args, long);
-  else if (l == "ll") v = va_arg(args, long long);
-  else if (l == "z") v = static_cast<long long>(va_arg(args, size_t));
-  else if (l == "j") v = va_arg(args, intmax_t);
-  else if (l == "t") v = va_arg(args, ptrdiff_t);
-  else v = va_arg(args, int);
+  if (l == "hh")
+    v = static_cast<signed char>(va_arg(args, int));
+  else if (l == "h")
+    v = static_cast<short>(va_arg(args, int));
+  else if (l == "l")
+    v = va_arg(args, long);
+  else if (l == "ll")
+    v = va_arg(args, long long);
+  else if (l == "z")
+    v = static_cast<long long>(va_arg(args, size_t));
+  else if (l == "j")
+    v = va_arg(args, intmax_t);
+  else if (l == "t")
+    v = va_arg(args, ptrdiff_t);
+  else
+    v = va_arg(args, int);
   PutNumber(sink, field, "ll", v);
 }
 
@@ -165,14 +173,22 @@ template <class C>
 void PutUnsigned(Sink<C>& sink, const Field& field, va_list& args) {
   const std::string& l = field.length;
   unsigned long long v;
-  if (l == "hh") v = static_cast<unsigned char>(va_arg(args, unsigned int));
-  else if (l == "h") v = static_cast<unsigned short>(va_arg(args, unsigned int));
-  else if (l == "l") v = va_arg(args, unsigned long);
-  else if (l == "ll") v = va_arg(args, unsigned long long);
-  else if (l == "z") v = va_arg(args, size_t);
-  else if (l == "j") v = va_arg(args, uintmax_t);
-  else if (l == "t") v = static_cast<unsigned long long>(va_arg(args, ptrdiff_t));
-  else v = va_arg(args, unsigned int);
+  if (l == "hh")
+    v = static_cast<unsigned char>(va_arg(args, unsigned int));
+  else if (l == "h")
+    v = static_cast<unsigned short>(va_arg(args, unsigned int));
+  else if (l == "l")
+    v = va_arg(args, unsigned long);
+  else if (l == "ll")
+    v = va_arg(args, unsigned long long);
+  else if (l == "z")
+    v = va_arg(args, size_t);
+  else if (l == "j")
+    v = va_arg(args, uintmax_t);
+  else if (l == "t")
+    v = static_cast<unsigned long long>(va_arg(args, ptrdiff_t));
+  else
+    v = va_arg(args, unsigned int);
   PutNumber(sink, field, "ll", v);
 }
 
@@ -266,7 +282,8 @@ long long Format(C* buf, size_t size, const C* format, va_list args) {
         hex.width = 2 * sizeof(void*);
         hex.precision = -1;
         hex.conversion = 'X';
-        PutNumber(sink, hex, "ll", static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(va_arg(ap, void*))));
+        PutNumber(sink, hex, "ll",
+                  static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(va_arg(ap, void*))));
         break;
       }
       default:  // %n and unknown conversions

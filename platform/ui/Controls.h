@@ -21,7 +21,9 @@ class CCheckBox : public CButton {
 // A CBS_DROPDOWNLIST combo box. Entries stay at the index they were inserted at.
 class CComboBox : public CWnd {
  public:
-  int InsertString(int index, const WChar* text) { return (int)SendMessage(CB_INSERTSTRING, (WPARAM)index, (LPARAM)text); }
+  int InsertString(int index, const WChar* text) {
+    return (int)SendMessage(CB_INSERTSTRING, (WPARAM)index, (LPARAM)text);
+  }
   int DeleteString(int index) { return (int)SendMessage(CB_DELETESTRING, (WPARAM)index); }
   int GetCount() { return (int)SendMessage(CB_GETCOUNT); }
   int GetCurSel() { return (int)SendMessage(CB_GETCURSEL); }

@@ -15,7 +15,8 @@ class CDialog;
 // dialog) is used: the dialog keeps no member values that DDX would copy.
 class CDataExchange {
  public:
-  CDataExchange(CDialog* dialog, BOOL saveAndValidate) : m_pDlgWnd(dialog), m_bSaveAndValidate(saveAndValidate) {}
+  CDataExchange(CDialog* dialog, BOOL saveAndValidate)
+      : m_pDlgWnd(dialog), m_bSaveAndValidate(saveAndValidate) {}
   CDialog* m_pDlgWnd;
   BOOL m_bSaveAndValidate;
 };

@@ -12,17 +12,17 @@
  protected:                   \
   bool ProcessWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                  \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                       \
   bool theClass::ProcessWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) { \
-    typedef baseClass MessageMapBase;                                                            \
+    typedef baseClass MessageMapBase;                                                                \
     (void)lParam;
 
-#define END_MESSAGE_MAP()                                                 \
+#define END_MESSAGE_MAP()                                                       \
   return MessageMapBase::ProcessWindowMessage(message, wParam, lParam, result); \
   }
 
 // void OnPaint()
-#define ON_WM_PAINT()       \
+#define ON_WM_PAINT()        \
   if (message == WM_PAINT) { \
     OnPaint();               \
     result = 0;              \
@@ -30,14 +30,14 @@
   }
 
 // HICON OnQueryDragIcon()
-#define ON_WM_QUERYDRAGICON()                \
-  if (message == WM_QUERYDRAGICON) {         \
-    result = (LRESULT)OnQueryDragIcon();     \
-    return true;                             \
+#define ON_WM_QUERYDRAGICON()            \
+  if (message == WM_QUERYDRAGICON) {     \
+    result = (LRESULT)OnQueryDragIcon(); \
+    return true;                         \
   }
 
 // void OnDestroy()
-#define ON_WM_DESTROY()       \
+#define ON_WM_DESTROY()        \
   if (message == WM_DESTROY) { \
     OnDestroy();               \
     result = 0;                \
@@ -45,11 +45,11 @@
   }
 
 // void handler() for a notification code of control id
-#define ON_CONTROL(code, id, handler)                                                 \
+#define ON_CONTROL(code, id, handler)                                                \
   if (message == WM_COMMAND && LOWORD(wParam) == (id) && HIWORD(wParam) == (code)) { \
-    handler();                                                                        \
-    result = 0;                                                                       \
-    return true;                                                                      \
+    handler();                                                                       \
+    result = 0;                                                                      \
+    return true;                                                                     \
   }
 
 #define ON_BN_CLICKED(id, handler) ON_CONTROL(BN_CLICKED, id, handler)

@@ -10,8 +10,8 @@ namespace {
 // An open handle of whatever path names, links followed; no access asked for,
 // so a file another program holds without sharing opens too.
 HANDLE OpenForQuery(const char* path) {
-  return CreateFileW(Widen(path).data(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  return CreateFileW(Widen(path).data(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
 }
 
 // GetFinalPathNameByHandleW came with Windows Vista; the program also starts

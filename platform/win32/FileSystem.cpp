@@ -1,9 +1,9 @@
 // Windows file layer: the C runtime's secure calls and the wide Win32 file API.
 #include "platform/FileSystem.h"
 
+#include <windows.h>
 #include <fcntl.h>
 #include <io.h>
-#include <windows.h>
 // After windows.h, which it needs.
 #include <aclapi.h>
 
@@ -26,8 +26,8 @@ bool IsSharingRefusal(DWORD error) {
 // them apart: a holder makes that a sharing violation, a lasting refusal
 // stays access denied (or the open works and the refusal lies elsewhere).
 bool IsHeldTarget(const wchar_t* target) {
-  HANDLE probe = CreateFileW(target, DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE probe = CreateFileW(target, DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (probe != INVALID_HANDLE_VALUE) {
     CloseHandle(probe);
     return false;
@@ -191,8 +191,7 @@ int FlushFileToDisk(FILE* stream) {
 
 int MoveFileOver(const char* from, const char* to) {
   if (int fault = TakeMoveFault()) return fault;
-  if (MoveFileExW(Widen(from).data(), Widen(to).data(),
-                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+  if (MoveFileExW(Widen(from).data(), Widen(to).data(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     return 0;
   DWORD error = GetLastError();
   if (IsSharingRefusal(error)) return EBUSY;
@@ -206,9 +205,9 @@ int CheckReplaceable(const char* path) {
   if (attributes == INVALID_FILE_ATTRIBUTES) return 0;
   // Wine run as root replaces a read-only file; Windows refuses it. Refuse it on both.
   if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return EACCES;
-  HANDLE probe = CreateFileW(widePath.data(), GENERIC_WRITE,
-                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE probe =
+      CreateFileW(widePath.data(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (probe != INVALID_HANDLE_VALUE) {
     CloseHandle(probe);
     return 0;

@@ -34,8 +34,8 @@ std::vector<FolderFile> FilesInFolder(const char* folder) {
 }
 
 bool DeleteFileNobodyHolds(const char* path) {
-  HANDLE handle = CreateFileW(Widen(path).data(), DELETE, 0, nullptr, OPEN_EXISTING,
-                              FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  HANDLE handle =
+      CreateFileW(Widen(path).data(), DELETE, 0, nullptr, OPEN_EXISTING, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return false;
   return CloseHandle(handle) != 0;
 }

@@ -16,7 +16,9 @@ struct FolderLock::Handles {
 namespace {
 
 // "Local\" keeps the names within the user's session; after the prefix a name may hold no '\'.
-std::wstring MutexName(const std::string& name) { return L"Local\\" + std::wstring(name.begin(), name.end()); }
+std::wstring MutexName(const std::string& name) {
+  return L"Local\\" + std::wstring(name.begin(), name.end());
+}
 std::wstring HolderRecordName(const std::string& name) { return MutexName(name) + L"-holder"; }
 
 std::vector<wchar_t> WorkingDirectory() {

@@ -4,8 +4,8 @@
 #include "tests/support/OptionsDialogFixture.h"
 
 #include "app/OptionsApp.h"
-#include "platform/ui/UiBackend.h"
 #include "platform/WideText.h"
+#include "platform/ui/UiBackend.h"
 
 TEST_F(OptionsDialogTest, RegistryKeyIsTheFrameworksDefaultCompanyKey) {
   theApp.SetRegistryKey(W(""));

@@ -15,8 +15,8 @@ inline std::vector<int> RunComboBoxScenario(CComboBox& list) {
   results.push_back(list.InsertString(2, W("d")));
   results.push_back(list.InsertString(2, W("c")));
   results.push_back(list.InsertString(5, W("x")));  // past the end
-  results.push_back(list.GetCurSel());               // nothing selected yet
-  results.push_back(list.SetCurSel(4));              // outside: nothing selected
+  results.push_back(list.GetCurSel());              // nothing selected yet
+  results.push_back(list.SetCurSel(4));             // outside: nothing selected
   results.push_back(list.GetCurSel());
   list.SetCurSel(3);
   list.SetCurSel(-1);
@@ -31,4 +31,6 @@ inline std::vector<int> RunComboBoxScenario(CComboBox& list) {
   return results;
 }
 
-inline std::vector<int> ExpectedComboBoxResults() { return {0, 0, 2, 2, -1, -1, -1, -1, -1, 3, 1, -1, -1, 2}; }
+inline std::vector<int> ExpectedComboBoxResults() {
+  return {0, 0, 2, 2, -1, -1, -1, -1, -1, 3, 1, -1, -1, 2};
+}

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/OptionsDialogFixture.h"
 #include "resources/resource.h"
 #include "tests/support/LogWatch.h"
+#include "tests/support/OptionsDialogFixture.h"
 
 namespace {
 const std::string kUtf8Mark = "\xEF\xBB\xBF";
@@ -42,7 +42,7 @@ TEST_F(OptionsDialogTest, Utf16TextIsNeverSavedOver) {
   std::vector<std::string> saveWarnings;
   for (const std::string& entry : log.NewEntries())
     if (entry.find("Can not save") != std::string::npos) saveWarnings.push_back(entry);
-  EXPECT_EQ(saveWarnings,
-            std::vector<std::string>{"Warning:ConfigFileReader: Can not save file cfg\\game.cfg: UTF-16 text"});
+  EXPECT_EQ(saveWarnings, std::vector<std::string>{
+                              "Warning:ConfigFileReader: Can not save file cfg\\game.cfg: UTF-16 text"});
 }
 }  // namespace

@@ -10,7 +10,9 @@ TEST_F(OptionsDialogTest, LanguageListShowsEachLineUntilTheFirstIncompleteOne) {
   };
   const Case cases[] = {
       {"\"English\" \"english\"\r\n\"Deutsch\" \"german\"", {"English", "Deutsch"}},
-      {"\"English\" \"english\" ignored \"text\"\n\n\"Fran\xE7" "ais\" \"french\"\n", {"English", "Français"}},
+      {"\"English\" \"english\" ignored \"text\"\n\n\"Fran\xE7"
+       "ais\" \"french\"\n",
+       {"English", "Français"}},
       {"\"English\" \"english\"\r\n\"Deutsch\"\r\n", {"English"}},
       {"\"English\" \"english\"\r\nword \"x\" \"y\"\r\n\"Deutsch\" \"german\"\r\n", {"English"}},
       {"", {}},
@@ -54,7 +56,8 @@ TEST_F(OptionsDialogTest, MissingLanguageListIsReportedAndNothingIsWritten) {
   Run();
   EXPECT_FALSE(dialogOpened);
   ASSERT_EQ(MessageBoxes().size(), 1u);
-  EXPECT_EQ(Utf8(MessageBoxes()[0].text), "lang\\languages.cfg: Can not open file lang\\languages.cfg, Code:2");
+  EXPECT_EQ(Utf8(MessageBoxes()[0].text),
+            "lang\\languages.cfg: Can not open file lang\\languages.cfg, Code:2");
   EXPECT_EQ(Utf8(MessageBoxes()[0].caption), "Error");
   EXPECT_EQ(MessageBoxes()[0].type, (UINT)(MB_ICONERROR | MB_OK));
   EXPECT_FALSE(MessageBoxes()[0].hasOwner);

@@ -64,7 +64,8 @@ TEST_F(OptionsDialogTest, OpensWithEveryTextFromTheStringTableOfTheInterfaceLang
     Run();
     ASSERT_TRUE(dialogOpened);
     EXPECT_EQ(opened.caption, german ? "Halvo Optionen" : "Halvo Options");
-    for (const TextCase& c : kControlTexts) EXPECT_EQ(opened[c.control].text, german ? c.german : c.english) << c.control;
+    for (const TextCase& c : kControlTexts)
+      EXPECT_EQ(opened[c.control].text, german ? c.german : c.english) << c.control;
     for (const EntriesCase& c : kComboEntries)
       EXPECT_EQ(opened[c.control].entries, german ? c.german : c.english) << c.control;
     EXPECT_EQ(opened[IDC_RESOLUTION].entries.at(0), german ? "*Standard" : "*Default");
@@ -97,12 +98,13 @@ TEST_F(OptionsDialogTest, FileWithoutKeysShowsTheDefaults) {
 }
 
 TEST_F(OptionsDialogTest, SavingAFileWithoutKeysAppendsEveryKeyButLangdirInWriteOrder) {
-  EXPECT_EQ(SaveUnchanged(kConfigWithoutKeys),
-            "; Halvo settings\r\n"
-            "adapter=0\r\nresX=-1\r\nresY=-1\r\nbpp=32\r\nrefresh=0\r\nwindowed=0\r\nvsync=0\r\n"
-            "ShadowDetails=10\r\nEffectDetails=-1\r\nNoPRShader=0\r\nhvproc=1\r\nUseFixedFunctionShader=1\r\n"
-            "Subtitles=1\r\nNoSound=0\r\nSoftwareSoundDevice=1\r\nJoyMouseMappingX=-1\r\nJoyMouseMappingY=-1\r\n"
-            "JoyMouseMappingXInv=0\r\nJoyMouseMappingYInv=0\r\nDisableVideos=0");
+  EXPECT_EQ(
+      SaveUnchanged(kConfigWithoutKeys),
+      "; Halvo settings\r\n"
+      "adapter=0\r\nresX=-1\r\nresY=-1\r\nbpp=32\r\nrefresh=0\r\nwindowed=0\r\nvsync=0\r\n"
+      "ShadowDetails=10\r\nEffectDetails=-1\r\nNoPRShader=0\r\nhvproc=1\r\nUseFixedFunctionShader=1\r\n"
+      "Subtitles=1\r\nNoSound=0\r\nSoftwareSoundDevice=1\r\nJoyMouseMappingX=-1\r\nJoyMouseMappingY=-1\r\n"
+      "JoyMouseMappingXInv=0\r\nJoyMouseMappingYInv=0\r\nDisableVideos=0");
 }
 
 TEST_F(OptionsDialogTest, SaveAndPlaySavesThenStartsTheGameWithOneBlankAndCloses) {
@@ -135,8 +137,7 @@ TEST_F(OptionsDialogTest, SaveAndQuitSavesAndClosesWithoutStartingTheGame) {
 TEST_F(OptionsDialogTest, CancelEscapeAndCloseLeaveTheFileAsItWas) {
   const std::string config = "windowed=0\r\nShadowDetails=0\r\n";
   const std::function<void(DialogSession&)> ways[] = {
-      [](DialogSession& s) { s.Click(IDCANCEL); },
-      [](DialogSession& s) { s.PressEscape(); },
+      [](DialogSession& s) { s.Click(IDCANCEL); }, [](DialogSession& s) { s.PressEscape(); },
       [](DialogSession& s) {},  // the close box: the dialog is closed without a button
   };
   for (const auto& closeTheDialog : ways) {

@@ -11,8 +11,8 @@ const D3DFORMAT k16 = D3DFMT_R5G6B5;
 TEST_F(OptionsDialogTest, ResolutionListHoldsDefaultThen32ThenEach16BitModeAscending) {
   Run();
   EXPECT_EQ(opened[IDC_RESOLUTION].entries,
-            (std::vector<std::string>{"*Default", "32Bit 1024*768 85Hz", "32Bit 1280*1024 75Hz", "32Bit 1600*1200 60Hz",
-                                      "16Bit 1024*768 60Hz", "16Bit 1280*720 60Hz"}));
+            (std::vector<std::string>{"*Default", "32Bit 1024*768 85Hz", "32Bit 1280*1024 75Hz",
+                                      "32Bit 1600*1200 60Hz", "16Bit 1024*768 60Hz", "16Bit 1280*720 60Hz"}));
 }
 
 TEST_F(OptionsDialogTest, SettingsSelectTheMatchingResolutionEntry) {
@@ -88,7 +88,8 @@ TEST_F(OptionsDialogTest, SwitchingAdaptersKeepsTheChosenModeOnlyWhereItIsOffere
       session.Choose(IDC_ADAPTER, 0);
       selectedBack = CaptureState(session).Selected(IDC_RESOLUTION);
     });
-    EXPECT_EQ(entriesOnSecond, (std::vector<std::string>{"*Default", "32Bit 1024*768 85Hz", "32Bit 1280*1024 60Hz"}));
+    EXPECT_EQ(entriesOnSecond,
+              (std::vector<std::string>{"*Default", "32Bit 1024*768 85Hz", "32Bit 1280*1024 60Hz"}));
     EXPECT_EQ(selectedOnSecond, c.onSecond);
     EXPECT_EQ(selectedBack, opened[IDC_RESOLUTION].entries[c.chosen]);
   }
@@ -106,7 +107,8 @@ TEST_F(OptionsDialogTest, ChosenRefreshOfZeroMatchesAnyRefreshOnTheOtherAdapter)
 }
 
 TEST_F(OptionsDialogTest, AdapterWithout32BitModesListsOnly16BitModesAndSaves16BitDefault) {
-  directX.d3d.adapters = {MakeAdapter("Old", {{800, 600, 60, k32}}, {{1024, 768, 60, k16}, {1280, 720, 60, k16}})};
+  directX.d3d.adapters = {
+      MakeAdapter("Old", {{800, 600, 60, k32}}, {{1024, 768, 60, k16}, {1280, 720, 60, k16}})};
   WriteConfig("bpp=32");
   Run([](DialogSession& session) { session.Click(IDC_SAVE_AND_QUIT); });
   EXPECT_EQ(opened[IDC_RESOLUTION].entries,

@@ -75,8 +75,9 @@ TEST_F(OptionsDialogTest, LanguageDirectoryThatCannotBeWrittenFailsTheSave) {
   std::vector<std::string> saveWarnings;
   for (const std::string& entry : log.NewEntries())
     if (entry.find("Can not save file") != std::string::npos) saveWarnings.push_back(entry);
-  EXPECT_EQ(saveWarnings, std::vector<std::string>{"Warning:ConfigFileReader: Can not save file cfg\\game.cfg: "
-                                                   "the value of \"langdir\" cannot be written (code 9)"});
+  EXPECT_EQ(saveWarnings,
+            std::vector<std::string>{"Warning:ConfigFileReader: Can not save file cfg\\game.cfg: "
+                                     "the value of \"langdir\" cannot be written (code 9)"});
 }
 
 TEST_F(OptionsDialogTest, GameThatCannotStartIsReportedAfterTheSettingsWereSaved) {
@@ -102,6 +103,7 @@ TEST_F(OptionsDialogTest, GameThatCannotStartIsReportedAfterTheSettingsWereSaved
   for (const std::string& entry : log.NewEntries())
     if (entry.find("Cannot start") != std::string::npos) startWarnings.push_back(entry);
   EXPECT_EQ(startWarnings,
-            std::vector<std::string>{std::string("Warning:COptionsDlg: Cannot start Halvo.exe: ") + std::strerror(EACCES)});
+            std::vector<std::string>{std::string("Warning:COptionsDlg: Cannot start Halvo.exe: ") +
+                                     std::strerror(EACCES)});
 }
 }  // namespace

@@ -3,10 +3,10 @@
 // a start opens the dialog again.
 #include <gtest/gtest.h>
 
-#include "tests/support/OptionsDialogFixture.h"
 #include "platform/FolderLock.h"
 #include "resources/resource.h"
 #include "tests/support/LogWatch.h"
+#include "tests/support/OptionsDialogFixture.h"
 
 TEST_F(OptionsDialogTest, SecondStartForTheSameFolderEndsAtOnceWritingNothing) {
   const std::string config = "windowed = 1\r\n";

@@ -78,7 +78,8 @@ TEST(DynaMem, CapacityGrowsByAQuarterPlusEight) {
   std::vector<int> capacities;
   for (int i = 0; i < 46; ++i) {
     list.New();
-    if (capacities.empty() || capacities.back() != list.GetCapacity()) capacities.push_back(list.GetCapacity());
+    if (capacities.empty() || capacities.back() != list.GetCapacity())
+      capacities.push_back(list.GetCapacity());
   }
   EXPECT_EQ(capacities, (std::vector<int>{8, 18, 30, 45, 64}));
 }

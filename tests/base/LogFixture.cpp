@@ -17,7 +17,7 @@ void LogTest::SetUp() {
 
 std::string LogTest::LogBytes() {
   std::string path = LogDirectory.GetLength() > 0 ? std::string(LogDirectory.GetText()) + "/logfile.txt"
-                                                   : std::string("logfile.txt");
+                                                  : std::string("logfile.txt");
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }

@@ -28,7 +28,8 @@ class LogFileTest : public LogTest {};
 TEST_F(LogFileTest, EntryIsMessageSuffixAndCrLf) {
   LogMessage("value %d", 42);
   std::string bytes = LogBytes();
-  EXPECT_TRUE(std::regex_match(bytes, std::regex(R"(value 42\(Time:\d+\.\d\d, free sysmem:\d+\)\r\n)"))) << bytes;
+  EXPECT_TRUE(std::regex_match(bytes, std::regex(R"(value 42\(Time:\d+\.\d\d, free sysmem:\d+\)\r\n)")))
+      << bytes;
   EXPECT_EQ(LogEntryCount, 1);
 }
 
@@ -136,9 +137,8 @@ TEST_F(LogFileTest, EntryLimitIsAnnouncedByTheLastEntry) {
   LogMessage("dropped");
   EXPECT_EQ(LogEntryCount, kMaxLogEntryCount);
   std::string bytes = LogBytes();
-  std::regex shape(
-      R"(first\(Time:[^)]*\)\r\nlast but one\(Time:[^)]*\)\r\nlast\(Time:[^)]*\)\r\n)"
-      R"(Maximum number of log entries reached!\r\n)");
+  std::regex shape(R"(first\(Time:[^)]*\)\r\nlast but one\(Time:[^)]*\)\r\nlast\(Time:[^)]*\)\r\n)"
+                   R"(Maximum number of log entries reached!\r\n)");
   EXPECT_TRUE(std::regex_match(bytes, shape)) << bytes;
 }
 

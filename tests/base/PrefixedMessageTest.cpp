@@ -27,7 +27,7 @@ TEST(PrefixedMessage, CutsTheWholeTextToTheBuffer) {
     std::string expected;
   } cases[] = {
       {1024, "cfg\\game.cfg", "cfg\\game.cfg: " + text},
-      {1024, name, (name + ": " + text).substr(0, 1023)},  // cut inside the message
+      {1024, name, (name + ": " + text).substr(0, 1023)},            // cut inside the message
       {1024, std::string(1022, 'n'), std::string(1022, 'n') + ":"},  // inside the separator
       {1024, std::string(2000, 'n'), std::string(1023, 'n')},        // inside the name
       {1, name, ""},

@@ -29,8 +29,8 @@ TEST(SearchTree, InsertedValuesAreFoundIgnoringCase) {
   struct Case {
     const char* name;
     int expected;  // -1: not found
-  } cases[] = {{"WIDTH", 0}, {"width", 0}, {"Window", 1}, {"A", 2}, {"a", 2},
-               {" SPACED", 3}, {"w", 4}, {"WI", 5}, {"Widt", -1}, {"b", -1}};
+  } cases[] = {{"WIDTH", 0},   {"width", 0}, {"Window", 1}, {"A", 2},     {"a", 2},
+               {" SPACED", 3}, {"w", 4},     {"WI", 5},     {"Widt", -1}, {"b", -1}};
   for (const Case& c : cases) {
     int* found = tree.Find(c.name);
     if (c.expected < 0)

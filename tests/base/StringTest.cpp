@@ -82,8 +82,8 @@ TEST(String, OrdinalAndCaseBlindComparisons) {
     const char *a, *b;
     int cmp, icmp;
   } cases[] = {
-      {"abc", "abc", 0, 0},   {"abc", "abd", -1, -1}, {"b", "a", 1, 1},
-      {"ab", "abc", -1, -1},  {"ABC", "abc", -1, 0},  {"Key_1", "KEY_1", 1, 0},
+      {"abc", "abc", 0, 0},  {"abc", "abd", -1, -1}, {"b", "a", 1, 1},
+      {"ab", "abc", -1, -1}, {"ABC", "abc", -1, 0},  {"Key_1", "KEY_1", 1, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(s.StrCmp(c.a, c.b), c.cmp) << c.a << " " << c.b;

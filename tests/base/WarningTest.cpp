@@ -78,8 +78,8 @@ TEST_F(WarningTest, RepeatCountSaturates) {
   r.Warning("A");
   EXPECT_EQ(WarningRepeatCount, kMaxWarningRepeatCount);
   r.Warning("B");
-  EXPECT_EQ(Messages(), (Lines{"Warning:Reporter: earlier", "Warning:Reporter: A", "Warning Repeat: >268435455",
-                               "Warning:Reporter: B"}));
+  EXPECT_EQ(Messages(), (Lines{"Warning:Reporter: earlier", "Warning:Reporter: A",
+                               "Warning Repeat: >268435455", "Warning:Reporter: B"}));
 }
 
 TEST_F(WarningTest, WarningLimitIsAnnouncedOnceAndLaterWarningsAreDropped) {

@@ -26,9 +26,9 @@ struct D3DXOperations {
 };
 
 inline D3DXOperations OurD3DXOperations() {
-  return {D3DXQuaternionSlerp,          D3DXQuaternionRotationAxis, D3DXMatrixRotationAxis,
-          D3DXMatrixRotationQuaternion, D3DXMatrixTranslation, D3DXMatrixScaling,
-          D3DXMatrixMultiply};
+  return {
+      D3DXQuaternionSlerp,   D3DXQuaternionRotationAxis, D3DXMatrixRotationAxis, D3DXMatrixRotationQuaternion,
+      D3DXMatrixTranslation, D3DXMatrixScaling,          D3DXMatrixMultiply};
 }
 
 struct D3DXHandValue {
@@ -78,18 +78,25 @@ inline std::vector<D3DXHandValue> D3DXHandValues() {
   };
   return {
       {"slerp halfway to a quarter turn about z is an eighth turn: (0, 0, sin 22.5, cos 22.5)",
-       slerp(quarterZ, 0.5f), {0, 0, 0.38268343f, 0.92387953f}},
-      {"a third of the way is 30 degrees: (0, 0, sin 15, cos 15)", slerp(quarterZ, 1.0f / 3),
+       slerp(quarterZ, 0.5f),
+       {0, 0, 0.38268343f, 0.92387953f}},
+      {"a third of the way is 30 degrees: (0, 0, sin 15, cos 15)",
+       slerp(quarterZ, 1.0f / 3),
        {0, 0, 0.25881905f, 0.96592583f}},
       {"towards -q, the same rotation, slerp takes the short way: again (0, 0, sin 22.5, cos 22.5)",
-       slerp({0, 0, -0.70710678f, -0.70710678f}, 0.5f), {0, 0, 0.38268343f, 0.92387953f}},
+       slerp({0, 0, -0.70710678f, -0.70710678f}, 0.5f),
+       {0, 0, 0.38268343f, 0.92387953f}},
       {"60 degrees about (0, 0, 2), the axis normalised: (0, 0, sin 30, cos 30)",
-       quaternionAxis({0, 0, 2}, 1.04719755f), {0, 0, 0.5f, 0.86602540f}},
+       quaternionAxis({0, 0, 2}, 1.04719755f),
+       {0, 0, 0.5f, 0.86602540f}},
       {"120 degrees about (1, 1, 1): (1, 1, 1) / sqrt 3 x sin 60, cos 60, every part 0.5",
-       quaternionAxis({1, 1, 1}, 2.09439510f), {0.5f, 0.5f, 0.5f, 0.5f}},
+       quaternionAxis({1, 1, 1}, 2.09439510f),
+       {0.5f, 0.5f, 0.5f, 0.5f}},
       {"120 degrees about (1, 1, 1) turns x into y, y into z and z into x",
-       matrixAxis({1, 1, 1}, 2.09439510f), {0, 1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 1}},
-      {"a quarter turn about x turns y into z and z into -y", matrixAxis({1, 0, 0}, 1.57079633f),
+       matrixAxis({1, 1, 1}, 2.09439510f),
+       {0, 1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 1}},
+      {"a quarter turn about x turns y into z and z into -y",
+       matrixAxis({1, 0, 0}, 1.57079633f),
        {1, 0, 0, 0, 0, 0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1}},
       {"the quaternion (0, 0, sin 45, cos 45), a quarter turn about z, turns x into y and y into -x",
        [quarterZ](const D3DXOperations& d) {
@@ -99,9 +106,11 @@ inline std::vector<D3DXHandValue> D3DXHandValues() {
        },
        {0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}},
       {"scaling (2, 3, 4) times translation (1, 2, 3): the diagonal, then the translation row",
-       scaledThenMoved(true), {2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 4, 0, 1, 2, 3, 1}},
+       scaledThenMoved(true),
+       {2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 4, 0, 1, 2, 3, 1}},
       {"translation (1, 2, 3) times scaling (2, 3, 4): the translation is scaled too, (2, 6, 12)",
-       scaledThenMoved(false), {2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 4, 0, 2, 6, 12, 1}},
+       scaledThenMoved(false),
+       {2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 4, 0, 2, 6, 12, 1}},
   };
 }
 

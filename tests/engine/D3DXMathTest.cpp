@@ -14,8 +14,7 @@ const float kHalfPi = 1.57079632679f;
 void ExpectMatrix(const D3DXMATRIX& m, const float (&expected)[16]) {
   for (int i = 0; i < 16; ++i)
     EXPECT_TRUE(FloatsAgree(m.m[i / 4][i % 4], expected[i], 4, 1e-6f))
-        << "element " << i / 4 + 1 << i % 4 + 1 << ": " << m.m[i / 4][i % 4] << " vs "
-        << expected[i];
+        << "element " << i / 4 + 1 << i % 4 + 1 << ": " << m.m[i / 4][i % 4] << " vs " << expected[i];
 }
 
 // Row-vector convention: a point p becomes p x M.

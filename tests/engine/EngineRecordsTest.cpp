@@ -96,8 +96,8 @@ TEST(PrintfContainer, ClearEmptiesListsAndRestoresThePageCounters) {
   EXPECT_EQ(c.m_Options.GetCount(), 1);  // kept
   EXPECT_EQ(c.m_CharCount, 0);
   EXPECT_EQ(c.m_Dirty, 0);
-  EXPECT_EQ(c.m_CharWidth, 8.0f);        // kept
-  EXPECT_EQ(c.m_Page.lineHeight, 12);    // kept
+  EXPECT_EQ(c.m_CharWidth, 8.0f);      // kept
+  EXPECT_EQ(c.m_Page.lineHeight, 12);  // kept
   EXPECT_EQ(c.m_Page.currentLine, -1);
   EXPECT_EQ(c.m_Page.marks[1], -1);
   EXPECT_EQ(c.m_Page.minHeight, 9.0e9f);

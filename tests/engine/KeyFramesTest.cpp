@@ -42,8 +42,7 @@ TEST(FindKey, IndexAndWalkAgree) {
   for (int i = 0; i < 9; ++i) {
     float t = times[i];
     EXPECT_EQ(FindKey(chain.head, chain.index.data(), 5, t)->time, expectedKeyTime[i]) << t;
-    EXPECT_EQ(FindKey<VRK_PosKeyData>(chain.head, nullptr, 5, t)->time, expectedKeyTime[i])
-        << t;
+    EXPECT_EQ(FindKey<VRK_PosKeyData>(chain.head, nullptr, 5, t)->time, expectedKeyTime[i]) << t;
   }
 }
 
@@ -170,9 +169,7 @@ TEST(RotationInterpolation, EasedSegmentUsesBothKeysControlsEaseAndShape) {
   head->next->data.qIn = at(0.6f);
   head->next->data.params[7] = 0.0f;   // ease-in
   head->next->data.params[5] = -0.1f;  // shape
-  const struct {
-    float t, angle;
-  } cases[] = {{2.5f, 0.0454826f}, {7.5f, 0.5697778f}};
+  const struct { float t, angle; } cases[] = {{2.5f, 0.0454826f}, {7.5f, 0.5697778f}};
   for (const auto& c : cases) {
     D3DXQUATERNION q = InterpolateRotation(c.t, head, head, {0, 0});
     EXPECT_NEAR(q.z, std::sin(c.angle / 2), 1e-5f) << c.t;
@@ -185,13 +182,13 @@ TEST(EaseCurve, Cases) {
   struct Case {
     float a, b, c, expected;
   } cases[] = {
-      {0.3f, 0, 0, 0.3f},             // no easing
-      {0.25f, 0.5f, 0.5f, 0.125f},    // 2a^2 below 0.5
-      {0.75f, 0.5f, 0.5f, 0.875f},    // 1 - 2(1 - a)^2 above
-      {0.5f, 1, 1, 0.5f},             // normalised to 0.5, 0.5
+      {0.3f, 0, 0, 0.3f},                     // no easing
+      {0.25f, 0.5f, 0.5f, 0.125f},            // 2a^2 below 0.5
+      {0.75f, 0.5f, 0.5f, 0.875f},            // 1 - 2(1 - a)^2 above
+      {0.5f, 1, 1, 0.5f},                     // normalised to 0.5, 0.5
       {0.5f, 0.25f, 0, 0.5f / 1.75f * 1.5f},  // linear middle part
-      {1.0f, 0.5f, 0, 1.0f},          // the end of a segment without ease-in
-      {0.0f, 0, 0.5f, 0.0f},          // the start of a segment without ease-out
+      {1.0f, 0.5f, 0, 1.0f},                  // the end of a segment without ease-in
+      {0.0f, 0, 0.5f, 0.0f},                  // the start of a segment without ease-out
   };
   for (const Case& c : cases)
     EXPECT_FLOAT_EQ(EaseCurve(c.a, c.b, c.c), c.expected) << c.a << " " << c.b << " " << c.c;
@@ -232,8 +229,7 @@ TEST(FloatKeyTrack, InterpolationSearchFindsTheSegmentOfUnevenKeys) {
   Track uneven({{0, 0}, {1, 10}, {2, 20}, {3, 30}, {100, 40}, {101, 50}}, 0, false, 0);
   const double xs[] = {0.5, 1.5, 2.5, 50.0, 100.5};
   const float expected[] = {5, 15, 25, 30 + 10 * 47.0f / 97.0f, 45};
-  for (int i = 0; i < 5; ++i)
-    EXPECT_FLOAT_EQ(EvaluateFloatTrack(uneven, xs[i]), expected[i]) << xs[i];
+  for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(EvaluateFloatTrack(uneven, xs[i]), expected[i]) << xs[i];
 }
 
 TEST(FloatKeyTrack, DegenerateTimesStayInsideTheKeys) {

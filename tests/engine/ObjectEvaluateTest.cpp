@@ -43,8 +43,7 @@ TEST(ObjectEvaluate, TimeMapping) {
     int looping;
     double x;
     float mapped;
-  } cases[] = {{1, 250.0, 50.0f}, {1, -30.0, 70.0f}, {0, -30.0, 0.0f},
-               {0, 40.0, 40.0f},  {0, 500.0, 500.0f}};
+  } cases[] = {{1, 250.0, 50.0f}, {1, -30.0, 70.0f}, {0, -30.0, 0.0f}, {0, 40.0, 40.0f}, {0, 500.0, 500.0f}};
   for (const Case& c : cases) {
     VRK_3dObject object;
     AddPositionRamp(object);

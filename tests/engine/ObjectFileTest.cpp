@@ -157,11 +157,11 @@ TEST(ObjectFile, HandBuiltFixtureIsRead) {
   b.I32(2);
   PositionRecord(b, 0.0f, 4.0f, true);
   PositionRecord(b, 10.0f, 8.0f, false);
-  b.I32(0).I32(0);               // no rotation, no scale keys
-  b.I32(0).F32(60.0f);           // not looping, loop length
-  b.F32(0.3f);                   // track value, kept: the track has no keys
+  b.I32(0).I32(0);                         // no rotation, no scale keys
+  b.I32(0).F32(60.0f);                     // not looping, loop length
+  b.F32(0.3f);                             // track value, kept: the track has no keys
   b.I32(0).I32(-1).U8(1).U8(0).F32(4.0f);  // the scalar track, no keys
-  b.U8(3);                       // extra flag
+  b.U8(3);                                 // extra flag
   b.Save("fixture.bin");
 
   VRK_3dObject object;
@@ -203,8 +203,8 @@ void RotationRecord(ByteFixture& b, float time, uint16_t interpolation, float fi
   b.Floats(quaternions).U8(more ? 1 : 0);  // q, qIn, qOut
 }
 
-void ScaleRecord(ByteFixture& b, float time, uint16_t interpolation,
-                 std::initializer_list<float> valueInOut, bool more) {
+void ScaleRecord(ByteFixture& b, float time, uint16_t interpolation, std::initializer_list<float> valueInOut,
+                 bool more) {
   b.F32(time).U16(interpolation).Floats(valueInOut).U8(more ? 1 : 0);
 }
 
@@ -217,18 +217,16 @@ ByteFixture FullObject() {
   b.I32(1);
   PositionRecord(b, 0.0f, 4.0f, false);
   b.I32(2);
-  RotationRecord(b, 0.0f, 2, 100.0f,
-                 {0, 0, 0, 1, 0, 0, 0.6f, 0.8f, 0.6f, 0, 0, 0.8f}, true);
-  RotationRecord(b, 20.0f, 0, 200.0f,
-                 {0, 0.6f, 0, 0.8f, 0, 0, -0.6f, 0.8f, 0.8f, 0, 0, 0.6f}, false);
+  RotationRecord(b, 0.0f, 2, 100.0f, {0, 0, 0, 1, 0, 0, 0.6f, 0.8f, 0.6f, 0, 0, 0.8f}, true);
+  RotationRecord(b, 20.0f, 0, 200.0f, {0, 0.6f, 0, 0.8f, 0, 0, -0.6f, 0.8f, 0.8f, 0, 0, 0.6f}, false);
   b.I32(2);
   ScaleRecord(b, 0.0f, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9}, true);
   ScaleRecord(b, 30.0f, 0, {2, 2.5f, 3, 0.5f, -0.5f, 1.5f, -1, -2, -3}, false);
   b.I32(1).F32(60.0f);  // looping, loop length
   b.F32(0.25f);         // track value: what the track gives at time 0, as Load re-evaluates it
-  b.I32(2).I32(0).U8(1).U8(0).F32(40.0f);            // count, linear, loop, second flag, loop end
+  b.I32(2).I32(0).U8(1).U8(0).F32(40.0f);                  // count, linear, loop, second flag, loop end
   b.Floats({0, 0.25f, -1, 2}).Floats({10, 0.75f, 3, -4});  // time, value, in, out
-  b.U8(6);                                           // extra flag
+  b.U8(6);                                                 // extra flag
   return b;
 }
 

@@ -10,8 +10,7 @@ TEST(ObjectWarning, NameGoesInFrontAndTheWarningIsNotThrown) {
     const char* name;
     const char* expected;
   } cases[] = {
-      {"crate", "crate: count 5"},
-      {"%s%n%x", "%s%n%x: count 5"},  // a name is text, never a format
+      {"crate", "crate: count 5"}, {"%s%n%x", "%s%n%x: count 5"},  // a name is text, never a format
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

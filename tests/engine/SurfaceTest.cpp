@@ -42,8 +42,7 @@ TEST(Texture, FreshTextureIsEmpty) {
 TEST(Texture, QuerySizeFollowsTheLockLevel) {
   struct Case {
     int width, height, level, expectedWidth, expectedHeight;
-  } cases[] = {{256, 64, 0, 256, 64}, {256, 64, 7, 2, 1}, {256, 64, 9, 1, 1},
-               {256, 64, 40, 1, 1}};
+  } cases[] = {{256, 64, 0, 256, 64}, {256, 64, 7, 2, 1}, {256, 64, 9, 1, 1}, {256, 64, 40, 1, 1}};
   for (const Case& c : cases) {
     VRK_Texture texture;
     texture.m_Width = c.width;
@@ -125,7 +124,7 @@ TEST(Texture, ReleaseGivesBackWhatTheLastReferenceHeld) {
   texture.m_Layers[2].params.tracks[0].keys = new FloatKey[1]();
   texture.m_Frames.frameCount = 1;
   texture.m_Frames.frameIds = new int[1]{manager.AddResource(1, "f", "")};
-  texture.m_Frames.frames = new IDirect3DTexture9*[1]{&frame};
+  texture.m_Frames.frames = new IDirect3DTexture9* [1] { &frame };
   texture.m_AuxInterface = &aux;
   texture.m_Layers[3].name = "layer";
   int liveBefore = LiveLayerTextureCount;

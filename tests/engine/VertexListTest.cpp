@@ -20,7 +20,7 @@ TEST(VertexList, FreshListState) {
 TEST(VertexList, PrimitiveCountPerType) {
   struct Case {
     int type, vertices, primitives;
-  } cases[] = {{1, 7, 7}, {2, 7, 3}, {3, 7, 6},  {4, 7, 2},  {5, 7, 5},
+  } cases[] = {{1, 7, 7}, {2, 7, 3},  {3, 7, 6},  {4, 7, 2},  {5, 7, 5},
                {6, 7, 5}, {3, 0, -1}, {5, 0, -2}, {6, 0, -2}, {2, 1, 0}};
   VRK_VertexListTemp<VRK_LVertex> list;
   for (const Case& c : cases) {

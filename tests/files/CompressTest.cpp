@@ -35,11 +35,17 @@ std::string DecompressError(const Bytes& buffer) {
 
 // Header of a run-length buffer with R = 4.
 Bytes RunLengthHeader(int length) {
-  return {1, static_cast<unsigned char>(length), static_cast<unsigned char>(length >> 8),
-          static_cast<unsigned char>(length >> 16), static_cast<unsigned char>(length >> 24), 4};
+  return {1,
+          static_cast<unsigned char>(length),
+          static_cast<unsigned char>(length >> 8),
+          static_cast<unsigned char>(length >> 16),
+          static_cast<unsigned char>(length >> 24),
+          4};
 }
 
-Bytes Group(int count, const Bytes& record) { return Join({kMarker, {static_cast<unsigned char>(count)}, record}); }
+Bytes Group(int count, const Bytes& record) {
+  return Join({kMarker, {static_cast<unsigned char>(count)}, record});
+}
 }  // namespace
 
 struct RoundTripCase {
@@ -89,14 +95,16 @@ TEST(CompressRunLength, writes_the_documented_items) {
       {"two equal records are two literals", Repeat(kRecord, 2), Repeat(kRecord, 2)},
       {"three equal records are one group", Repeat(kRecord, 3), Group(3, kRecord)},
       {"a lone marker record is a group of 1", kMarker, Group(1, kMarker)},
-      {"510 records are two full groups", Repeat(kRecord, 510), Join({Group(255, kRecord), Group(255, kRecord)})},
-      {"600 records give 255, 255, 90",
-       Repeat(kRecord, 600), Join({Group(255, kRecord), Group(255, kRecord), Group(90, kRecord)})},
+      {"510 records are two full groups", Repeat(kRecord, 510),
+       Join({Group(255, kRecord), Group(255, kRecord)})},
+      {"600 records give 255, 255, 90", Repeat(kRecord, 600),
+       Join({Group(255, kRecord), Group(255, kRecord), Group(90, kRecord)})},
       {"the tail is copied raw", Join({kRecord, {7, 8, 9}}), Join({kRecord, {7, 8, 9}})},
       {"shorter than a record is header and tail", {7, 8}, {7, 8}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(CompressWith(1, c.input), Join({RunLengthHeader(static_cast<int>(c.input.size())), c.body})) << c.name;
+    EXPECT_EQ(CompressWith(1, c.input), Join({RunLengthHeader(static_cast<int>(c.input.size())), c.body}))
+        << c.name;
 }
 
 // The decoder looks for the marker four records at a time while 16 bytes are left, then one
@@ -109,12 +117,13 @@ TEST(DecompressRunLength, keeps_a_tail_of_one_to_three_bytes_after_whole_records
       for (int tail = 1; tail <= 3; ++tail) {
         Bytes literals;
         for (int i = 0; i < records; ++i)
-          literals.insert(literals.end(), {static_cast<unsigned char>(i), 0x5A, static_cast<unsigned char>(i), 0xF0});
+          literals.insert(literals.end(),
+                          {static_cast<unsigned char>(i), 0x5A, static_cast<unsigned char>(i), 0xF0});
         const Bytes tailBytes(tail, 0x0A);  // the marker's first byte, to tempt a match
         const Bytes body = Join({literals, tailBytes});
         const Bytes decoded = groupFirst ? Join({Repeat(kRecord, 5), body}) : body;
-        const Bytes packed =
-            Join({RunLengthHeader(static_cast<int>(decoded.size())), groupFirst ? Group(5, kRecord) : Bytes(), body});
+        const Bytes packed = Join({RunLengthHeader(static_cast<int>(decoded.size())),
+                                   groupFirst ? Group(5, kRecord) : Bytes(), body});
         EXPECT_EQ(DecompressAll(packed), decoded)
             << records << " records, a tail of " << tail << (groupFirst ? ", after a group" : "");
       }
@@ -161,7 +170,8 @@ TEST(CompressRefusals, encryption_ids_are_refused) {
 
 TEST(DecompressRefusals, report_the_failure_table) {
   Bytes lzmaPlain = CompressWith(2, Bytes(100, 'x'));
-  Bytes marked = Join({{0x42, 100, 0, 0, 0, 1, 2, 3, 4, 0, 0, 0, 0}, Bytes(lzmaPlain.begin() + 5, lzmaPlain.end())});
+  Bytes marked =
+      Join({{0x42, 100, 0, 0, 0, 1, 2, 3, 4, 0, 0, 0, 0}, Bytes(lzmaPlain.begin() + 5, lzmaPlain.end())});
   Bytes badChecksum = marked;
   badChecksum[9] = 1;
   struct Case {
@@ -176,8 +186,8 @@ TEST(DecompressRefusals, report_the_failure_table) {
       {"stored with negative length", {0, 0xFF, 0xFF, 0xFF, 0xFF}, "Buffer end validation failed"},
       {"run-length without record size", {1, 0, 0, 0, 0}, "End of read buffer"},
       {"run-length ends after the marker", Join({RunLengthHeader(12), kMarker}), "End of read buffer"},
-      {"run-length ends inside the record",
-       Join({RunLengthHeader(12), kMarker, {3, 0x11, 0x22}}), "End of read buffer"},
+      {"run-length ends inside the record", Join({RunLengthHeader(12), kMarker, {3, 0x11, 0x22}}),
+       "End of read buffer"},
       {"run-length decodes short", Join({RunLengthHeader(8), kRecord}), "Buffer end validation failed"},
       {"run-length declares an absurd length", Join({RunLengthHeader(0x7FFFFFFF), kRecord}),
        "Buffer end validation failed"},
@@ -203,14 +213,26 @@ TEST(DecompressLzma, damaged_payload_gives_nothing_without_message) {
       {"cut in the middle", Bytes(packed.begin(), packed.begin() + packed.size() / 2)},
       {"no payload", Bytes(packed.begin(), packed.begin() + 5)},
       {"cut before the end marker", Bytes(packed.begin(), packed.end() - 1)},
-      {"bad properties", Join({Bytes(packed.begin(), packed.begin() + 5), {0xFF}, Bytes(packed.begin() + 6, packed.end())})},
-      {"length field too small", [&] { Bytes b = packed; b[10] -= 1; return b; }()},
-      {"length field too large", [&] { Bytes b = packed; b[11] += 1; return b; }()},
+      {"bad properties",
+       Join({Bytes(packed.begin(), packed.begin() + 5), {0xFF}, Bytes(packed.begin() + 6, packed.end())})},
+      {"length field too small",
+       [&] {
+         Bytes b = packed;
+         b[10] -= 1;
+         return b;
+       }()},
+      {"length field too large",
+       [&] {
+         Bytes b = packed;
+         b[11] += 1;
+         return b;
+       }()},
   };
   for (const Case& c : cases) {
     CCompress compress;
     unsigned char* result = reinterpret_cast<unsigned char*>(1);
-    EXPECT_EQ(compress.Decompress(static_cast<int>(c.input.size()), ExactCopy(c.input).get(), &result), 0) << c.name;
+    EXPECT_EQ(compress.Decompress(static_cast<int>(c.input.size()), ExactCopy(c.input).get(), &result), 0)
+        << c.name;
     EXPECT_EQ(result, nullptr) << c.name;
     EXPECT_TRUE(compress.CodecFailed()) << c.name;
   }

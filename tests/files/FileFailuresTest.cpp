@@ -67,7 +67,8 @@ TEST_F(FileFailures, failed_seeks) {
   EXPECT_EQ(ThrownMessage([&] { file.DeleteData(2); }), "failure_test.bin: fseek failed: -1");
   file.Close();
   FailNextSeeks(1);  // the size query of Open
-  EXPECT_EQ(ThrownMessage([&] { file.Open(kPath, true, false, true); }), "failure_test.bin: fseek failed: -1");
+  EXPECT_EQ(ThrownMessage([&] { file.Open(kPath, true, false, true); }),
+            "failure_test.bin: fseek failed: -1");
 }
 
 TEST_F(FileFailures, failed_seek_before_writing_back_a_virtual_file) {

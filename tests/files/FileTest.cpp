@@ -48,7 +48,8 @@ TEST_F(FileTest, virtual_read_past_the_end_fails_quietly_plain_read_throws) {
 
   ASSERT_TRUE(file.Open(kPath, true, false, true));
   file.SetPosition(8);
-  EXPECT_EQ(ThrownMessage([&] { file.Read(4, out); }).rfind("file_test.bin: Error reading from file (", 0), 0u);
+  EXPECT_EQ(ThrownMessage([&] { file.Read(4, out); }).rfind("file_test.bin: Error reading from file (", 0),
+            0u);
 }
 
 TEST_F(FileTest, virtual_writes_grow_the_buffer_and_land_on_disk_at_close) {
@@ -128,7 +129,8 @@ TEST_F(FileTest, strings_are_length_prefixed) {
   // On a stream, a length past the end is a short read, which throws.
   ASSERT_TRUE(file.Open(kPath, true, false, true));
   file.SetPosition(15);
-  EXPECT_EQ(ThrownMessage([&] { file.ReadString(text); }).rfind("file_test.bin: Error reading from file (", 0), 0u);
+  EXPECT_EQ(
+      ThrownMessage([&] { file.ReadString(text); }).rfind("file_test.bin: Error reading from file (", 0), 0u);
 }
 
 TEST_F(FileTest, delete_data_cuts_plain_and_virtual_files) {

@@ -58,7 +58,8 @@ Bytes MixedBytes(size_t size, uint32_t seed) {
   while (bytes.size() < size) {
     switch (random() % 3) {
       case 0:
-        for (int i = 0; i < 200; ++i) bytes.push_back(static_cast<unsigned char>(kWords[random() % (sizeof kWords - 1)]));
+        for (int i = 0; i < 200; ++i)
+          bytes.push_back(static_cast<unsigned char>(kWords[random() % (sizeof kWords - 1)]));
         break;
       case 1: {
         unsigned char record[4] = {static_cast<unsigned char>(random()), 0, 0, 0x3F};
@@ -74,8 +75,9 @@ Bytes MixedBytes(size_t size, uint32_t seed) {
 }
 
 Bytes TextBytes(size_t size, uint32_t seed) {
-  static const char* const kWords[] = {"the", "shadow", "detail", "of", "particle", "window", "resolution",
-                                       "refresh", "adapter", "sound", "and", "video", "subtitles", "language"};
+  static const char* const kWords[] = {"the",    "shadow",     "detail",    "of",      "particle",
+                                       "window", "resolution", "refresh",   "adapter", "sound",
+                                       "and",    "video",      "subtitles", "language"};
   const size_t kWordCount = sizeof kWords / sizeof kWords[0];
   std::mt19937 random(seed);
   std::vector<std::string> lines;
@@ -90,7 +92,8 @@ Bytes TextBytes(size_t size, uint32_t seed) {
       const uint32_t word = random() % kWordCount;
       line = std::string(kWords[word]) + "=" + std::to_string(value);
     } else {
-      for (int i = 0, n = 3 + random() % 9; i < n; ++i) line += std::string(i ? " " : "") + kWords[random() % kWordCount];
+      for (int i = 0, n = 3 + random() % 9; i < n; ++i)
+        line += std::string(i ? " " : "") + kWords[random() % kWordCount];
     }
     lines.push_back(line);
     bytes.insert(bytes.end(), line.begin(), line.end());

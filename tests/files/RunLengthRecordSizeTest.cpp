@@ -49,7 +49,8 @@ TEST(RunLengthRecordSizes, round_trip_and_group_runs_of_three_or_more) {
     // Header + size byte, two literals, four groups (marker; 255, 255, 90 of b; 3 of a),
     // two literals and the tail byte.
     const size_t groups = 5;
-    EXPECT_EQ(packed.size(), 6 + 4 * static_cast<size_t>(size) + groups * (2 * size + 1) + 1) << "size " << size;
+    EXPECT_EQ(packed.size(), 6 + 4 * static_cast<size_t>(size) + groups * (2 * size + 1) + 1)
+        << "size " << size;
 
     CCompress compress;
     int length = 0;

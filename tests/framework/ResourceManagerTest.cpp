@@ -90,8 +90,7 @@ TYPED_TEST(ResourceManager, UnknownIdsAndEmptyNamesAreErrors) {
 
   for (int id : {deleted, -2, 5, 4096}) {
     SCOPED_TRACE(id);
-    this->ExpectError([&] { manager.Acquire(id); },
-                      "Invalid ID number in Acquire:" + std::to_string(id));
+    this->ExpectError([&] { manager.Acquire(id); }, "Invalid ID number in Acquire:" + std::to_string(id));
     this->ExpectError([&] { manager.Unacquire(id); }, "Invalid ID number in Unacquire");
   }
   this->ExpectError([&] { manager.Acquire(""); }, "Invalid file name in Acquire!");

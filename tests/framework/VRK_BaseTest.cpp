@@ -127,8 +127,7 @@ TEST_F(FreshWarningState, RepeatsAreCountedAndReportedBeforeTheNextWarning) {
   reporter.Warning("A");
   reporter.Warning("A");
   reporter.Warning("B");
-  EXPECT_EQ(log.NewEntries(),
-            (Lines{"Warning:Undefined: A", "Warning Repeat: 2", "Warning:Undefined: B"}));
+  EXPECT_EQ(log.NewEntries(), (Lines{"Warning:Undefined: A", "Warning Repeat: 2", "Warning:Undefined: B"}));
 }
 
 TEST_F(FreshWarningState, LastObjectToDieReportsPendingRepeats) {
@@ -140,8 +139,7 @@ TEST_F(FreshWarningState, LastObjectToDieReportsPendingRepeats) {
     reporter.Warning("again");
     reporter.Warning("again");
   }
-  EXPECT_EQ(log.NewEntries(),
-            (Lines{"Warning:Last: earlier", "Warning:Last: again", "Warning Repeat: 1"}));
+  EXPECT_EQ(log.NewEntries(), (Lines{"Warning:Last: earlier", "Warning:Last: again", "Warning Repeat: 1"}));
   EXPECT_EQ(VRK_WarningRepeatCount, 0);
 }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "gfx/VRK_Gfx.h"
-#include "tests/support/LogWatch.h"
 #include "tests/support/D3D9StandIn.h"
+#include "tests/support/LogWatch.h"
 
 namespace {
 
@@ -17,8 +17,8 @@ D3DDISPLAYMODE X8(UINT w, UINT h, UINT hz) { return {w, h, hz, D3DFMT_X8R8G8B8};
 D3DDISPLAYMODE R5(UINT w, UINT h, UINT hz) { return {w, h, hz, D3DFMT_R5G6B5}; }
 
 std::string Text(const D3DDISPLAYMODE& m) {
-  return std::to_string(m.Width) + "x" + std::to_string(m.Height) + "@" +
-         std::to_string(m.RefreshRate) + "/" + std::to_string(static_cast<int>(m.Format));
+  return std::to_string(m.Width) + "x" + std::to_string(m.Height) + "@" + std::to_string(m.RefreshRate) +
+         "/" + std::to_string(static_cast<int>(m.Format));
 }
 
 std::vector<std::string> Texts(const Modes& modes) {
@@ -33,9 +33,7 @@ std::vector<std::string> Texts(DisplayModeList& list) {
   return texts;
 }
 
-void Append(DisplayModeList& list, const D3DDISPLAYMODE& mode) {
-  *list.GetByNr(list.New()) = mode;
-}
+void Append(DisplayModeList& list, const D3DDISPLAYMODE& mode) { *list.GetByNr(list.New()) = mode; }
 
 class DisplayModes : public ::testing::Test {
  protected:
@@ -78,28 +76,46 @@ TEST_F(DisplayModes, FiltersMergesRunsAndSorts) {
     Modes expected;
   } cases[] = {
       {"highest refresh per resolution",
-       {X8(1024, 768, 60), X8(1024, 768, 75), X8(1024, 768, 85), X8(1280, 1024, 60),
-        X8(1280, 1024, 75)},
-       D3DFMT_X8R8G8B8, 768, {X8(1024, 768, 85), X8(1280, 1024, 75)}},
-      {"too narrow or too low", {X8(800, 600, 60), X8(1280, 720, 60), X8(1024, 768, 60)},
-       D3DFMT_X8R8G8B8, 768, {X8(1024, 768, 60)}},
-      {"720 lines for 16-bit", {R5(800, 600, 60), R5(1280, 720, 60), R5(1024, 768, 60)},
-       D3DFMT_R5G6B5, 720, {R5(1024, 768, 60), R5(1280, 720, 60)}},
-      {"separated equal resolutions", {X8(1024, 768, 60), X8(1280, 1024, 60), X8(1024, 768, 60)},
-       D3DFMT_X8R8G8B8, 768, {X8(1024, 768, 60), X8(1024, 768, 60), X8(1280, 1024, 60)}},
+       {X8(1024, 768, 60), X8(1024, 768, 75), X8(1024, 768, 85), X8(1280, 1024, 60), X8(1280, 1024, 75)},
+       D3DFMT_X8R8G8B8,
+       768,
+       {X8(1024, 768, 85), X8(1280, 1024, 75)}},
+      {"too narrow or too low",
+       {X8(800, 600, 60), X8(1280, 720, 60), X8(1024, 768, 60)},
+       D3DFMT_X8R8G8B8,
+       768,
+       {X8(1024, 768, 60)}},
+      {"720 lines for 16-bit",
+       {R5(800, 600, 60), R5(1280, 720, 60), R5(1024, 768, 60)},
+       D3DFMT_R5G6B5,
+       720,
+       {R5(1024, 768, 60), R5(1280, 720, 60)}},
+      {"separated equal resolutions",
+       {X8(1024, 768, 60), X8(1280, 1024, 60), X8(1024, 768, 60)},
+       D3DFMT_X8R8G8B8,
+       768,
+       {X8(1024, 768, 60), X8(1024, 768, 60), X8(1280, 1024, 60)}},
       {"a filtered mode does not break a run",
-       {X8(1024, 768, 60), X8(800, 600, 60), X8(1024, 768, 75)}, D3DFMT_X8R8G8B8, 768,
+       {X8(1024, 768, 60), X8(800, 600, 60), X8(1024, 768, 75)},
+       D3DFMT_X8R8G8B8,
+       768,
        {X8(1024, 768, 75)}},
-      {"repeated rate listed once", {X8(1024, 768, 75), X8(1024, 768, 75)}, D3DFMT_X8R8G8B8,
-       768, {X8(1024, 768, 75)}},
-      {"a lower rate after a higher one is dropped", {X8(1024, 768, 85), X8(1024, 768, 60)},
-       D3DFMT_X8R8G8B8, 768, {X8(1024, 768, 85)}},
+      {"repeated rate listed once",
+       {X8(1024, 768, 75), X8(1024, 768, 75)},
+       D3DFMT_X8R8G8B8,
+       768,
+       {X8(1024, 768, 75)}},
+      {"a lower rate after a higher one is dropped",
+       {X8(1024, 768, 85), X8(1024, 768, 60)},
+       D3DFMT_X8R8G8B8,
+       768,
+       {X8(1024, 768, 85)}},
       {"descending enumeration",
        {X8(1600, 1200, 60), X8(1280, 1024, 60), X8(1152, 864, 60), X8(1024, 768, 60)},
-       D3DFMT_X8R8G8B8, 768,
+       D3DFMT_X8R8G8B8,
+       768,
        {X8(1024, 768, 60), X8(1152, 864, 60), X8(1280, 1024, 60), X8(1600, 1200, 60)}},
-      {"A8R8G8B8 asked as X8R8G8B8", {X8(1024, 768, 60)}, D3DFMT_A8R8G8B8, 768,
-       {X8(1024, 768, 60)}},
+      {"A8R8G8B8 asked as X8R8G8B8", {X8(1024, 768, 60)}, D3DFMT_A8R8G8B8, 768, {X8(1024, 768, 60)}},
       {"no modes", {}, D3DFMT_X8R8G8B8, 768, {}},
   };
   for (const auto& c : cases) {

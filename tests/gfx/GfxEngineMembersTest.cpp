@@ -16,12 +16,24 @@ struct VRK_GfxEngineAccess {
   // Engine members with some of the device object's own ones between them,
   // in the order of declaration (and so of construction).
   static std::vector<const void*> MembersInOrder(const VRK_Gfx& g) {
-    return {&g.m_Material,         &g.m_IntSettings,      &g.m_Texture,
-            &g.m_Text,             &g.m_Surface,          &g.m_ImageManagers[1],
-            &g.m_ResourceManagers[2], &g.m_ModelLoader,   &g.m_ListFloats,
-            &g.m_Colours,          &g.m_TLVertexLists[0], &g.m_TLVertexLists[1],
-            &g.m_LVertexLists[0],  &g.m_LVertexLists[1],  &g.m_PosTexVertexList,
-            &g.m_PointVertexList,  &g.m_StateColour,      &g.m_PrintfContainer,
+    return {&g.m_Material,
+            &g.m_IntSettings,
+            &g.m_Texture,
+            &g.m_Text,
+            &g.m_Surface,
+            &g.m_ImageManagers[1],
+            &g.m_ResourceManagers[2],
+            &g.m_ModelLoader,
+            &g.m_ListFloats,
+            &g.m_Colours,
+            &g.m_TLVertexLists[0],
+            &g.m_TLVertexLists[1],
+            &g.m_LVertexLists[0],
+            &g.m_LVertexLists[1],
+            &g.m_PosTexVertexList,
+            &g.m_PointVertexList,
+            &g.m_StateColour,
+            &g.m_PrintfContainer,
             &g.m_TextureCatalogue};
   }
   static MaterialState& Material(VRK_Gfx& g) { return g.m_Material; }
@@ -36,9 +48,7 @@ struct VRK_GfxEngineAccess {
   // Interfaces of the device state, released before and after the engine members.
   static IDirect3DSurface9*& BackBuffer(VRK_Gfx& g) { return g.m_BackBuffer; }
   static IDirect3DSurface9*& DepthStencil(VRK_Gfx& g) { return g.m_DepthStencil; }
-  static IDirect3DBaseTexture9*& StageTexture(VRK_Gfx& g, int stage) {
-    return g.m_StageTextures[stage];
-  }
+  static IDirect3DBaseTexture9*& StageTexture(VRK_Gfx& g, int stage) { return g.m_StageTextures[stage]; }
 };
 
 namespace {
@@ -64,8 +74,7 @@ TEST(GfxEngineMembers, MembersSitAtTheirPlaces) {
   StandInDirectX dx;
   VRK_Gfx gfx;
   std::vector<const void*> members = Access::MembersInOrder(gfx);
-  for (size_t i = 1; i < members.size(); ++i)
-    EXPECT_LT(members[i - 1], members[i]) << "member " << i;
+  for (size_t i = 1; i < members.size(); ++i) EXPECT_LT(members[i - 1], members[i]) << "member " << i;
 }
 
 TEST(GfxEngineMembers, ConstructionSetsUpTheEngineMembers) {
@@ -134,9 +143,8 @@ TEST(GfxEngineMembers, ConstructionTakesDirect3DOnceBetweenItsNeighbours) {
   gfx->~VRK_Gfx();
   ::operator delete(storage);
   dx.d3d.onReference = nullptr;
-  const std::vector<std::string> expected = {
-      "Direct3D AddRef (named VRK_Gfx) (catalogue buffer)", "constructed",
-      "Direct3D Release (named VRK_Gfx) (text owner)"};
+  const std::vector<std::string> expected = {"Direct3D AddRef (named VRK_Gfx) (catalogue buffer)",
+                                             "constructed", "Direct3D Release (named VRK_Gfx) (text owner)"};
   EXPECT_EQ(sequence, expected);
 }
 
@@ -187,21 +195,20 @@ TEST(GfxEngineMembers, ShutdownReleasesInOrder) {
   dx.d3d.onReference = nullptr;
   // Two interfaces of the device state, the engine members (the catalogue
   // last), the rest of the device state and Direct3D; none is taken.
-  const std::vector<std::string> expected = {
-      "back buffer Release",
-      "depth stencil Release",
-      "TL 2 Release",
-      "TL 1 Release",
-      "L 1 Release",
-      "L 2 Release",
-      "PosTex Release",
-      "Point Release",
-      "texture Release",
-      "text texture Release",
-      "text list Release",
-      "stage 0 Release (catalogue cleared)",
-      "stage 7 Release (catalogue cleared)",
-      "Direct3D Release (catalogue cleared)"};
+  const std::vector<std::string> expected = {"back buffer Release",
+                                             "depth stencil Release",
+                                             "TL 2 Release",
+                                             "TL 1 Release",
+                                             "L 1 Release",
+                                             "L 2 Release",
+                                             "PosTex Release",
+                                             "Point Release",
+                                             "texture Release",
+                                             "text texture Release",
+                                             "text list Release",
+                                             "stage 0 Release (catalogue cleared)",
+                                             "stage 7 Release (catalogue cleared)",
+                                             "Direct3D Release (catalogue cleared)"};
   EXPECT_EQ(sequence, expected);
   for (const Recording<FakeVertexBuffer>& b : buffers) EXPECT_EQ(b.counts.releases, 1);
   EXPECT_EQ(textureAux.counts.releases, 1);

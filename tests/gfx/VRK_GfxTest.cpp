@@ -33,9 +33,8 @@ TEST(VRK_GfxLifetime, CreatesDirect3DAndKeepsD3d9LoadedWhileItLives) {
     EXPECT_EQ(dx.LoadedCount("d3dx9_30.dll"), 0);
     // The check's load of d3d9.dll is freed only once the load behind
     // Direct3DCreate9 holds the library, so it is never unloaded in between.
-    EXPECT_EQ(dx.calls, (Lines{"load d3d9.dll", "load d3dx9_30.dll", "free d3dx9_30.dll",
-                               "load d3d9.dll", "export d3d9.dll Direct3DCreate9",
-                               "Direct3DCreate9 32", "free d3d9.dll"}));
+    EXPECT_EQ(dx.calls, (Lines{"load d3d9.dll", "load d3dx9_30.dll", "free d3dx9_30.dll", "load d3d9.dll",
+                               "export d3d9.dll Direct3DCreate9", "Direct3DCreate9 32", "free d3d9.dll"}));
     dx.calls.clear();
   }
   EXPECT_EQ(dx.d3d.RefCount(), 0u);
@@ -52,19 +51,24 @@ TEST(VRK_GfxLifetime, FailedCheckReportsAndStopsTheRemainingChecks) {
     const char* message;
     Lines calls;
   } cases[] = {
-      {"no d3d9.dll", [](StandInDirectX& dx) { dx.SetPresent("d3d9.dll", false); },
-       "At least DirectX 9.0 required!", {"load d3d9.dll failed"}},
-      {"no d3dx9_30.dll", [](StandInDirectX& dx) { dx.SetPresent("D3DX9_30.DLL", false); },
-       kTooOld, {"load d3d9.dll", "load d3dx9_30.dll failed", "free d3d9.dll"}},
-      {"no export", [](StandInDirectX& dx) { dx.exportsDirect3DCreate9 = false; },
+      {"no d3d9.dll",
+       [](StandInDirectX& dx) { dx.SetPresent("d3d9.dll", false); },
+       "At least DirectX 9.0 required!",
+       {"load d3d9.dll failed"}},
+      {"no d3dx9_30.dll",
+       [](StandInDirectX& dx) { dx.SetPresent("D3DX9_30.DLL", false); },
+       kTooOld,
+       {"load d3d9.dll", "load d3dx9_30.dll failed", "free d3d9.dll"}},
+      {"no export",
+       [](StandInDirectX& dx) { dx.exportsDirect3DCreate9 = false; },
        "Direct3DCreate9 failed!",
        {"load d3d9.dll", "load d3dx9_30.dll", "free d3dx9_30.dll", "load d3d9.dll",
         "export d3d9.dll Direct3DCreate9", "free d3d9.dll", "free d3d9.dll"}},
-      {"null interface", [](StandInDirectX& dx) { dx.direct3DCreate9Fails = true; },
+      {"null interface",
+       [](StandInDirectX& dx) { dx.direct3DCreate9Fails = true; },
        "Direct3DCreate9 failed!",
        {"load d3d9.dll", "load d3dx9_30.dll", "free d3dx9_30.dll", "load d3d9.dll",
-        "export d3d9.dll Direct3DCreate9", "Direct3DCreate9 32", "free d3d9.dll",
-        "free d3d9.dll"}},
+        "export d3d9.dll Direct3DCreate9", "Direct3DCreate9 32", "free d3d9.dll", "free d3d9.dll"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

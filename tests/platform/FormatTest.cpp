@@ -42,7 +42,8 @@ TEST(Format, NarrowConversions) {
 
 TEST(Format, WideConversionsTakeSixteenBitTextForPercentS) {
   EXPECT_EQ(Wide(64, W("%s|%S|%ls|%hs"), W("wide"), "narrow", W("ls"), "hs"), u"wide|narrow|ls|hs");
-  EXPECT_EQ(Wide(64, W("%c|%C|%d|%5i|%u|%x"), WChar(0x00E4), 'n', -3, 12, 7u, 0xBEEFu), u"\u00E4|n|-3|   12|7|beef");
+  EXPECT_EQ(Wide(64, W("%c|%C|%d|%5i|%u|%x"), WChar(0x00E4), 'n', -3, 12, 7u, 0xBEEFu),
+            u"\u00E4|n|-3|   12|7|beef");
   EXPECT_EQ(Wide(64, W("%.1f|%-3s|"), 0.75, W("a")), u"0.8|a  |");
   EXPECT_EQ(Wide(64, W("%S"), "\xE4"), u"\u00E4");
 }

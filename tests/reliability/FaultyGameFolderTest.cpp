@@ -19,13 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string LongLine() {
-  return std::string(65536, 'x');
-}
+std::string LongLine() { return std::string(65536, 'x'); }
 // 8388480 line breaks: one line more than a reader accepts.
-std::string TooManyLines() {
-  return std::string(8388480, '\n');
-}
+std::string TooManyLines() { return std::string(8388480, '\n'); }
 
 std::string Bytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

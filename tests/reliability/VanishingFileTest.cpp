@@ -21,9 +21,7 @@ const char kName[] = "vanishing.bin";
 // the stream buffered while it opened.
 const std::string kContents = std::string(100000, 'x') + "resX=1024\r\n";
 
-void WriteContents() {
-  std::ofstream(kName, std::ios::binary | std::ios::trunc) << kContents;
-}
+void WriteContents() { std::ofstream(kName, std::ios::binary | std::ios::trunc) << kContents; }
 
 void Truncate(const char* path) {
   FILE* other = OpenFile(path, "r+b");

@@ -17,18 +17,47 @@ std::u16string Text(const WChar* text) {
 }
 
 // Every id the dialog loads, and those it carries without loading.
-const int kDialogIds[] = {
-    IDS_ADAPTER, IDS_RESOLUTION, IDS_WINDOWED, IDS_VSYNC, IDS_SHADOWS, IDS_SHADOWS_AUTO,
-    IDS_SHADOWS_NONE, IDS_SHADOWS_LESS, IDS_SHADOWS_ALL, IDS_NO_POST_RENDER_EFFECT,
-    IDS_VERTEX_PROCESSING, IDS_VERTEX_SOFTWARE, IDS_VERTEX_MIXED, IDS_VERTEX_HARDWARE,
-    IDS_FF_PIPELINE, IDS_FF_NO_EMULATION, IDS_FF_EMULATE_IF_NEEDED, IDS_FF_ALWAYS_EMULATE,
-    IDS_SOUND, IDS_SOUND_NONE, IDS_SOUND_SOFTWARE, IDS_SOUND_HARDWARE, IDS_SUBTITLES,
-    IDS_SAVE_AND_PLAY, IDS_SAVE_AND_QUIT, IDS_CANCEL, IDS_MODE_32BIT, IDS_MODE_16BIT,
-    IDS_MODE_DEFAULT, IDS_CAPTION, IDS_EFFECTS, IDS_EFFECTS_AUTO, IDS_EFFECTS_LOW,
-    IDS_EFFECTS_MEDIUM, IDS_DISABLE_VIDEOS, IDS_LANGUAGE, IDS_HIGHEST_QUALITY,
-    IDS_BEST_PERFORMANCE, IDS_EFFECTS_HIGH};
-const int kCarriedIds[] = {139, 140, 141, 142, 143, 144, 146, 160, 161, 168,
-                           174, 175, 176, 177, 178, 179, 180, 181};
+const int kDialogIds[] = {IDS_ADAPTER,
+                          IDS_RESOLUTION,
+                          IDS_WINDOWED,
+                          IDS_VSYNC,
+                          IDS_SHADOWS,
+                          IDS_SHADOWS_AUTO,
+                          IDS_SHADOWS_NONE,
+                          IDS_SHADOWS_LESS,
+                          IDS_SHADOWS_ALL,
+                          IDS_NO_POST_RENDER_EFFECT,
+                          IDS_VERTEX_PROCESSING,
+                          IDS_VERTEX_SOFTWARE,
+                          IDS_VERTEX_MIXED,
+                          IDS_VERTEX_HARDWARE,
+                          IDS_FF_PIPELINE,
+                          IDS_FF_NO_EMULATION,
+                          IDS_FF_EMULATE_IF_NEEDED,
+                          IDS_FF_ALWAYS_EMULATE,
+                          IDS_SOUND,
+                          IDS_SOUND_NONE,
+                          IDS_SOUND_SOFTWARE,
+                          IDS_SOUND_HARDWARE,
+                          IDS_SUBTITLES,
+                          IDS_SAVE_AND_PLAY,
+                          IDS_SAVE_AND_QUIT,
+                          IDS_CANCEL,
+                          IDS_MODE_32BIT,
+                          IDS_MODE_16BIT,
+                          IDS_MODE_DEFAULT,
+                          IDS_CAPTION,
+                          IDS_EFFECTS,
+                          IDS_EFFECTS_AUTO,
+                          IDS_EFFECTS_LOW,
+                          IDS_EFFECTS_MEDIUM,
+                          IDS_DISABLE_VIDEOS,
+                          IDS_LANGUAGE,
+                          IDS_HIGHEST_QUALITY,
+                          IDS_BEST_PERFORMANCE,
+                          IDS_EFFECTS_HIGH};
+const int kCarriedIds[] = {139, 140, 141, 142, 143, 144, 146, 160, 161,
+                           168, 174, 175, 176, 177, 178, 179, 180, 181};
 
 TEST(StringTable, EveryIdHasAnEnglishAndAGermanText) {
   std::vector<int> ids(std::begin(kDialogIds), std::end(kDialogIds));
@@ -65,12 +94,9 @@ TEST(StringTable, NonAsciiTextsHoldTheirLatin1Characters) {
     std::u16string german;
   };
   const Case cases[] = {
-      {IDS_RESOLUTION, u"Aufl\u00f6sung:"},
-      {IDS_EFFECTS_AUTO, u"*Automatische Qualit\u00e4t"},
-      {IDS_EFFECTS_LOW, u"Niedrige Qualit\u00e4t"},
-      {IDS_EFFECTS_MEDIUM, u"Mittlere Qualit\u00e4t"},
-      {IDS_EFFECTS_HIGH, u"Hohe Qualit\u00e4t"},
-      {IDS_HIGHEST_QUALITY, u"Beste Grafikqualit\u00e4t"},
+      {IDS_RESOLUTION, u"Aufl\u00f6sung:"},         {IDS_EFFECTS_AUTO, u"*Automatische Qualit\u00e4t"},
+      {IDS_EFFECTS_LOW, u"Niedrige Qualit\u00e4t"}, {IDS_EFFECTS_MEDIUM, u"Mittlere Qualit\u00e4t"},
+      {IDS_EFFECTS_HIGH, u"Hohe Qualit\u00e4t"},    {IDS_HIGHEST_QUALITY, u"Beste Grafikqualit\u00e4t"},
   };
   for (const Case& c : cases) EXPECT_EQ(Text(FindStringResource(c.id)->german), c.german) << c.id;
 }

@@ -69,8 +69,7 @@ HRESULT HALVO_D3DCALL StandInD3D9::GetAdapterIdentifier(UINT Adapter, DWORD Flag
   if (!adapter || !pIdentifier) return D3DERR_INVALIDCALL;
   std::memset(pIdentifier, 0, sizeof(*pIdentifier));
   std::strncpy(pIdentifier->Driver, "standin.dll", sizeof(pIdentifier->Driver) - 1);
-  std::strncpy(pIdentifier->Description, adapter->name.c_str(),
-               sizeof(pIdentifier->Description) - 1);
+  std::strncpy(pIdentifier->Description, adapter->name.c_str(), sizeof(pIdentifier->Description) - 1);
   std::strncpy(pIdentifier->DeviceName, "\\\\.\\DISPLAY1", sizeof(pIdentifier->DeviceName) - 1);
   pIdentifier->DeviceName[sizeof(pIdentifier->DeviceName) - 2] = static_cast<char>('0' + Adapter % 10);
   return D3D_OK;
@@ -104,8 +103,7 @@ HRESULT HALVO_D3DCALL StandInD3D9::GetAdapterDisplayMode(UINT Adapter, D3DDISPLA
   return D3D_OK;
 }
 
-HRESULT HALVO_D3DCALL StandInD3D9::CheckDeviceType(UINT Adapter, D3DDEVTYPE, D3DFORMAT,
-                                                   D3DFORMAT, BOOL) {
+HRESULT HALVO_D3DCALL StandInD3D9::CheckDeviceType(UINT Adapter, D3DDEVTYPE, D3DFORMAT, D3DFORMAT, BOOL) {
   return this->Adapter(Adapter) ? D3D_OK : D3DERR_INVALIDCALL;
 }
 
@@ -114,8 +112,7 @@ HRESULT HALVO_D3DCALL StandInD3D9::CheckDeviceFormat(UINT Adapter, D3DDEVTYPE, D
   return this->Adapter(Adapter) ? D3D_OK : D3DERR_INVALIDCALL;
 }
 
-HRESULT HALVO_D3DCALL StandInD3D9::CheckDeviceMultiSampleType(UINT Adapter, D3DDEVTYPE,
-                                                              D3DFORMAT, BOOL,
+HRESULT HALVO_D3DCALL StandInD3D9::CheckDeviceMultiSampleType(UINT Adapter, D3DDEVTYPE, D3DFORMAT, BOOL,
                                                               D3DMULTISAMPLE_TYPE type,
                                                               DWORD* pQualityLevels) {
   if (!this->Adapter(Adapter)) return D3DERR_INVALIDCALL;
@@ -123,24 +120,21 @@ HRESULT HALVO_D3DCALL StandInD3D9::CheckDeviceMultiSampleType(UINT Adapter, D3DD
   return type == D3DMULTISAMPLE_NONE ? D3D_OK : D3DERR_NOTAVAILABLE;
 }
 
-HRESULT HALVO_D3DCALL StandInD3D9::CheckDepthStencilMatch(UINT Adapter, D3DDEVTYPE, D3DFORMAT,
-                                                          D3DFORMAT, D3DFORMAT) {
+HRESULT HALVO_D3DCALL StandInD3D9::CheckDepthStencilMatch(UINT Adapter, D3DDEVTYPE, D3DFORMAT, D3DFORMAT,
+                                                          D3DFORMAT) {
   return this->Adapter(Adapter) ? D3D_OK : D3DERR_INVALIDCALL;
 }
 
-HRESULT HALVO_D3DCALL StandInD3D9::CheckDeviceFormatConversion(UINT Adapter, D3DDEVTYPE,
-                                                               D3DFORMAT, D3DFORMAT) {
+HRESULT HALVO_D3DCALL StandInD3D9::CheckDeviceFormatConversion(UINT Adapter, D3DDEVTYPE, D3DFORMAT,
+                                                               D3DFORMAT) {
   return this->Adapter(Adapter) ? D3D_OK : D3DERR_INVALIDCALL;
 }
 
-HRESULT HALVO_D3DCALL StandInD3D9::GetDeviceCaps(UINT, D3DDEVTYPE, D3DCAPS9*) {
-  return D3DERR_NOTAVAILABLE;
-}
+HRESULT HALVO_D3DCALL StandInD3D9::GetDeviceCaps(UINT, D3DDEVTYPE, D3DCAPS9*) { return D3DERR_NOTAVAILABLE; }
 
 HMONITOR HALVO_D3DCALL StandInD3D9::GetAdapterMonitor(UINT) { return nullptr; }
 
-HRESULT HALVO_D3DCALL StandInD3D9::CreateDevice(UINT, D3DDEVTYPE, HWND, DWORD,
-                                                D3DPRESENT_PARAMETERS*,
+HRESULT HALVO_D3DCALL StandInD3D9::CreateDevice(UINT, D3DDEVTYPE, HWND, DWORD, D3DPRESENT_PARAMETERS*,
                                                 IDirect3DDevice9** ppReturnedDeviceInterface) {
   if (ppReturnedDeviceInterface) *ppReturnedDeviceInterface = nullptr;
   return D3DERR_NOTAVAILABLE;

@@ -28,8 +28,8 @@
 #include "platform/DynamicLibrary.h"
 
 struct StandInAdapter {
-  std::string name;                                          // the identifier's Description
-  std::map<D3DFORMAT, std::vector<D3DDISPLAYMODE>> modes;    // per format, in enumeration order
+  std::string name;                                            // the identifier's Description
+  std::map<D3DFORMAT, std::vector<D3DDISPLAYMODE>> modes;      // per format, in enumeration order
   D3DDISPLAYMODE desktop = {1600, 1200, 60, D3DFMT_X8R8G8B8};  // GetAdapterDisplayMode
 };
 
@@ -63,29 +63,23 @@ class StandInD3D9 : public IDirect3D9 {
   HRESULT HALVO_D3DCALL EnumAdapterModes(UINT Adapter, D3DFORMAT Format, UINT Mode,
                                          D3DDISPLAYMODE* pMode) override;
   HRESULT HALVO_D3DCALL GetAdapterDisplayMode(UINT Adapter, D3DDISPLAYMODE* pMode) override;
-  HRESULT HALVO_D3DCALL CheckDeviceType(UINT Adapter, D3DDEVTYPE DevType,
-                                        D3DFORMAT AdapterFormat, D3DFORMAT BackBufferFormat,
-                                        BOOL bWindowed) override;
-  HRESULT HALVO_D3DCALL CheckDeviceFormat(UINT Adapter, D3DDEVTYPE DeviceType,
-                                          D3DFORMAT AdapterFormat, DWORD Usage,
-                                          D3DRESOURCETYPE RType, D3DFORMAT CheckFormat) override;
+  HRESULT HALVO_D3DCALL CheckDeviceType(UINT Adapter, D3DDEVTYPE DevType, D3DFORMAT AdapterFormat,
+                                        D3DFORMAT BackBufferFormat, BOOL bWindowed) override;
+  HRESULT HALVO_D3DCALL CheckDeviceFormat(UINT Adapter, D3DDEVTYPE DeviceType, D3DFORMAT AdapterFormat,
+                                          DWORD Usage, D3DRESOURCETYPE RType, D3DFORMAT CheckFormat) override;
   HRESULT HALVO_D3DCALL CheckDeviceMultiSampleType(UINT Adapter, D3DDEVTYPE DeviceType,
                                                    D3DFORMAT SurfaceFormat, BOOL Windowed,
                                                    D3DMULTISAMPLE_TYPE MultiSampleType,
                                                    DWORD* pQualityLevels) override;
-  HRESULT HALVO_D3DCALL CheckDepthStencilMatch(UINT Adapter, D3DDEVTYPE DeviceType,
-                                               D3DFORMAT AdapterFormat,
+  HRESULT HALVO_D3DCALL CheckDepthStencilMatch(UINT Adapter, D3DDEVTYPE DeviceType, D3DFORMAT AdapterFormat,
                                                D3DFORMAT RenderTargetFormat,
                                                D3DFORMAT DepthStencilFormat) override;
   HRESULT HALVO_D3DCALL CheckDeviceFormatConversion(UINT Adapter, D3DDEVTYPE DeviceType,
-                                                    D3DFORMAT SourceFormat,
-                                                    D3DFORMAT TargetFormat) override;
-  HRESULT HALVO_D3DCALL GetDeviceCaps(UINT Adapter, D3DDEVTYPE DeviceType,
-                                      D3DCAPS9* pCaps) override;
+                                                    D3DFORMAT SourceFormat, D3DFORMAT TargetFormat) override;
+  HRESULT HALVO_D3DCALL GetDeviceCaps(UINT Adapter, D3DDEVTYPE DeviceType, D3DCAPS9* pCaps) override;
   HMONITOR HALVO_D3DCALL GetAdapterMonitor(UINT Adapter) override;
   HRESULT HALVO_D3DCALL CreateDevice(UINT Adapter, D3DDEVTYPE DeviceType, HWND hFocusWindow,
-                                     DWORD BehaviorFlags,
-                                     D3DPRESENT_PARAMETERS* pPresentationParameters,
+                                     DWORD BehaviorFlags, D3DPRESENT_PARAMETERS* pPresentationParameters,
                                      IDirect3DDevice9** ppReturnedDeviceInterface) override;
 
  private:
@@ -115,7 +109,7 @@ class StandInDirectX {
   bool direct3DCreate9Fails = false;   // true: Direct3DCreate9 returns null
 
   void SetPresent(const std::string& dllName, bool present);  // names compare ignoring case
-  int LoadedCount(const std::string& dllName) const;  // loads not yet freed
+  int LoadedCount(const std::string& dllName) const;          // loads not yet freed
 
   // Every loader and Direct3DCreate9 call in order: "load d3d9.dll" (with
   // " failed" when absent), "free d3d9.dll", "export d3d9.dll Direct3DCreate9",

@@ -17,24 +17,22 @@ struct FakeCounts {
   HRESULT unlockResult = S_OK;
 };
 
-#define FAKE_IUNKNOWN                                                                \
+#define FAKE_IUNKNOWN                                                                     \
   HRESULT HALVO_D3DCALL QueryInterface(REFIID, void**) override { return E_NOINTERFACE; } \
-  ULONG HALVO_D3DCALL AddRef() override { return 1; }                               \
-  ULONG HALVO_D3DCALL Release() override {                                          \
-    ++counts.releases;                                                              \
-    return 0;                                                                       \
+  ULONG HALVO_D3DCALL AddRef() override { return 1; }                                     \
+  ULONG HALVO_D3DCALL Release() override {                                                \
+    ++counts.releases;                                                                    \
+    return 0;                                                                             \
   }
 
-#define FAKE_RESOURCE                                                                     \
-  HRESULT HALVO_D3DCALL GetDevice(IDirect3DDevice9**) override { return E_NOTIMPL; }       \
-  HRESULT HALVO_D3DCALL SetPrivateData(REFGUID, const void*, DWORD, DWORD) override {       \
-    return E_NOTIMPL;                                                                     \
-  }                                                                                       \
-  HRESULT HALVO_D3DCALL GetPrivateData(REFGUID, void*, DWORD*) override { return E_NOTIMPL; } \
-  HRESULT HALVO_D3DCALL FreePrivateData(REFGUID) override { return E_NOTIMPL; }            \
-  DWORD HALVO_D3DCALL SetPriority(DWORD) override { return 0; }                            \
-  DWORD HALVO_D3DCALL GetPriority() override { return 0; }                                 \
-  void HALVO_D3DCALL PreLoad() override {}                                                 \
+#define FAKE_RESOURCE                                                                                     \
+  HRESULT HALVO_D3DCALL GetDevice(IDirect3DDevice9**) override { return E_NOTIMPL; }                      \
+  HRESULT HALVO_D3DCALL SetPrivateData(REFGUID, const void*, DWORD, DWORD) override { return E_NOTIMPL; } \
+  HRESULT HALVO_D3DCALL GetPrivateData(REFGUID, void*, DWORD*) override { return E_NOTIMPL; }             \
+  HRESULT HALVO_D3DCALL FreePrivateData(REFGUID) override { return E_NOTIMPL; }                           \
+  DWORD HALVO_D3DCALL SetPriority(DWORD) override { return 0; }                                           \
+  DWORD HALVO_D3DCALL GetPriority() override { return 0; }                                                \
+  void HALVO_D3DCALL PreLoad() override {}                                                                \
   D3DRESOURCETYPE HALVO_D3DCALL GetType() override { return D3DRTYPE_SURFACE; }
 
 struct FakeUnknown : IUnknown {
@@ -60,8 +58,7 @@ struct FakeTexture : IDirect3DTexture9 {
     return S_OK;
   }
   HRESULT HALVO_D3DCALL GetSurfaceLevel(UINT, IDirect3DSurface9**) override { return E_NOTIMPL; }
-  HRESULT HALVO_D3DCALL LockRect(UINT level, D3DLOCKED_RECT* locked, const RECT* area,
-                                 DWORD flags) override {
+  HRESULT HALVO_D3DCALL LockRect(UINT level, D3DLOCKED_RECT* locked, const RECT* area, DWORD flags) override {
     ++counts.locks;
     counts.lastLevel = level;
     counts.lastArea = area;

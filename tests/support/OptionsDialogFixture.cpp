@@ -65,35 +65,36 @@ DialogState CaptureState(DialogSession& session) {
 }
 
 void RegisterOptionsTemplate() {
-  ui::memory::RegisterTemplate(IDD_OPTIONS_DIALOG, W("Options"),
-                               {
-                                   {IDC_ADAPTER_LABEL, ControlKind::Static, W("Adapter:")},
-                                   {IDC_ADAPTER, ControlKind::ComboBox, nullptr},
-                                   {IDC_RESOLUTION_LABEL, ControlKind::Static, W("Resolution:")},
-                                   {IDC_RESOLUTION, ControlKind::ComboBox, nullptr},
-                                   {IDC_WINDOWED, ControlKind::CheckBox, W("Windowed")},
-                                   {IDC_VSYNC, ControlKind::CheckBox, W("*VSync")},
-                                   {IDC_SHADOWS_LABEL, ControlKind::Static, W("Shadows:")},
-                                   {IDC_SHADOWS, ControlKind::ComboBox, nullptr},
-                                   {IDC_EFFECTS_LABEL, ControlKind::Static, W("Effects:")},
-                                   {IDC_EFFECTS, ControlKind::ComboBox, nullptr},
-                                   {IDC_NO_POST_RENDER_EFFECT, ControlKind::CheckBox, W("No PostRenderEffekt")},
-                                   {IDC_VERTEX_PROCESSING_LABEL, ControlKind::Static, W("Vertex processing:")},
-                                   {IDC_VERTEX_PROCESSING, ControlKind::ComboBox, nullptr},
-                                   {IDC_FF_PIPELINE_LABEL, ControlKind::Static, W("FF-Pipeline:")},
-                                   {IDC_FF_PIPELINE, ControlKind::ComboBox, nullptr},
-                                   {IDC_SOUND_LABEL, ControlKind::Static, W("Sound:")},
-                                   {IDC_SOUND, ControlKind::ComboBox, nullptr},
-                                   {IDOK, ControlKind::Button, W("Save && &Play")},
-                                   {IDC_SAVE_AND_QUIT, ControlKind::Button, W("Save && &Quit")},
-                                   {IDCANCEL, ControlKind::Button, W("&Cancel")},
-                                   {IDC_SUBTITLES, ControlKind::CheckBox, W("Subtitles")},
-                                   {IDC_DISABLE_VIDEOS, ControlKind::CheckBox, W("Disable Videos")},
-                                   {IDC_LANGUAGE_LABEL, ControlKind::Static, W("Language:")},
-                                   {IDC_LANGUAGE, ControlKind::ComboBox, nullptr},
-                                   {IDC_BEST_PERFORMANCE, ControlKind::Button, W("Best Performance Settings")},
-                                   {IDC_HIGHEST_QUALITY, ControlKind::Button, W("Highest Quality Settings")},
-                               });
+  ui::memory::RegisterTemplate(
+      IDD_OPTIONS_DIALOG, W("Options"),
+      {
+          {IDC_ADAPTER_LABEL, ControlKind::Static, W("Adapter:")},
+          {IDC_ADAPTER, ControlKind::ComboBox, nullptr},
+          {IDC_RESOLUTION_LABEL, ControlKind::Static, W("Resolution:")},
+          {IDC_RESOLUTION, ControlKind::ComboBox, nullptr},
+          {IDC_WINDOWED, ControlKind::CheckBox, W("Windowed")},
+          {IDC_VSYNC, ControlKind::CheckBox, W("*VSync")},
+          {IDC_SHADOWS_LABEL, ControlKind::Static, W("Shadows:")},
+          {IDC_SHADOWS, ControlKind::ComboBox, nullptr},
+          {IDC_EFFECTS_LABEL, ControlKind::Static, W("Effects:")},
+          {IDC_EFFECTS, ControlKind::ComboBox, nullptr},
+          {IDC_NO_POST_RENDER_EFFECT, ControlKind::CheckBox, W("No PostRenderEffekt")},
+          {IDC_VERTEX_PROCESSING_LABEL, ControlKind::Static, W("Vertex processing:")},
+          {IDC_VERTEX_PROCESSING, ControlKind::ComboBox, nullptr},
+          {IDC_FF_PIPELINE_LABEL, ControlKind::Static, W("FF-Pipeline:")},
+          {IDC_FF_PIPELINE, ControlKind::ComboBox, nullptr},
+          {IDC_SOUND_LABEL, ControlKind::Static, W("Sound:")},
+          {IDC_SOUND, ControlKind::ComboBox, nullptr},
+          {IDOK, ControlKind::Button, W("Save && &Play")},
+          {IDC_SAVE_AND_QUIT, ControlKind::Button, W("Save && &Quit")},
+          {IDCANCEL, ControlKind::Button, W("&Cancel")},
+          {IDC_SUBTITLES, ControlKind::CheckBox, W("Subtitles")},
+          {IDC_DISABLE_VIDEOS, ControlKind::CheckBox, W("Disable Videos")},
+          {IDC_LANGUAGE_LABEL, ControlKind::Static, W("Language:")},
+          {IDC_LANGUAGE, ControlKind::ComboBox, nullptr},
+          {IDC_BEST_PERFORMANCE, ControlKind::Button, W("Best Performance Settings")},
+          {IDC_HIGHEST_QUALITY, ControlKind::Button, W("Highest Quality Settings")},
+      });
 }
 
 StandInAdapter MakeAdapter(const std::string& name, std::vector<D3DDISPLAYMODE> modes32,
@@ -146,7 +147,9 @@ void OptionsDialogTest::ExpectOneDialogErrorBox(const std::string& text) const {
   EXPECT_TRUE(MessageBoxes()[0].hasOwner);
 }
 
-void OptionsDialogTest::WriteConfig(const std::string& bytes) { WriteFile(std::filesystem::path("cfg") / "game.cfg", bytes); }
+void OptionsDialogTest::WriteConfig(const std::string& bytes) {
+  WriteFile(std::filesystem::path("cfg") / "game.cfg", bytes);
+}
 
 void OptionsDialogTest::WriteLanguages(const std::string& bytes) {
   WriteFile(std::filesystem::path("lang") / "languages.cfg", bytes);

@@ -25,7 +25,8 @@ struct ControlState {
   int selection = -1;
   int check = 0;
   bool operator==(const ControlState& other) const {
-    return text == other.text && entries == other.entries && selection == other.selection && check == other.check;
+    return text == other.text && entries == other.entries && selection == other.selection &&
+           check == other.check;
   }
 };
 
@@ -88,7 +89,7 @@ class OptionsDialogTest : public ::testing::Test {
   std::vector<GameStart> gameStarts;
   long long gameStartResult = 1234;  // what starting the game answers; -1 when it cannot start
   int gameStartError = 0;            // errno after a start that answers -1
-  int exitCode = -1;  // set when the program ended the process
+  int exitCode = -1;                 // set when the program ended the process
 };
 
 // The settings file with none of the dialog's keys, and the languages of most tests.

@@ -25,9 +25,9 @@ namespace {
 std::filesystem::path SystemPathOf(const char* path) {
   typedef WCHAR*(CDECL * DosFileName)(const char*);
   HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
-  DosFileName convert =
-      kernel ? reinterpret_cast<DosFileName>(reinterpret_cast<void*>(GetProcAddress(kernel, "wine_get_dos_file_name")))
-             : nullptr;
+  DosFileName convert = kernel ? reinterpret_cast<DosFileName>(reinterpret_cast<void*>(
+                                     GetProcAddress(kernel, "wine_get_dos_file_name")))
+                               : nullptr;
   WCHAR* converted = path[0] == '/' && convert ? convert(path) : nullptr;
   if (!converted) return std::filesystem::path(path);
   std::filesystem::path result(converted);

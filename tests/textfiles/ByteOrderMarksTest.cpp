@@ -52,10 +52,8 @@ TEST(ByteOrderMarks, TextWithAUtf16MarkIsReadButNeverWrittenBack) {
     std::string file;
     int result;
   } cases[] = {
-      {"little_endian", kUtf16Le, 2},
-      {"big_endian", kUtf16Be, 2},
-      {"mark_later_on", "a=1\r\n\xFF\xFE", 0},
-      {"one_byte_of_a_mark", "\xFF", 0},
+      {"little_endian", kUtf16Le, 2},          {"big_endian", kUtf16Be, 2},
+      {"mark_later_on", "a=1\r\n\xFF\xFE", 0}, {"one_byte_of_a_mark", "\xFF", 0},
       {"utf8_mark", kUtf8Mark + "a=1", 0},
   };
   const auto folder = FreshFolder("utf16_mark");

@@ -48,8 +48,8 @@ TEST(ConfigEdits, SavedFilesHoldExactlyTheEdits) {
          EXPECT_EQ(r.SetInt("N", 22), 0);
        },
        "a=1\n\r\nlangdir=\"es\"\r\nn=22"},
-      {"commented keys are added anew", ";a=1\n",
-       [](ConfigFileReader& r) { EXPECT_EQ(r.SetInt("a", 2), 0); }, ";a=1\n\r\na=2"},
+      {"commented keys are added anew", ";a=1\n", [](ConfigFileReader& r) { EXPECT_EQ(r.SetInt("a", 2), 0); },
+       ";a=1\n\r\na=2"},
       // A key without a value gets one, so that the player's choice is written.
       {"SetInt after nothing but the separators", "windowed=\nvsync= \r\nhvproc\t=",
        [](ConfigFileReader& r) {
@@ -77,8 +77,7 @@ TEST(ConfigEdits, SavedFilesHoldExactlyTheEdits) {
        "langdir=\"english\"\n"},
       {"a string into an empty pair of quotes", "s=\"\" rest\n",
        [](ConfigFileReader& r) { EXPECT_EQ(r.SetString("s", "full"), 0); }, "s=\"full\" rest\n"},
-      {"empty file", "",
-       [](ConfigFileReader& r) { EXPECT_EQ(r.SetInt("a", 1), 0); }, "\r\na=1"},
+      {"empty file", "", [](ConfigFileReader& r) { EXPECT_EQ(r.SetInt("a", 1), 0); }, "\r\na=1"},
   };
   FreshFolder("edits");
   for (const EditCase& c : cases) {

@@ -75,8 +75,7 @@ TEST(ConfigEntries, WithoutThrowingEveryBlockErrorIsLoggedAndLoadCompletes) {
   for (const char* message : {"Invalid '}' in file 'all_errors.cfg' at line 1",
                               "Invalid block start/end in file 'all_errors.cfg' at line 2",
                               "Unfinished block in file 'all_errors.cfg'"})
-    EXPECT_NE(log.find(std::string("Error:ConfigFileReader: ") + message), std::string::npos)
-        << message;
+    EXPECT_NE(log.find(std::string("Error:ConfigFileReader: ") + message), std::string::npos) << message;
 }
 
 TEST(ConfigEntries, DepthsRestartAtEachEntry) {
@@ -104,9 +103,9 @@ TEST(ConfigEntries, DescriptionIndexMapsValuesToEntries) {
   EXPECT_EQ(*reader.m_DescIndex.Find(String("ALPHA")), 0);
   EXPECT_EQ(*reader.m_DescIndex.Find(String("e")), 4);
   std::string log = LogText();
-  for (const char* message : {"No 'desc' entry in entry 1 in file 'desc.cfg'",
-                              "No 'desc' entry in entry 2 in file 'desc.cfg'",
-                              "'desc' entry in 'desc.cfg' (3) not unique: 'alpha'"})
+  for (const char* message :
+       {"No 'desc' entry in entry 1 in file 'desc.cfg'", "No 'desc' entry in entry 2 in file 'desc.cfg'",
+        "'desc' entry in 'desc.cfg' (3) not unique: 'alpha'"})
     EXPECT_NE(log.find(message), std::string::npos) << message;
 }
 }  // namespace

@@ -114,9 +114,8 @@ TEST(ConfigFileReader, GetNumberSkipsBlanksAndEqualSigns) {
     int result;
     double value;  // -99: unchanged
   } cases[] = {
-      {"a = =\t 5", 0, 5},     {"a=-12.5;", 0, -12.5}, {"a=\"text\"", 0, 0},
-      {"a=1E5", 0, 1},         {"a=0x10", 0, 0},       {"a=name", 0, 0},
-      {"a= \t=", 1, -99},      {"a=\nb=3", 1, -99},     {"b=3", 1, -99},
+      {"a = =\t 5", 0, 5}, {"a=-12.5;", 0, -12.5}, {"a=\"text\"", 0, 0}, {"a=1E5", 0, 1}, {"a=0x10", 0, 0},
+      {"a=name", 0, 0},    {"a= \t=", 1, -99},     {"a=\nb=3", 1, -99},  {"b=3", 1, -99},
   };
   for (const auto& c : cases) {
     ConfigFileReader reader;
@@ -129,8 +128,7 @@ TEST(ConfigFileReader, GetNumberSkipsBlanksAndEqualSigns) {
 
 TEST(ConfigFileReader, GetStringSearchesAnEntryAndThenItsParent) {
   ConfigFileReader reader;
-  Load(reader, "scoped.cfg",
-       "name=\"top\"\n#one\ntitle=\"One\"\n##sub\nother=\"x\"\n#two\nhalf=\"open\n");
+  Load(reader, "scoped.cfg", "name=\"top\"\n#one\ntitle=\"One\"\n##sub\nother=\"x\"\n#two\nhalf=\"open\n");
   char text[16] = "unchanged";
   const struct {
     const char* key;
@@ -138,14 +136,13 @@ TEST(ConfigFileReader, GetStringSearchesAnEntryAndThenItsParent) {
     int result;
     const char* value;
   } cases[] = {
-      {"title", 1, 0, "One"},  {"other", 1, 0, "x"},       {"title", -1, 0, "One"},
-      {"name", 1, 1, ""},      {"other", 2, 1, ""},        {"other", 0, 1, ""},
-      {"title", 3, 2, ""},     {"half", -1, 9, ""},        {"missing", -1, 1, ""},
+      {"title", 1, 0, "One"}, {"other", 1, 0, "x"}, {"title", -1, 0, "One"},
+      {"name", 1, 1, ""},     {"other", 2, 1, ""},  {"other", 0, 1, ""},
+      {"title", 3, 2, ""},    {"half", -1, 9, ""},  {"missing", -1, 1, ""},
   };
   for (const auto& c : cases) {
     strcpy(text, "unchanged");
-    EXPECT_EQ(reader.GetString(c.key, text, sizeof text, c.entry), c.result)
-        << c.key << " in " << c.entry;
+    EXPECT_EQ(reader.GetString(c.key, text, sizeof text, c.entry), c.result) << c.key << " in " << c.entry;
     EXPECT_STREQ(text, c.result == 0 ? c.value : "unchanged") << c.key << " in " << c.entry;
   }
 }

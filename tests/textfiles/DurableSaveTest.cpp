@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 namespace {
 // old.cfg in a folder of the test's own, loaded and edited (a=1 becomes a=2).
 class DurableSave : public ::testing::Test {
-protected:
+ protected:
   void Prepare(const std::string& name) {
     folderName = name;
     folder = FreshFolder(name);
@@ -86,14 +86,10 @@ TEST_F(DurableSave, StaleTemporaryFilesOfTheSavesOwnPatternAreRemoved) {
     bool old;
     bool removed;
   } files[] = {
-      {"old.cfg.32-1.tmp", true, true},
-      {"old.cfg.4711-123456789.tmp", true, true},
-      {"old.cfg.32-2.tmp", false, false},
-      {"old.cfg.tmp", true, false},
-      {"old.cfg.x-1.tmp", true, false},
-      {"old.cfg.32-1.tmp.bak", true, false},
-      {"other.cfg.32-1.tmp", true, false},
-      {"old.cfg.32-.tmp", true, false},
+      {"old.cfg.32-1.tmp", true, true},    {"old.cfg.4711-123456789.tmp", true, true},
+      {"old.cfg.32-2.tmp", false, false},  {"old.cfg.tmp", true, false},
+      {"old.cfg.x-1.tmp", true, false},    {"old.cfg.32-1.tmp.bak", true, false},
+      {"other.cfg.32-1.tmp", true, false}, {"old.cfg.32-.tmp", true, false},
   };
   for (const auto& f : files) {
     WriteBytes(folder / f.name, "left");

@@ -12,7 +12,7 @@
 
 namespace {
 class OutOfMemory : public ::testing::Test {
-protected:
+ protected:
   void TearDown() override { ClearFileFaults(); }
 };
 

@@ -86,8 +86,9 @@ TEST(ReaderBoundaries, ByteAfterABraceIsRefusedFrom33To127) {
       WriteBytes("brace.cfg", "#entry\r\n" + block);
       ConfigFileReader reader;
       int line = std::string(brace) == "{" ? 1 : 2;
-      std::string expected = c.refused ? "Invalid block start/end in file 'brace.cfg' at line " + std::to_string(line)
-                                       : "(nothing thrown)";
+      std::string expected =
+          c.refused ? "Invalid block start/end in file 'brace.cfg' at line " + std::to_string(line)
+                    : "(nothing thrown)";
       EXPECT_EQ(ThrownMessage([&] { reader.Load("brace.cfg"); }), expected)
           << "byte " << int(c.after) << " after '" << brace << "'";
     }

@@ -31,7 +31,9 @@ inline std::filesystem::path FreshFolder(const std::string& name) {
 }
 
 // The text a reader holds, all m_TextSize bytes of it.
-inline std::string TextOf(const TextFileReader& reader) { return std::string(reader.m_Text, reader.m_TextSize); }
+inline std::string TextOf(const TextFileReader& reader) {
+  return std::string(reader.m_Text, reader.m_TextSize);
+}
 
 // The log of this test run, "logfile.txt" in the start-up directory.
 inline std::string LogText() { return ReadBytes("logfile.txt"); }

@@ -42,30 +42,54 @@ TEST(LanguageList, ReadsTwoQuotedTextsPerLine) {
     Languages languages;
     bool warned;
   } cases[] = {
-      {"final break", "\"English\" \"english\"\r\n\"Deutsch\" \"german\"\r\n",
-       {{"English", "english"}, {"Deutsch", "german"}}, false},
-      {"no final break", "\"English\" \"english\"\r\n\"Deutsch\" \"german\"",
-       {{"English", "english"}, {"Deutsch", "german"}}, false},
-      {"blank line between", "\"English\" \"english\"\n\n  \n\"Deutsch\"\t\"german\"\n",
-       {{"English", "english"}, {"Deutsch", "german"}}, false},
+      {"final break",
+       "\"English\" \"english\"\r\n\"Deutsch\" \"german\"\r\n",
+       {{"English", "english"}, {"Deutsch", "german"}},
+       false},
+      {"no final break",
+       "\"English\" \"english\"\r\n\"Deutsch\" \"german\"",
+       {{"English", "english"}, {"Deutsch", "german"}},
+       false},
+      {"blank line between",
+       "\"English\" \"english\"\n\n  \n\"Deutsch\"\t\"german\"\n",
+       {{"English", "english"}, {"Deutsch", "german"}},
+       false},
       {"one text on a line takes the next line's first",
-       "\"A\"\n\"a\" \"B\" \"b\"\n\"C\" \"c\"\n", {{"A", "a"}, {"C", "c"}}, false},
-      {"rest of the line is ignored", "\"A\" \"a\" junk \"x\"\n\"B\" \"b\"\n",
-       {{"A", "a"}, {"B", "b"}}, false},
-      {"unquoted word ends the list", "\"English\" \"english\"\nDeutsch \"german\"\n\"F\" \"f\"\n",
-       {{"English", "english"}}, true},
-      {"last line with only a name", "\"English\" \"english\"\n\"Deutsch\"\n", {{"English", "english"}},
+       "\"A\"\n\"a\" \"B\" \"b\"\n\"C\" \"c\"\n",
+       {{"A", "a"}, {"C", "c"}},
+       false},
+      {"rest of the line is ignored",
+       "\"A\" \"a\" junk \"x\"\n\"B\" \"b\"\n",
+       {{"A", "a"}, {"B", "b"}},
+       false},
+      {"unquoted word ends the list",
+       "\"English\" \"english\"\nDeutsch \"german\"\n\"F\" \"f\"\n",
+       {{"English", "english"}},
+       true},
+      {"last line with only a name",
+       "\"English\" \"english\"\n\"Deutsch\"\n",
+       {{"English", "english"}},
        false},
       {"unclosed quote", "\"English\" \"english\"\n\"Deut", {{"English", "english"}}, false},
-      {"byte 0xE9", "\"Fran\xE7" "ais\" \"french\"\n\"Caf\xE9\" \"cafe\"",
-       {{"Fran\xE7" "ais", "french"}, {"Caf\xE9", "cafe"}}, false},
+      {"byte 0xE9",
+       "\"Fran\xE7"
+       "ais\" \"french\"\n\"Caf\xE9\" \"cafe\"",
+       {{"Fran\xE7"
+         "ais",
+         "french"},
+        {"Caf\xE9", "cafe"}},
+       false},
       {"a text may span lines", "\"Two\r\nlines\" \"two\"", {{"Two\r\nlines", "two"}}, false},
-      {"names longer than the first buffer", "\"" + longName + "\" \"" + longName + "\"",
-       {{longName, longName}}, false},
+      {"names longer than the first buffer",
+       "\"" + longName + "\" \"" + longName + "\"",
+       {{longName, longName}},
+       false},
       {"empty texts", "\"\" \"\"\n", {{"", ""}}, false},
       {"empty file", "", {}, false},
-      {"UTF-8 byte order mark", "\xEF\xBB\xBF\"English\" \"english\"\r\n\"Deutsch\" \"german\"",
-       {{"English", "english"}, {"Deutsch", "german"}}, false},
+      {"UTF-8 byte order mark",
+       "\xEF\xBB\xBF\"English\" \"english\"\r\n\"Deutsch\" \"german\"",
+       {{"English", "english"}, {"Deutsch", "german"}},
+       false},
   };
   for (const auto& c : cases) {
     WriteLanguageList(c.file);
@@ -80,8 +104,7 @@ TEST(LanguageList, NoTextWarningIsLoggedWithTheFileName) {
   WriteLanguageList("English \"english\"\n");
   TextDataFileReader reader;
   EXPECT_TRUE(ReadLanguages(reader).empty());
-  EXPECT_NE(LogText().find(std::string("Warning:TextDataFileReader: ") + kNoTextWarning),
-            std::string::npos);
+  EXPECT_NE(LogText().find(std::string("Warning:TextDataFileReader: ") + kNoTextWarning), std::string::npos);
 }
 
 TEST(LanguageList, DisplayNameWidensByteForByte) {
@@ -124,7 +147,7 @@ TEST(LanguageList, IndexLimitsAreErrors) {
 
 // "ab\ncd\n": lines at 0 and 3 of two bytes, and an empty last line at 6.
 class TextDataPosition : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     WriteLanguageList("ab\ncd\n");
     ASSERT_EQ(reader.OpenLanguageList(), 1);

@@ -132,8 +132,7 @@ TEST(TextFileReader, AppendAddsACrAndTheOtherFile) {
 
 TEST(TextFileReader, AppendToAnEmptyReaderIsAnError) {
   TextFileReader reader;
-  EXPECT_EQ(ThrownMessage([&] { reader.Append("append_more.txt", 1); }),
-            "Can not append to empty file");
+  EXPECT_EQ(ThrownMessage([&] { reader.Append("append_more.txt", 1); }), "Can not append to empty file");
   NonThrowing<TextFileReader> quiet;
   EXPECT_EQ(quiet.Append("append_more.txt", 1), 3);
 }
@@ -144,8 +143,8 @@ TEST(TextFileReader, NumberLengthCountsNumericCharacters) {
     int pos;
     int length;
   } cases[] = {
-      {"123abc", 0, 3},  {"-1.5e+3;", 0, 7},       {"x1", 0, 0},
-      {"12", 2, 0},      {std::string(40, '7'), 0, 40}, {"1E5", 0, 1},
+      {"123abc", 0, 3}, {"-1.5e+3;", 0, 7}, {"x1", 0, 0}, {"12", 2, 0}, {std::string(40, '7'), 0, 40},
+      {"1E5", 0, 1},
   };
   TextFileReader reader;
   for (const auto& c : cases) {
@@ -160,11 +159,22 @@ TEST(TextFileReader, ParseNumberReadsDecimalNumbersOnly) {
     int pos;
     double value;
   } cases[] = {
-      {"-12.5;", 0, -12.5}, {"1.5e3", 0, 1500}, {"1E5", 0, 1}, {"0x10", 0, 0},
-      {"+7 8", 0, 7},       {"abc", 0, 0},      {"12", 2, 0},  {"a=3", 2, 3},
+      {"-12.5;", 0, -12.5},
+      {"1.5e3", 0, 1500},
+      {"1E5", 0, 1},
+      {"0x10", 0, 0},
+      {"+7 8", 0, 7},
+      {"abc", 0, 0},
+      {"12", 2, 0},
+      {"a=3", 2, 3},
       // Names read as 0, also those the C runtime's strtod would take for numbers.
-      {"inf", 0, 0}, {"INF", 0, 0}, {"nan", 0, 0}, {"infinity", 0, 0},
-      {"\v0x10", 0, 0}, {"\f0x1F", 0, 0}, {" 12", 0, 0},
+      {"inf", 0, 0},
+      {"INF", 0, 0},
+      {"nan", 0, 0},
+      {"infinity", 0, 0},
+      {"\v0x10", 0, 0},
+      {"\f0x1F", 0, 0},
+      {" 12", 0, 0},
   };
   TextFileReader reader;
   for (const auto& c : cases) {

@@ -31,8 +31,13 @@ TEST(TextFileSave, LoadThenSaveGivesBackTheSameBytes) {
       {"mixed breaks", "a=1\r\nb=2\nc=3\rd=4\n\re=5"},
       {"no final break", "a=1"},
       {"blank lines", "\r\n\r\na=1\r\n\r\n\r\n"},
-      {"leading control bytes", "\x01\x02" "a=1\n\x03\x04" "b=2\n\x1f"},
-      {"bytes 128 to 255", "; " + AllByteValues().substr(128) + "\r\nname=\"Fran\xE7" "ais\"\r\n"},
+      {"leading control bytes",
+       "\x01\x02"
+       "a=1\n\x03\x04"
+       "b=2\n\x1f"},
+      {"bytes 128 to 255", "; " + AllByteValues().substr(128) +
+                               "\r\nname=\"Fran\xE7"
+                               "ais\"\r\n"},
       {"every byte value", AllByteValues()},
       {"comments", "; comment\n  ;hidden=1\n\t; hidden=2\nshown=3 ; not a comment\n"},
       {"entries, sub-entries and blocks",
@@ -111,7 +116,7 @@ TEST(TextFileSave, ACompressedFileIsSavedCompressedWithItsAlgorithm) {
 // A loaded reader with an edit, saved over old.cfg in a fresh folder; the
 // old file must come out of a failed save byte for byte as it was.
 class FailedSave : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     folder = FreshFolder("failed_save");
     WriteBytes(folder / "old.cfg", kOld);
@@ -154,8 +159,7 @@ TEST_F(FailedSave, DirectoryInPlaceOfTheTarget) {
 }
 
 TEST_F(FailedSave, ReadOnlyTarget) {
-  fs::permissions(folder / "old.cfg", fs::perms::owner_read | fs::perms::group_read |
-                                          fs::perms::others_read);
+  fs::permissions(folder / "old.cfg", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   ExpectOldFileKept(reader.Save("failed_save\\old.cfg"));
   EXPECT_EQ(TemporaryFilesIn(folder), NoFiles());
   fs::permissions(folder / "old.cfg", fs::perms::owner_write, fs::perm_options::add);

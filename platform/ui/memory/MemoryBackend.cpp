@@ -273,7 +273,8 @@ int ShowMessage(HWND owner, const WChar* text, const WChar* caption, UINT type) 
 }
 
 int ShowMessageNarrow(HWND owner, const char* text, const char* caption, UINT type) {
-  GetState().messageBoxes.push_back(MessageBoxRecord{owner != nullptr, Widen(text), Widen(caption), type, true});
+  GetState().messageBoxes.push_back(
+      MessageBoxRecord{owner != nullptr, Widen(text), Widen(caption), type, true});
   return IDOK;
 }
 

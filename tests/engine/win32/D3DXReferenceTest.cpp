@@ -11,14 +11,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/D3DXMath.h"
 #include "../FloatCompare.h"
+#include "engine/D3DXMath.h"
 #include "tests/engine/D3DXHandValues.h"
 
 namespace {
 
-typedef D3DXQUATERNION*(WINAPI* SlerpFn)(D3DXQUATERNION*, const D3DXQUATERNION*,
-                                         const D3DXQUATERNION*, float);
+typedef D3DXQUATERNION*(WINAPI* SlerpFn)(D3DXQUATERNION*, const D3DXQUATERNION*, const D3DXQUATERNION*,
+                                         float);
 typedef D3DXMATRIX*(WINAPI* Matrix3fFn)(D3DXMATRIX*, float, float, float);
 typedef D3DXMATRIX*(WINAPI* MatrixQuatFn)(D3DXMATRIX*, const D3DXQUATERNION*);
 typedef D3DXQUATERNION*(WINAPI* QuatAxisFn)(D3DXQUATERNION*, const D3DXVECTOR3*, float);
@@ -46,12 +46,11 @@ class D3DXReference : public ::testing::Test {
 void ExpectSame(const float* ours, const float* theirs, int n, const char* what, int row) {
   for (int i = 0; i < n; ++i)
     EXPECT_TRUE(FloatsAgree(ours[i], theirs[i]))
-        << what << " case " << row << " element " << i << ": ours " << ours[i] << ", dll "
-        << theirs[i];
+        << what << " case " << row << " element " << i << ": ours " << ours[i] << ", dll " << theirs[i];
 }
 
-const D3DXVECTOR3 kAxes[] = {{1, 0, 0},  {0, 1, 0},   {0, 0, 1},        {1, 1, 1},
-                             {0.3f, -0.8f, 0.52f}, {2, 0, 0}, {-3.5f, 1.25f, 7}, {0, 0, 0}};
+const D3DXVECTOR3 kAxes[] = {{1, 0, 0}, {0, 1, 0},         {0, 0, 1}, {1, 1, 1}, {0.3f, -0.8f, 0.52f},
+                             {2, 0, 0}, {-3.5f, 1.25f, 7}, {0, 0, 0}};
 const float kAngles[] = {0.0f, 0.25f, 1.5707963f, -2.0f, 3.1415927f, 5.5f};
 
 TEST_F(D3DXReference, RotationAxisMatrixAndQuaternion) {

@@ -22,9 +22,12 @@ void PutLength(Bytes& out, uint64_t value, int bytes) {
 // xz options that match the coder settings of ids 2, 3 and 4.
 const char* XzOptions(int algorithm) {
   switch (algorithm) {
-    case 2: return "dict=8MiB,lc=3,lp=0,pb=2,mode=fast,nice=32,mf=hc4,depth=32";
-    case 3: return "dict=64KiB,lc=3,lp=0,pb=2,mode=fast,nice=5,mf=hc4,depth=18";
-    default: return "dict=8MiB,lc=3,lp=0,pb=2,mode=normal,nice=128,mf=bt4,depth=80";
+    case 2:
+      return "dict=8MiB,lc=3,lp=0,pb=2,mode=fast,nice=32,mf=hc4,depth=32";
+    case 3:
+      return "dict=64KiB,lc=3,lp=0,pb=2,mode=fast,nice=5,mf=hc4,depth=18";
+    default:
+      return "dict=8MiB,lc=3,lp=0,pb=2,mode=normal,nice=128,mf=bt4,depth=80";
   }
 }
 }  // namespace
@@ -58,8 +61,8 @@ TEST(LzmaXzInterop, we_decode_what_xz_writes) {
   for (const Bytes& input : {Bytes(), MixedBytes(300000, 32), RandomBytes(70000, 33)}) {
     WriteBytes("theirs.in", input);
     for (int algorithm : {2, 3, 4}) {
-      std::string command = std::string("xz --format=lzma --lzma1=") + XzOptions(algorithm) +
-                            " -c theirs.in > theirs.lzma";
+      std::string command =
+          std::string("xz --format=lzma --lzma1=") + XzOptions(algorithm) + " -c theirs.in > theirs.lzma";
       ASSERT_EQ(system(command.c_str()), 0);
       Bytes lzma = ReadBytes("theirs.lzma");
       ASSERT_GE(lzma.size(), 13u);
@@ -117,8 +120,8 @@ TEST(LzmaXzInterop, ids_2_and_3_write_the_stream_xz_writes_with_their_settings) 
   for (const auto& c : cases) {
     WriteBytes("same.in", c.input);
     for (int algorithm : {2, 3}) {
-      std::string command = std::string("xz --format=lzma --lzma1=") + XzOptions(algorithm) +
-                            " -c same.in > same.lzma";
+      std::string command =
+          std::string("xz --format=lzma --lzma1=") + XzOptions(algorithm) + " -c same.in > same.lzma";
       ASSERT_EQ(system(command.c_str()), 0);
       Bytes theirs = ReadBytes("same.lzma");
       Bytes ours = CompressWith(algorithm, c.input);

@@ -1,8 +1,8 @@
 // The device object's DirectX checks with one DLL really missing. CTest runs
 // this binary once per DLL with WINEDLLOVERRIDES disabling it and
 // HALVO_MISSING_DLL naming it ("d3d9" or "d3dx9_30"); otherwise it is skipped.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>

@@ -27,9 +27,9 @@ TEST(CRuntimeLimits, BoundedFormattingFollowsTheCountRules) {
     int result;
     const char* stored;
   } cases[] = {
-      {_TRUNCATE, "0123", 4, "0123"},    {_TRUNCATE, "0123456789", -1, "0123456"},
-      {3, "0123", -1, "012"},            {7, "0123456", 7, "0123456"},
-      {8, "01234567", -1, ""},           {20, "0123456789", -1, ""},
+      {_TRUNCATE, "0123", 4, "0123"}, {_TRUNCATE, "0123456789", -1, "0123456"},
+      {3, "0123", -1, "012"},         {7, "0123456", 7, "0123456"},
+      {8, "01234567", -1, ""},        {20, "0123456789", -1, ""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(_snprintf_s(buf, sizeof(buf), c.count, "%s", c.text), c.result) << c.text;

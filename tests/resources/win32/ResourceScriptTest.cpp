@@ -90,8 +90,18 @@ TEST(ResourceScript, LoadStringPicksTheUserInterfaceLanguage) {
 class TemplateReader {
  public:
   explicit TemplateReader(const BYTE* data) : p_(data), start_(data) {}
-  WORD Word() { WORD v; std::memcpy(&v, p_, 2); p_ += 2; return v; }
-  DWORD Dword() { DWORD v; std::memcpy(&v, p_, 4); p_ += 4; return v; }
+  WORD Word() {
+    WORD v;
+    std::memcpy(&v, p_, 2);
+    p_ += 2;
+    return v;
+  }
+  DWORD Dword() {
+    DWORD v;
+    std::memcpy(&v, p_, 4);
+    p_ += 4;
+    return v;
+  }
   short Short() { return static_cast<short>(Word()); }
   // A zero-terminated text, or an ordinal written as 0xFFFF and a number.
   std::wstring TextOrOrdinal() {
@@ -101,7 +111,9 @@ class TemplateReader {
     for (WORD c; (c = Word()) != 0;) s += static_cast<wchar_t>(c);
     return s;
   }
-  void AlignDword() { while ((p_ - start_) % 4) ++p_; }
+  void AlignDword() {
+    while ((p_ - start_) % 4) ++p_;
+  }
   void Skip(int bytes) { p_ += bytes; }
 
  private:
@@ -263,8 +275,8 @@ TEST(ResourceScript, IconHasFiveImagesThatLoad) {
   EXPECT_EQ(header[1], 1);
   EXPECT_EQ(header[2], 5);
   for (int size : {16, 32, 48}) {
-    HICON icon = static_cast<HICON>(
-        LoadImageW(module, MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON, size, size, 0));
+    HICON icon =
+        static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON, size, size, 0));
     EXPECT_NE(icon, nullptr) << size;
     if (icon) DestroyIcon(icon);
   }

@@ -17,7 +17,7 @@ namespace {
 // Lowers the soft file size limit while it lives; SIGXFSZ is ignored so the
 // write fails instead of ending the process.
 class FileSizeLimit {
-public:
+ public:
   explicit FileSizeLimit(rlim_t bytes) {
     getrlimit(RLIMIT_FSIZE, &old_);
     previousHandler_ = signal(SIGXFSZ, SIG_IGN);
@@ -30,7 +30,7 @@ public:
     signal(SIGXFSZ, previousHandler_);
   }
 
-private:
+ private:
   rlimit old_;
   void (*previousHandler_)(int);
 };

@@ -86,8 +86,10 @@ TEST(LinkedFileSave, AFileWithSeveralHardLinksIsWrittenInPlace) {
   EXPECT_EQ(ReadBytes(folder / "game.cfg"), kNew + ";\r\n");
   EXPECT_EQ(ReadBytes(folder / "other.cfg"), kNew + ";\r\n");
   EXPECT_EQ(fs::hard_link_count(folder / "game.cfg"), 2u);
-  EXPECT_NE(LogText().find("ConfigFileReader: Saved file hardlinked\\game.cfg in place (it has more than one hard link)"),
-            std::string::npos);
+  EXPECT_NE(
+      LogText().find(
+          "ConfigFileReader: Saved file hardlinked\\game.cfg in place (it has more than one hard link)"),
+      std::string::npos);
   EXPECT_EQ(TemporaryFilesIn(folder), NoFiles());
 }
 

@@ -53,7 +53,8 @@ TEST(TextFileSave, AHeldTargetIsWaitedForAndLeftAsItWasWhenItIsNotLetGo) {
 
     EXPECT_EQ(result, c.result) << c.name << ": " << reader.m_ErrorText;
     if (c.result != 0) {
-      EXPECT_EQ(std::string(reader.m_ErrorText), std::string("Can not save file locked\\game.cfg: ") + c.refusal)
+      EXPECT_EQ(std::string(reader.m_ErrorText),
+                std::string("Can not save file locked\\game.cfg: ") + c.refusal)
           << c.name;
     }
     EXPECT_EQ(ReadBytes(folder / "game.cfg"), c.result == 0 ? "a=2\r\n" : old) << c.name;
@@ -83,7 +84,8 @@ TEST(TextFileSave, AHeldCompressedFileIsWaitedForAndNeverSavedAsPlainText) {
     const std::string text = "a=1\r\n";
     int size = compress.Compress(&packed, static_cast<int>(text.size()),
                                  reinterpret_cast<const unsigned char*>(text.data()));
-    const std::string old = std::string("\xA7\x51\x5A\xA7\x01\x01", 6) + std::string(reinterpret_cast<char*>(packed), size);
+    const std::string old =
+        std::string("\xA7\x51\x5A\xA7\x01\x01", 6) + std::string(reinterpret_cast<char*>(packed), size);
     delete[] packed;
     WriteBytes(folder / "game.cfg", old);
     ConfigFileReader reader;
@@ -112,8 +114,9 @@ TEST(TextFileSave, AHeldCompressedFileIsWaitedForAndNeverSavedAsPlainText) {
     ASSERT_EQ(again.Load("held_compressed\\game.cfg"), 0) << c.name;
     EXPECT_EQ(TextOf(again), c.result == 0 ? "a=2\r\n" : text) << c.name;
     if (c.result != 0) {
-      EXPECT_STREQ(reader.m_ErrorText,
-                   "Can not save file held_compressed\\game.cfg: could not read it (another program holds it)");
+      EXPECT_STREQ(
+          reader.m_ErrorText,
+          "Can not save file held_compressed\\game.cfg: could not read it (another program holds it)");
     }
     EXPECT_EQ(TemporaryFilesIn(folder), NoFiles()) << c.name;
   }
@@ -137,7 +140,8 @@ TEST(TextFileSave, TheSavedFileKeepsItsAttributes) {
     ASSERT_EQ(reader.Save("marked\\game.cfg"), 0) << reader.m_ErrorText;
     EXPECT_EQ(ReadBytes(folder / "game.cfg"), "a=2\r\n");
     // Written, the file is marked for the next backup, as Windows marks every changed file.
-    EXPECT_EQ(GetFileAttributesW(L"marked\\game.cfg") & ~FILE_ATTRIBUTE_NORMAL, marked | FILE_ATTRIBUTE_ARCHIVE)
+    EXPECT_EQ(GetFileAttributesW(L"marked\\game.cfg") & ~FILE_ATTRIBUTE_NORMAL,
+              marked | FILE_ATTRIBUTE_ARCHIVE)
         << std::hex << mark;
     SetFileAttributesW(L"marked\\game.cfg", FILE_ATTRIBUTE_NORMAL);
   }
