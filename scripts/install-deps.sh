@@ -7,7 +7,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev googletest libbenchmark-dev
+  cmake ninja-build g++ clang libclang-rt-14-dev clang-format googletest libbenchmark-dev
   g++-mingw-w64-i686 mingw-w64-i686-dev
   wine wine32:i386 wine64 xvfb xdotool imagemagick
   libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri:i386

@@ -7,7 +7,8 @@
 #      the host's Wine 8 and the Wine 10 of the Debian 13 root,
 #   3. with --full-matrix, the Windows unit tests and end-to-end cases again
 #      under Wine 10,
-#   4. a short run of every fuzz target.
+#   4. a short run of every fuzz target,
+#   5. the C++ sources checked against .clang-format.
 # Installs missing packages first. Exits non-zero when any stage fails.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -77,10 +78,16 @@ fuzz() {
   fuzz/run.sh --short
 }
 
+# Every tracked C++ source as .clang-format writes it (reformat with clang-format -i).
+format() {
+  git ls-files -z '*.cpp' '*.h' '*.c' | xargs -0 clang-format --dry-run --Werror
+}
+
 stage native native
 stage windows windows
 [ "${HALVO_MATRIX:-}" != full ] || stage windows-wine10 windows_wine10
 stage fuzz fuzz
+stage format format
 
 echo
 echo "passed: ${passed[*]:-none}"
