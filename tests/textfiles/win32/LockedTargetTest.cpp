@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -12,6 +13,27 @@
 #include "textfiles/ConfigFileReader.h"
 
 namespace {
+// Saves reader to path (ASCII) while another handle holds the file with the given sharing: for
+// holdMilliseconds (then it lets go), or, with -1, until the save has given up.
+int SaveWhileHeld(ConfigFileReader& reader, const char* path, DWORD share, int holdMilliseconds) {
+  const std::wstring widePath(path, path + std::strlen(path));
+  HANDLE lock = CreateFileW(widePath.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  EXPECT_NE(lock, INVALID_HANDLE_VALUE);
+  std::thread holder;
+  if (holdMilliseconds >= 0)
+    holder = std::thread([&] {
+      Sleep(holdMilliseconds);
+      CloseHandle(lock);
+    });
+  int result = reader.Save(path);
+  if (holder.joinable())
+    holder.join();
+  else
+    CloseHandle(lock);
+  return result;
+}
+
 // Another program holding cfg\game.cfg open, as a running game, an editor, a virus scanner or an
 // indexer may do: without sharing it, or sharing reads and writes but not its deletion, so that it
 // opens for writing yet cannot be replaced. The save waits about a second for it to let go.
@@ -36,20 +58,7 @@ TEST(TextFileSave, AHeldTargetIsWaitedForAndLeftAsItWasWhenItIsNotLetGo) {
     ASSERT_EQ(reader.Load("locked\\game.cfg"), 0);
     ASSERT_EQ(reader.SetInt("a", 2), 0);
 
-    HANDLE lock = CreateFileW(L"locked\\game.cfg", GENERIC_READ, c.share, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
-    std::thread holder;
-    if (c.holdMilliseconds >= 0)
-      holder = std::thread([&] {
-        Sleep(c.holdMilliseconds);
-        CloseHandle(lock);
-      });
-    int result = reader.Save("locked\\game.cfg");
-    if (holder.joinable())
-      holder.join();
-    else
-      CloseHandle(lock);
+    int result = SaveWhileHeld(reader, "locked\\game.cfg", c.share, c.holdMilliseconds);
 
     EXPECT_EQ(result, c.result) << c.name << ": " << reader.m_ErrorText;
     if (c.result != 0) {
@@ -92,20 +101,7 @@ TEST(TextFileSave, AHeldCompressedFileIsWaitedForAndNeverSavedAsPlainText) {
     ASSERT_EQ(reader.Load("held_compressed\\game.cfg"), 0);
     ASSERT_EQ(TextOf(reader), text);
     ASSERT_EQ(reader.SetInt("a", 2), 0);
-    HANDLE lock = CreateFileW(L"held_compressed\\game.cfg", GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
-    std::thread holder;
-    if (c.holdMilliseconds >= 0)
-      holder = std::thread([&] {
-        Sleep(c.holdMilliseconds);
-        CloseHandle(lock);
-      });
-    int result = reader.Save("held_compressed\\game.cfg");
-    if (holder.joinable())
-      holder.join();
-    else
-      CloseHandle(lock);
+    int result = SaveWhileHeld(reader, "held_compressed\\game.cfg", 0, c.holdMilliseconds);
     EXPECT_EQ(result, c.result) << c.name << ": " << reader.m_ErrorText;
     const std::string saved = ReadBytes(folder / "game.cfg");
     ASSERT_GE(saved.size(), 6u) << c.name;
