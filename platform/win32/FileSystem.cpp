@@ -164,7 +164,13 @@ FILE* CreateNewFile(const char* path, const char* modelPath) {
     errno = ErrorNumberOf(GetLastError());
     return nullptr;
   }
-  if (identity.hasCreationTime) SetFileTime(handle, &identity.creationTime, nullptr, nullptr);
+  if (identity.hasCreationTime) {
+    SetFileTime(handle, &identity.creationTime, nullptr, nullptr);
+    // Wine 10 rewrites the attributes when a file time is set and drops hidden and
+    // system: give them again.
+    if (identity.attributes != FILE_ATTRIBUTE_NORMAL)
+      SetFileAttributesW(widePath.data(), identity.attributes);
+  }
   int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
   if (fd < 0) {
     CloseHandle(handle);
