@@ -4,6 +4,7 @@
 
 #include "base/ErrorClass.h"
 #include "base/Log.h"
+#include "base/PrefixedMessage.h"
 #include "platform/CRuntime.h"
 
 namespace {
@@ -14,7 +15,7 @@ void FormatLastError(const char* name, int bound, const char* format, va_list ar
 }
 
 void ComposeLine(char* line, int size, const char* kind) {
-  std::snprintf(line, static_cast<size_t>(size), "%s:%s: %s", kind, LastErrorName, LastErrorText);
+  FormatReportLine(line, size, kind, LastErrorName, LastErrorText);
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <initializer_list>
 
 #include "base/Log.h"
+#include "base/PrefixedMessage.h"
 
 char VRK_LastErrorName[32];
 char VRK_LastErrorText[1024];
@@ -22,12 +22,7 @@ void CopyCut(char* dest, size_t size, const char* text) { std::snprintf(dest, si
 void RememberReport(const char* kind, const char* name, const char* text, char (&line)[1024]) {
   CopyCut(VRK_LastErrorText, sizeof(VRK_LastErrorText), text);
   CopyCut(VRK_LastErrorName, sizeof(VRK_LastErrorName), name);
-  size_t used = 0;
-  for (const char* part : {kind, ":", static_cast<const char*>(VRK_LastErrorName), ": ",
-                           static_cast<const char*>(VRK_LastErrorText)}) {
-    while (*part && used < sizeof(line) - 1) line[used++] = *part++;
-  }
-  line[used] = 0;
+  FormatReportLine(line, sizeof(line), kind, VRK_LastErrorName, VRK_LastErrorText);
 }
 
 // The family's warning rule over its own state above.
