@@ -45,7 +45,7 @@ class KeyWriter {
   SettingsWriteFailure Failure() const { return m_Failure; }
 
  private:
-  void Note(const char* key, int result) {
+  void Note(const char* key, ConfigKeyResult result) {
     m_Failure.key = key;
     m_Failure.result = result;
   }

@@ -11,7 +11,7 @@
 
 #include "base/String.h"
 #include "platform/D3D9.h"
-#include "textfiles/TextFileReader.h"
+#include "textfiles/ConfigFileReader.h"
 
 // The entries of the dialog's fixed combo boxes, in the order they are inserted.
 enum ShadowEntry { kShadowsAuto, kShadowsNone, kShadowsLess, kShadowsAll };
@@ -53,7 +53,7 @@ struct GameSettings {
 // The key whose setter failed first and its answer; result kOk: every key was set.
 struct SettingsWriteFailure {
   const char* key = "";
-  int result = kOk;
+  ConfigKeyResult result = kOk;
 };
 
 // Reads every key of the record from g_ConfigReader (already loaded) into settings, which

@@ -90,7 +90,7 @@ bool COptionsDlg::SaveSettings() {
   bool saved;
   if (failure.result != kOk) {
     g_ConfigReader.Warning("Can not save file %s: the value of \"%s\" cannot be written (code %i)", fileName,
-                           failure.key, failure.result);
+                           failure.key, static_cast<int>(failure.result));
     saved = false;
   } else {
     saved = g_ConfigReader.Save(fileName) == kOk;  // a failed Save logs its own reason

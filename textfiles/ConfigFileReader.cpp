@@ -21,13 +21,13 @@ void ConfigFileReader::ReleaseEntries() {
   m_EntryCount = 0;
 }
 
-int ConfigFileReader::Load(const char* fileName) {
+LoadResult ConfigFileReader::Load(const char* fileName) {
   Clear();
   ReleaseEntries();
   m_DescIndex.Clear();
   m_SetStrings.clear();
   m_FileName.Assign(fileName);
-  int result = ReadWholeFile();
+  LoadResult result = ReadWholeFile();
   if (result != kOk) return result;
   result = IndexLines();
   if (result != kOk) return result;
@@ -38,8 +38,8 @@ int ConfigFileReader::Load(const char* fileName) {
   return kOk;
 }
 
-int ConfigFileReader::Append(const char* fileName, int reindex) {
-  int result = TextFileReader::Append(fileName, reindex);
+TextFileResult ConfigFileReader::Append(const char* fileName, int reindex) {
+  TextFileResult result = TextFileReader::Append(fileName, reindex);
   if (result == kOk && reindex) {
     result = IndexEntries();
     if (result == kOk) BuildDescIndex();
@@ -47,14 +47,14 @@ int ConfigFileReader::Append(const char* fileName, int reindex) {
   return result;
 }
 
-int ConfigFileReader::IndexEntries() {
-  int result = IndexEntryTable();
+TextFileResult ConfigFileReader::IndexEntries() {
+  TextFileResult result = IndexEntryTable();
   if (result != kOk || m_EntryCount == 0) return result;
   ScanBlocks([this](int, const char* message) { Error("%s", message); });
   return kOk;
 }
 
-int ConfigFileReader::IndexEntryTable() {
+TextFileResult ConfigFileReader::IndexEntryTable() {
   ReleaseEntries();
   int entryCount = 0;
   for (int line = 0; line < m_LineCount; ++line)

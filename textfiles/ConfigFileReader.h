@@ -18,15 +18,19 @@
 #include "base/String.h"
 #include "textfiles/TextFileReader.h"
 
-// The configuration reader's own answers, beside TextFileResult's kOk,
-// kCannotOpen, kTooBig and kOutOfMemory and the line index's kLineTooLong.
-enum ConfigResult {
-  kKeyNotFound = 1,
-  kNoSuchEntry = 2,
-  kNoQuotedValue = 9,     // GetString: no pair of double quotes after the key
-  kValueNotQuotable = 9,  // SetString: the value holds a double quote, CR or LF
-  kCannotAppendKey = 10,  // a missing key whose line cannot be appended
-};
+// The configuration reader's own answers, a family of their own
+// (base/ResultCode.h).
+struct ConfigFamily;
+using ConfigResult = ResultCode<ConfigFamily>;
+inline constexpr ConfigResult kKeyNotFound{1};
+inline constexpr ConfigResult kNoSuchEntry{2};
+inline constexpr ConfigResult kNoQuotedValue{9};     // GetString: no pair of double quotes after the key
+inline constexpr ConfigResult kValueNotQuotable{9};  // SetString: the value holds a double quote, CR or LF
+inline constexpr ConfigResult kCannotAppendKey{10};  // a missing key whose line cannot be appended
+
+// The getters and setters of keys: ConfigResult's names and TextFileResult's
+// kOk and kOutOfMemory. Load gives a LoadResult (TextFileReader.h).
+using ConfigKeyResult = ResultCode<TextFileFamily, ConfigFamily>;
 
 struct EntryInfo {
   int firstLine;  // the entry's '#' line
@@ -41,16 +45,16 @@ class ConfigFileReader : public TextFileReader {
 
   // kOk; kCannotOpen, kTooBig (too many lines or more than memory holds),
   // kLineTooLong (text in m_ErrorText). A malformed block goes through Error.
-  int Load(const char* fileName);
-  int Append(const char* fileName, int reindex) override;
+  LoadResult Load(const char* fileName);
+  TextFileResult Append(const char* fileName, int reindex) override;
 
   // Entry -1 searches the whole file; an entry number searches that entry and
   // then its parent. The value is cut to fit the buffer with its terminator.
   // kOk, kKeyNotFound, kNoSuchEntry, kNoQuotedValue.
-  int GetString(const char* key, char* buffer, int bufferSize, int entry = -1);
+  ConfigKeyResult GetString(const char* key, char* buffer, int bufferSize, int entry = -1);
   // kOk and the value; kKeyNotFound, also for a key without a value after it
   // (value unchanged).
-  int GetNumber(const char* key, double& value);
+  ConfigKeyResult GetNumber(const char* key, double& value);
   // Replace the value of a present key, or append a line for a missing one.
   // A present key without a value gets one: SetInt puts the number after the
   // separators (windowed= gives windowed=1), SetString replaces whatever
@@ -59,18 +63,18 @@ class ConfigFileReader : public TextFileReader {
   // (nothing changes). Both: kCannotAppendKey when the key is missing and
   // cannot be appended (see AppendKeyLine); kOutOfMemory when memory runs out
   // (the text stays as it was); else kOk.
-  int SetString(const char* key, const char* value);
-  int SetInt(const char* key, int value);
+  ConfigKeyResult SetString(const char* key, const char* value);
+  ConfigKeyResult SetInt(const char* key, int value);
 
   int FindKeyInLine(int line, const char* key);  // offset in the line, or -1
   int FindKeyLine(int entry, const char* key);   // line; -1 none; -2 no such entry
 
-  int IndexEntries();  // kOk, or kTooBig when memory runs out (no entries then)
+  TextFileResult IndexEntries();  // kOk, or kTooBig when memory runs out (no entries then)
   void BuildDescIndex();
 
   // The "langdir" value of g_ConfigReader (at most 8128 characters) into dir;
   // dir is unchanged unless the result (GetString's) is kOk.
-  static int GetLanguageDir(String& dir);
+  static ConfigKeyResult GetLanguageDir(String& dir);
 
   SearchTree<int> m_DescIndex;  // description value -> entry number
   String m_DescKey;             // empty: no description index
@@ -87,7 +91,7 @@ class ConfigFileReader : public TextFileReader {
   void ReleaseEntries();
   // The entry records and a zeroed depth per line: kOk, or kTooBig when memory
   // runs out.
-  int IndexEntryTable();
+  TextFileResult IndexEntryTable();
   // Walks the blocks of every entry, filling m_BlockDepth, and calls fault
   // for every broken block rule with its line and message; an unfinished
   // block is told by the line that opened it.
@@ -98,7 +102,7 @@ class ConfigFileReader : public TextFileReader {
   // Puts a missing key's line at the end of the text: kOk, kCannotAppendKey
   // when the last line is too long to be followed by a line break (the file
   // would no longer load), or InsertLine's kOutOfMemory.
-  int AppendKeyLine(const std::string& text);
+  ConfigKeyResult AppendKeyLine(const std::string& text);
   // Offset in the line just after key, on a line where FindKeyInLine finds it.
   int KeyEnd(int line, const char* key);
   // Offset in the line just after the value separators (blanks and '=') that

@@ -79,7 +79,7 @@ bool ConfigFileReader::FindQuotes(int line, int offset, int& open, int& close) {
   return true;
 }
 
-int ConfigFileReader::GetString(const char* key, char* buffer, int bufferSize, int entry) {
+ConfigKeyResult ConfigFileReader::GetString(const char* key, char* buffer, int bufferSize, int entry) {
   if (entry >= m_EntryCount) return kNoSuchEntry;
   int line = FindKeyLine(entry, key);
   if (line < 0) return kKeyNotFound;
@@ -94,7 +94,7 @@ int ConfigFileReader::GetString(const char* key, char* buffer, int bufferSize, i
   return kOk;
 }
 
-int ConfigFileReader::GetNumber(const char* key, double& value) {
+ConfigKeyResult ConfigFileReader::GetNumber(const char* key, double& value) {
   int line = FindKeyLine(-1, key);
   if (line < 0) return kKeyNotFound;
   int offset = ValueEnd(line, KeyEnd(line, key));
@@ -105,12 +105,12 @@ int ConfigFileReader::GetNumber(const char* key, double& value) {
 
 // The last line of a file may be of any length, but a line followed by a break
 // may not: appending after an over-long last line would make the file unloadable.
-int ConfigFileReader::AppendKeyLine(const std::string& text) {
+ConfigKeyResult ConfigFileReader::AppendKeyLine(const std::string& text) {
   if (m_LineCount > 0 && m_LineLength[m_LineCount - 1] > kMaxLineLength) return kCannotAppendKey;
   return InsertLine(m_LineCount, text.c_str());
 }
 
-int ConfigFileReader::SetString(const char* key, const char* value) {
+ConfigKeyResult ConfigFileReader::SetString(const char* key, const char* value) {
   if (!FitsBetweenQuotes(value)) return kValueNotQuotable;
   m_SetStrings.emplace_back(key, value);
   int line = FindKeyLine(-1, key);
@@ -125,7 +125,7 @@ int ConfigFileReader::SetString(const char* key, const char* value) {
   return ReplaceInLine(line, offset, m_LineLength[line] - offset, quoted.c_str());
 }
 
-int ConfigFileReader::SetInt(const char* key, int value) {
+ConfigKeyResult ConfigFileReader::SetInt(const char* key, int value) {
   int line = FindKeyLine(-1, key);
   if (line < 0) return AppendKeyLine(std::string(key) + "=" + std::to_string(value));
   int offset = ValueEnd(line, KeyEnd(line, key));
@@ -134,9 +134,9 @@ int ConfigFileReader::SetInt(const char* key, int value) {
   return ReplaceInLine(line, offset, NumberLength(m_LineStart[line] + offset), std::to_string(value).c_str());
 }
 
-int ConfigFileReader::GetLanguageDir(String& dir) {
+ConfigKeyResult ConfigFileReader::GetLanguageDir(String& dir) {
   char buffer[8192];
-  int result = g_ConfigReader.GetString("langdir", buffer, 8129);
+  ConfigKeyResult result = g_ConfigReader.GetString("langdir", buffer, 8129);
   if (result == kOk) dir.Assign(buffer);
   return result;
 }

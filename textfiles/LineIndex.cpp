@@ -65,7 +65,7 @@ bool FillLineIndex(const unsigned char* text, int size, int* start, int* length)
   });
 }
 
-int CheckLineLimits(const unsigned char* text, int size) {
+LineIndexResult CheckLineLimits(const unsigned char* text, int size) {
   // One pass: the walk stops at the first line too long or too many.
   int lines = 0;
   bool fits = WalkLines(text, size, [&lines](int, int lineLength, bool endedByBreak) {
@@ -75,7 +75,7 @@ int CheckLineLimits(const unsigned char* text, int size) {
   return lines > kMaxLineCount ? kTooManyLines : kLineTooLong;
 }
 
-int BuildLineIndex(const unsigned char* text, int size, int*& start, int*& length, int& count) {
+LineIndexResult BuildLineIndex(const unsigned char* text, int size, int*& start, int*& length, int& count) {
   int lines = CountLines(text, size);
   if (lines > kMaxLineCount) return kTooManyLines;
   // Zeroed, so that a line left unfilled after a too-long line reads as an

@@ -7,19 +7,22 @@
 // configuration reader and the text data reader.
 #pragma once
 
+#include "base/ResultCode.h"
+
 // More lines than this are refused.
 const int kMaxLineCount = 0x7FFF80;
 // A line ended by a break may hold at most this many bytes; the final line is
 // not measured.
 const int kMaxLineLength = 0xFFFF;
 
-// The answers of the line index's checks and of BuildLineIndex.
-enum LineIndexResult {
-  kLinesFit = 0,
-  kTooManyLines = 3,      // more than kMaxLineCount lines
-  kNoMemoryForIndex = 3,  // BuildLineIndex: the arrays could not be allocated
-  kLineTooLong = 4,       // a line ended by a break is longer than kMaxLineLength
-};
+// The answers of the line index's checks and of BuildLineIndex, a family of
+// their own (base/ResultCode.h).
+struct LineIndexFamily;
+using LineIndexResult = ResultCode<LineIndexFamily>;
+inline constexpr LineIndexResult kLinesFit{0};
+inline constexpr LineIndexResult kTooManyLines{3};      // more than kMaxLineCount lines
+inline constexpr LineIndexResult kNoMemoryForIndex{3};  // BuildLineIndex: the arrays could not be allocated
+inline constexpr LineIndexResult kLineTooLong{4};  // a line ended by a break is longer than kMaxLineLength
 
 // 1 + the number of line breaks in text[0..size).
 int CountLines(const unsigned char* text, int size);
@@ -31,10 +34,10 @@ bool FillLineIndex(const unsigned char* text, int size, int* start, int* length)
 
 // Whether the text could be indexed again: kLinesFit, kTooManyLines or
 // kLineTooLong.
-int CheckLineLimits(const unsigned char* text, int size);
+LineIndexResult CheckLineLimits(const unsigned char* text, int size);
 
 // The line index of text in new zeroed arrays from the C heap, which replace
 // start and length (the old ones are freed) and their count: kLinesFit, or
 // kLineTooLong with the lines after the long one empty at offset 0. On
 // kTooManyLines or kNoMemoryForIndex the arrays and count stay as they were.
-int BuildLineIndex(const unsigned char* text, int size, int*& start, int*& length, int& count);
+LineIndexResult BuildLineIndex(const unsigned char* text, int size, int*& start, int*& length, int& count);

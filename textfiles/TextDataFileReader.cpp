@@ -55,7 +55,7 @@ void TextDataFileReader::Warning(const char* format, ...) {
   ErrorClass::Warning("%s", report);
 }
 
-int TextDataFileReader::OpenLanguageList() {
+TextDataResult TextDataFileReader::OpenLanguageList() {
   Release();
   m_Loaded = 0;
   m_FileName.Assign(kLanguageListName);
@@ -84,13 +84,13 @@ int TextDataFileReader::OpenLanguageList() {
   return kLanguageListLoaded;
 }
 
-int TextDataFileReader::IndexLines() {
+LineIndexResult TextDataFileReader::IndexLines() {
   free(m_LineStart);
   free(m_LineLength);
   m_LineStart = m_LineLength = nullptr;
   m_LineCount = 0;
-  int result = BuildLineIndex(reinterpret_cast<const unsigned char*>(m_Text), m_TextSize, m_LineStart,
-                              m_LineLength, m_LineCount);
+  LineIndexResult result = BuildLineIndex(reinterpret_cast<const unsigned char*>(m_Text), m_TextSize,
+                                          m_LineStart, m_LineLength, m_LineCount);
   if (result == kLineTooLong)
     Error("Line too long");
   else if (result != kLinesFit)  // too many lines or no memory for them
@@ -98,7 +98,7 @@ int TextDataFileReader::IndexLines() {
   return result;
 }
 
-int TextDataFileReader::ReadByte(unsigned char& out) {
+TextDataResult TextDataFileReader::ReadByte(unsigned char& out) {
   if (m_Position >= m_TextSize) {
     m_AtEnd = 1;
     return kNoByteLeft;
@@ -114,7 +114,7 @@ void TextDataFileReader::StepBack() {
   if (m_Position > m_TextSize) m_Position = m_TextSize;
 }
 
-int TextDataFileReader::Seek(int position) {
+TextDataReadResult TextDataFileReader::Seek(int position) {
   if (position < 0 || position > m_TextSize) {
     Warning("Invalid file position:%i", position);
     return kOutsideText;
@@ -136,7 +136,7 @@ int TextDataFileReader::GetCurrentLine() {
   return low;
 }
 
-int TextDataFileReader::GotoLine(int line) {
+TextDataReadResult TextDataFileReader::GotoLine(int line) {
   if (line < 0 || line >= m_LineCount) {
     Warning("Invalid line in file:%i", line);
     return kOutsideText;
@@ -144,7 +144,7 @@ int TextDataFileReader::GotoLine(int line) {
   return Seek(m_LineStart[line]);
 }
 
-int TextDataFileReader::ReadQuotedString(String& out) {
+TextDataReadResult TextDataFileReader::ReadQuotedString(String& out) {
   int room = 128;
   char* buffer = out.GetBuffer(room);
   unsigned char c = 0;

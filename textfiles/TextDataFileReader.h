@@ -10,17 +10,21 @@
 #include "base/String.h"
 #include "textfiles/TextFileReader.h"
 
-// The text data reader's answers, beside TextFileResult's kOk and the line
-// index's results from IndexLines (kTooManyLines also when memory runs out).
-enum TextDataResult {
-  // OpenLanguageList answers whether the list is loaded, unlike the others.
-  kLanguageListLoaded = 1,
-  kLanguageListFailed = 0,
-  kNoQuotedText = 1,  // ReadQuotedString
-  kOutsideText = 1,   // Seek, GotoLine
-  kByteRead = 1,      // ReadByte
-  kNoByteLeft = 0,    // ReadByte
-};
+// The text data reader's answers, a family of their own (base/ResultCode.h).
+struct TextDataFamily;
+using TextDataResult = ResultCode<TextDataFamily>;
+// OpenLanguageList answers whether the list is loaded, unlike the others.
+inline constexpr TextDataResult kLanguageListLoaded{1};
+inline constexpr TextDataResult kLanguageListFailed{0};
+inline constexpr TextDataResult kNoQuotedText{1};  // ReadQuotedString
+inline constexpr TextDataResult kOutsideText{1};   // Seek, GotoLine
+inline constexpr TextDataResult kByteRead{1};      // ReadByte
+inline constexpr TextDataResult kNoByteLeft{0};    // ReadByte
+
+// ReadQuotedString, Seek and GotoLine: TextFileResult's kOk or one of
+// TextDataResult's names. IndexLines gives the line index's LineIndexResult
+// (kTooManyLines also when memory runs out).
+using TextDataReadResult = ResultCode<TextFileFamily, TextDataFamily>;
 
 class TextDataFileReader : public TextFileReaderBase {
  public:
@@ -33,18 +37,18 @@ class TextDataFileReader : public TextFileReaderBase {
 
   // Loads "lang\languages.cfg": kLanguageListLoaded, or kLanguageListFailed
   // after Error.
-  int OpenLanguageList();
+  TextDataResult OpenLanguageList();
   // The next text in double quotes into out, after skipping bytes 0 to 32.
   // kOk; kNoQuotedText at the end of the data or when the next byte is not a
   // quote (which is consumed, with the warning "No text string found"); out is
   // then empty.
-  int ReadQuotedString(String& out);
-  int ReadByte(unsigned char& out);  // kByteRead and the byte, or kNoByteLeft
-  void StepBack();                   // one byte back, never before 0
-  int Seek(int position);            // kOk, or kOutsideText outside 0 to m_TextSize
-  int GotoLine(int line);            // kOk, or kOutsideText for a line that does not exist
-  int GetCurrentLine();              // the line that holds m_Position
-  int IndexLines();                  // kLinesFit; kTooManyLines, kLineTooLong (after Error)
+  TextDataReadResult ReadQuotedString(String& out);
+  TextDataResult ReadByte(unsigned char& out);  // kByteRead and the byte, or kNoByteLeft
+  void StepBack();                              // one byte back, never before 0
+  TextDataReadResult Seek(int position);        // kOk, or kOutsideText outside 0 to m_TextSize
+  TextDataReadResult GotoLine(int line);        // kOk, or kOutsideText for a line that does not exist
+  int GetCurrentLine();                         // the line that holds m_Position
+  LineIndexResult IndexLines();                 // kLinesFit; kTooManyLines, kLineTooLong (after Error)
 
   int m_AtEnd;   // set by a read that found no byte left
   char* m_Text;  // the file plus a zero byte

@@ -24,7 +24,7 @@ int* WithEntry(const int* array, int count, int index, int value) {
 }
 }  // namespace
 
-int TextFileReader::ReplaceInLine(int line, int offset, int count, const char* text) {
+TextFileResult TextFileReader::ReplaceInLine(int line, int offset, int count, const char* text) {
   if (line < 0 || line >= m_LineCount) return kNoSuchLine;
   if (offset < 0 || count < 0 || m_LineLength[line] < offset + count) return kSpanOutsideLine;
   int length = static_cast<int>(strlen(text));
@@ -58,7 +58,7 @@ int TextFileReader::ReplaceInLine(int line, int offset, int count, const char* t
   return kOk;
 }
 
-int TextFileReader::InsertLine(int index, const char* text) {
+TextFileResult TextFileReader::InsertLine(int index, const char* text) {
   if (index < 0 || index > m_LineCount) index = m_LineCount;
   int length = static_cast<int>(strlen(text));
   char* block = static_cast<char*>(AllocateBytes(m_TextSize + length + 2));

@@ -38,7 +38,7 @@ void TextFileReader::Clear() {
   strcpy(m_ErrorText, "No error");
 }
 
-int TextFileReader::ReadWholeFile() {
+TextFileResult TextFileReader::ReadWholeFile() {
   File file;
   if (!file.Open(m_FileName, true, false, true)) {
     SetErrorText("Can not open file %s, Code:%i", m_FileName.GetText(), LastOsErrorCode());
@@ -65,21 +65,20 @@ int TextFileReader::ReadWholeFile() {
   return kOk;
 }
 
-int TextFileReader::IndexLines() {
-  switch (BuildLineIndex(reinterpret_cast<const unsigned char*>(m_Text), m_TextSize, m_LineStart,
-                         m_LineLength, m_LineCount)) {
-    case kLinesFit:
-      return kOk;
-    case kLineTooLong:
-      SetErrorText("Line too long in file %s", m_FileName.GetText());
-      return kLineTooLong;
-    default:  // too many lines or no memory for them
-      SetErrorText("File %s too big", m_FileName.GetText());
-      return kTooBig;
+LoadResult TextFileReader::IndexLines() {
+  LineIndexResult index = BuildLineIndex(reinterpret_cast<const unsigned char*>(m_Text), m_TextSize,
+                                         m_LineStart, m_LineLength, m_LineCount);
+  if (index == kLinesFit) return kOk;
+  if (index == kLineTooLong) {
+    SetErrorText("Line too long in file %s", m_FileName.GetText());
+    return kLineTooLong;
   }
+  // too many lines or no memory for them
+  SetErrorText("File %s too big", m_FileName.GetText());
+  return kTooBig;
 }
 
-int TextFileReader::Append(const char* fileName, int reindex) {
+TextFileResult TextFileReader::Append(const char* fileName, int reindex) {
   if (!m_Loaded) {
     Error("Can not append to empty file");
     return kNothingLoaded;

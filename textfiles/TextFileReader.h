@@ -10,25 +10,31 @@
 #include <string>
 
 #include "base/ErrorClass.h"
+#include "base/ResultCode.h"
 #include "base/SearchTree.h"
 #include "base/String.h"
 #include "textfiles/LineIndex.h"
 
 // The answers of the text file readers; each function says which it gives.
-// The line index's kLineTooLong (4) passes through IndexLines and Load.
-enum TextFileResult {
-  kOk = 0,
-  kCannotOpen = 1,       // the file could not be opened (text in m_ErrorText)
-  kNoSuchLine = 1,       // an edit of a line that does not exist
-  kNotWritten = 1,       // Save: the new contents could not be made or written
-  kSpanOutsideLine = 2,  // an edit of bytes that do not lie within the line
-  kNotReplaced = 2,      // Save: the file may not or could not be replaced or read
-  kTooBig = 3,           // too many lines, or more than memory holds
-  kNothingLoaded = 3,    // Append before anything was loaded
-  // An edit or an append for which memory ran out; the text is then as it was
-  // before the call.
-  kOutOfMemory = 11,
-};
+// Every name is a TextFileResult (base/ResultCode.h), and a comparison with a
+// name of another family does not compile.
+struct TextFileFamily;
+using TextFileResult = ResultCode<TextFileFamily>;
+inline constexpr TextFileResult kOk{0};
+inline constexpr TextFileResult kCannotOpen{1};       // the file could not be opened (text in m_ErrorText)
+inline constexpr TextFileResult kNoSuchLine{1};       // an edit of a line that does not exist
+inline constexpr TextFileResult kNotWritten{1};       // Save: the new contents could not be made or written
+inline constexpr TextFileResult kSpanOutsideLine{2};  // an edit of bytes that do not lie within the line
+inline constexpr TextFileResult kNotReplaced{2};    // Save: the file may not or could not be replaced or read
+inline constexpr TextFileResult kTooBig{3};         // too many lines, or more than memory holds
+inline constexpr TextFileResult kNothingLoaded{3};  // Append before anything was loaded
+// An edit or an append for which memory ran out; the text is then as it was
+// before the call.
+inline constexpr TextFileResult kOutOfMemory{11};
+
+// A load or a reindex: TextFileResult's names and the line index's
+// kLineTooLong (4), which passes through IndexLines and Load.
+using LoadResult = ResultCode<TextFileFamily, LineIndexFamily>;
 
 class TextFileReaderBase : public ErrorClass {
  public:
@@ -49,21 +55,21 @@ class TextFileReader : public TextFileReaderBase {
 
   // Appends the named file after a CR byte. kOk, kCannotOpen, kNothingLoaded
   // (after Error), kOutOfMemory. A set reindex flag rebuilds the line index.
-  virtual int Append(const char* fileName, int reindex);
+  virtual TextFileResult Append(const char* fileName, int reindex);
 
   void Clear();  // releases text and index; keeps m_FileName
   // m_FileName into m_Text: kOk, kCannotOpen, kTooBig (more than memory holds).
-  int ReadWholeFile();
+  TextFileResult ReadWholeFile();
   // kOk, kTooBig (too many lines or more than memory holds; the old index
   // stays), kLineTooLong.
-  int IndexLines();
+  LoadResult IndexLines();
 
   // Replaces count bytes at offset within line by text: kOk, kNoSuchLine,
   // kSpanOutsideLine, kOutOfMemory.
-  int ReplaceInLine(int line, int offset, int count, const char* text);
+  TextFileResult ReplaceInLine(int line, int offset, int count, const char* text);
   // Inserts text as a new line before line index; an index outside 0 to
   // m_LineCount appends, with CR LF before the new line. kOk or kOutOfMemory.
-  int InsertLine(int index, const char* text);
+  TextFileResult InsertLine(int index, const char* text);
 
   // Writes m_Text to a temporary file of its own beside fileName, flushes it
   // to the disk and then puts it in fileName's place in one step, waiting
@@ -80,7 +86,7 @@ class TextFileReader : public TextFileReaderBase {
   // replaced or read. On failure
   // the old file is unchanged, the temporary file is gone, m_ErrorText says
   // why and the log has it as a warning.
-  int Save(const char* fileName);
+  TextFileResult Save(const char* fileName);
 
   int NumberLength(int pos) const;  // the run of numeric characters at pos
   double ParseNumber(int pos);      // number or named constant at pos
@@ -100,5 +106,5 @@ class TextFileReader : public TextFileReaderBase {
   virtual std::string FaultOfText(const char* fileName);
 
  private:
-  int WriteFileInPlaceOf(const char* fileName);  // Save without its log line
+  TextFileResult WriteFileInPlaceOf(const char* fileName);  // Save without its log line
 };

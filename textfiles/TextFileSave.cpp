@@ -104,8 +104,8 @@ struct Contents {
 // waited for and then refused, so plain text never replaces a compressed file
 // unnoticed; a coder that refuses the algorithm leaves the text plain, with a
 // warning.
-int ContentsFor(const char* fileName, const char* target, TextFileReader& reader, Contents& contents,
-                std::string& reason) {
+TextFileResult ContentsFor(const char* fileName, const char* target, TextFileReader& reader,
+                           Contents& contents, std::string& reason) {
   int algorithm = 0;
   int error = ReadCompressionWithRetries(target, algorithm);
   if (error) {
@@ -137,17 +137,17 @@ bool RefusesNewFiles(int error) { return error == EACCES || error == EPERM; }
 
 std::string TextFileReader::FaultOfText(const char*) { return std::string(); }
 
-int TextFileReader::Save(const char* fileName) {
-  int result = WriteFileInPlaceOf(fileName);
+TextFileResult TextFileReader::Save(const char* fileName) {
+  TextFileResult result = WriteFileInPlaceOf(fileName);
   if (result != kOk) Warning("%s", m_ErrorText);
   return result;
 }
 
-int TextFileReader::WriteFileInPlaceOf(const char* fileName) {
+TextFileResult TextFileReader::WriteFileInPlaceOf(const char* fileName) {
   if (RefuseUtf16Text(m_Text, m_TextSize, fileName, m_ErrorText, sizeof m_ErrorText)) return kNotReplaced;
   // A file that its own reader would refuse is worse than the old one: the
   // next start could not load it, nor could the game.
-  int limit = CheckLineLimits(reinterpret_cast<const unsigned char*>(m_Text), m_TextSize);
+  LineIndexResult limit = CheckLineLimits(reinterpret_cast<const unsigned char*>(m_Text), m_TextSize);
   if (limit != kLinesFit) {
     if (limit == kTooManyLines)
       SetErrorText("Can not save file %s: it would have more than %i lines", fileName, kMaxLineCount);
@@ -171,7 +171,7 @@ int TextFileReader::WriteFileInPlaceOf(const char* fileName) {
   }
   Contents contents = {m_Text, m_TextSize, nullptr};
   std::string reason;
-  int result = ContentsFor(fileName, target, *this, contents, reason);
+  TextFileResult result = ContentsFor(fileName, target, *this, contents, reason);
   if (result != kOk) {
     SetErrorText("Can not save file %s: %s", fileName, reason.c_str());
     return result;

@@ -54,12 +54,13 @@ TEST_F(OutOfMemory, AnEditKeepsTheText) {
   const struct {
     const char* name;
     int allocations;  // that the edit makes
-    int (*edit)(ConfigFileReader&);
+    ConfigKeyResult (*edit)(ConfigFileReader&);
   } cases[] = {
       {"a longer value", 1, [](ConfigFileReader& r) { return r.SetInt("a", 12345); }},
       {"an appended key", 3, [](ConfigFileReader& r) { return r.SetInt("new", 1); }},
       {"an appended text", 3, [](ConfigFileReader& r) { return r.SetString("dir", "german"); }},
-      {"an inserted line", 3, [](ConfigFileReader& r) { return r.InsertLine(0, "first=1"); }},
+      {"an inserted line", 3,
+       [](ConfigFileReader& r) -> ConfigKeyResult { return r.InsertLine(0, "first=1"); }},
   };
   FreshFolder("oom_edit");
   WriteBytes("oom_edit/game.cfg", "a=1\r\nb=\"text\"\r\n");

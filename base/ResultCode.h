@@ -1,0 +1,60 @@
+// ResultCode.h - a function's answer as a number that keeps the family of its
+// names, so that the compiler refuses a comparison with another family's name.
+//
+// A family is a set of named answers, each a `ResultCode<Family>` constant
+// (`inline constexpr TextFileResult kOk{0};`); names of different families may
+// share a number. A function that gives the names of several families answers
+// `ResultCode<FamilyA, FamilyB>`, which each of those names converts into and
+// nothing else does. Two codes compare (== and !=) only when they have a family
+// in common: `reader.ReadByte(b) == kOk` stops the build, as kOk's family is
+// not among ReadByte's. A code is still its number wherever an int is wanted
+// (a log line, a table of expected numbers), and only a name or an explicit
+// construction from an int makes one.
+#pragma once
+
+#include <type_traits>
+
+template <class... Families>
+class ResultCode;
+
+namespace result_code {
+
+template <class Family, class... Families>
+inline constexpr bool kIsAmong = (std::is_same_v<Family, Families> || ...);
+
+template <class A, class B>
+struct SharesFamily;
+template <class... A, class... B>
+struct SharesFamily<ResultCode<A...>, ResultCode<B...>> : std::bool_constant<(kIsAmong<A, B...> || ...)> {};
+
+}  // namespace result_code
+
+template <class... Families>
+class ResultCode {
+ public:
+  explicit constexpr ResultCode(int code) : m_Code(code) {}
+  // A code of some of these families passes into this one: `return kLineTooLong;`
+  // from a function whose answers include the line index's.
+  template <class... Fewer, std::enable_if_t<(result_code::kIsAmong<Fewer, Families...> && ...), int> = 0>
+  constexpr ResultCode(ResultCode<Fewer...> code) : m_Code(static_cast<int>(code)) {}
+
+  constexpr operator int() const { return m_Code; }
+
+ private:
+  int m_Code;
+};
+
+// Exact matches for any two codes, chosen before the comparison of their ints;
+// the families decide whether the program compiles.
+template <class... A, class... B>
+constexpr bool operator==(ResultCode<A...> a, ResultCode<B...> b) {
+  static_assert(result_code::SharesFamily<ResultCode<A...>, ResultCode<B...>>::value,
+                "a result compared with a name of another family");
+  return static_cast<int>(a) == static_cast<int>(b);
+}
+template <class... A, class... B>
+constexpr bool operator!=(ResultCode<A...> a, ResultCode<B...> b) {
+  static_assert(result_code::SharesFamily<ResultCode<A...>, ResultCode<B...>>::value,
+                "a result compared with a name of another family");
+  return static_cast<int>(a) != static_cast<int>(b);
+}
