@@ -23,11 +23,6 @@ extern int WarningCount;                 // warning lines logged so far
 extern unsigned int WarningRepeatCount;  // repeats of LastWarning not logged, saturating
 extern int LiveObjectCount;              // live ErrorClassSimple sub-objects
 
-// Repeat counts saturate here and are then reported as "Warning Repeat: >%i".
-const unsigned int kMaxWarningRepeatCount = kWarningRepeatLimit;
-// From this many logged warnings on, all further warnings are dropped.
-const int kMaxWarningCount = kWarningLimit;
-
 // Root without state: reports under the fixed name "ErrorClassSimple", and its
 // Error always throws. Not a virtual destructor: objects die through their own type.
 class ErrorClassSimple {

@@ -25,11 +25,6 @@ extern int VRK_WarningCount;          // warning lines written
 extern int VRK_WarningRepeatCount;    // repeats of the last warning not yet reported
 extern int VRK_LiveObjectCount;       // VRK_Base objects in existence
 
-// Repeat counts stop here and are then reported as "Warning Repeat: >%i".
-const int kVRK_MaxWarningRepeatCount = kWarningRepeatLimit;
-// From this many warnings on, every further warning is ignored.
-const int kVRK_MaxWarningCount = kWarningLimit;
-
 // Not a virtual destructor: objects are destroyed through their own type.
 class VRK_Base {
  public:

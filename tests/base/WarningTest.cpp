@@ -73,10 +73,10 @@ TEST_F(WarningTest, RepeatCountSaturates) {
   Reporter r;
   r.Warning("earlier");
   r.Warning("A");
-  WarningRepeatCount = kMaxWarningRepeatCount - 1;
+  WarningRepeatCount = kWarningRepeatLimit - 1;
   r.Warning("A");
   r.Warning("A");
-  EXPECT_EQ(WarningRepeatCount, kMaxWarningRepeatCount);
+  EXPECT_EQ(WarningRepeatCount, kWarningRepeatLimit);
   r.Warning("B");
   EXPECT_EQ(Messages(), (Lines{"Warning:Reporter: earlier", "Warning:Reporter: A",
                                "Warning Repeat: >268435455", "Warning:Reporter: B"}));
@@ -84,7 +84,7 @@ TEST_F(WarningTest, RepeatCountSaturates) {
 
 TEST_F(WarningTest, WarningLimitIsAnnouncedOnceAndLaterWarningsAreDropped) {
   Reporter r;
-  WarningCount = kMaxWarningCount - 2;
+  WarningCount = kWarningLimit - 2;
   r.Warning("last but one");
   r.Warning("last");
   r.Warning("dropped");
@@ -92,7 +92,7 @@ TEST_F(WarningTest, WarningLimitIsAnnouncedOnceAndLaterWarningsAreDropped) {
   r.Warning("last");
   EXPECT_EQ(Messages(), (Lines{"Warning:Reporter: last but one", "Warning:Reporter: last",
                                "ErrorClass: Maximum number of warnings reached!"}));
-  EXPECT_EQ(WarningCount, kMaxWarningCount);
+  EXPECT_EQ(WarningCount, kWarningLimit);
   EXPECT_EQ(WarningRepeatCount, 0u);
   EXPECT_STREQ(LastErrorText, "last");  // dropped warnings are not even formatted
 }

@@ -147,10 +147,10 @@ TEST_F(FreshWarningState, RepeatCountStopsAtItsCap) {
   Reporter reporter("Cap");
   reporter.Warning("earlier");
   reporter.Warning("same");
-  VRK_WarningRepeatCount = kVRK_MaxWarningRepeatCount - 1;
+  VRK_WarningRepeatCount = kWarningRepeatLimit - 1;
   reporter.Warning("same");
   reporter.Warning("same");
-  EXPECT_EQ(VRK_WarningRepeatCount, kVRK_MaxWarningRepeatCount);
+  EXPECT_EQ(VRK_WarningRepeatCount, kWarningRepeatLimit);
   LogWatch log;
   reporter.Warning("other");
   EXPECT_EQ(log.NewEntries(), (Lines{"Warning Repeat: >268435455", "Warning:Cap: other"}));
@@ -159,12 +159,12 @@ TEST_F(FreshWarningState, RepeatCountStopsAtItsCap) {
 TEST_F(FreshWarningState, WarningsStopAfterTheLimit) {
   Reporter reporter("Many");
   reporter.Warning("earlier");
-  VRK_WarningCount = kVRK_MaxWarningCount - 1;
+  VRK_WarningCount = kWarningLimit - 1;
   LogWatch log;
   reporter.Warning("last one");
   reporter.Warning("ignored");
   EXPECT_EQ(log.NewEntries(),
             (Lines{"Warning:Many: last one", "VRK_Base: Maximum number of warnings reached!"}));
-  EXPECT_EQ(VRK_WarningCount, kVRK_MaxWarningCount);
+  EXPECT_EQ(VRK_WarningCount, kWarningLimit);
   EXPECT_STREQ(VRK_LastErrorText, "last one");
 }
