@@ -19,23 +19,8 @@ VRK_3dObject::VRK_3dObject()
   Reset();
 }
 
-void VRK_3dObject::Error(const char* format, ...) {
-  char text[1024];
-  va_list args;
-  va_start(args, format);
-  FormatPrefixedV(text, sizeof text, m_ObjectName.GetText(), format, args);
-  va_end(args);
-  RaiseError(text);
-}
-
-void VRK_3dObject::Warning(const char* format, ...) {
-  char text[1024];
-  va_list args;
-  va_start(args, format);
-  FormatPrefixedV(text, sizeof text, m_ObjectName.GetText(), format, args);
-  va_end(args);
-  ReportWarning(text);
-}
+PREFIXED_REPORT(VRK_3dObject, Error, m_ObjectName.GetText(), text, RaiseError(text))
+PREFIXED_REPORT(VRK_3dObject, Warning, m_ObjectName.GetText(), text, ReportWarning(text))
 
 void VRK_3dObject::FreeAnimation() {
   FreeKeyChain(m_PosKeys);

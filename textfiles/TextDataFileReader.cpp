@@ -37,23 +37,8 @@ void TextDataFileReader::Release() {
   m_LineCount = m_TextSize = m_Position = 0;
 }
 
-void TextDataFileReader::Error(const char* format, ...) {
-  char report[1024];
-  va_list args;
-  va_start(args, format);
-  FormatPrefixedV(report, sizeof report, m_FileName.GetText(), format, args);
-  va_end(args);
-  ErrorClass::Error("%s", report);
-}
-
-void TextDataFileReader::Warning(const char* format, ...) {
-  char report[1024];
-  va_list args;
-  va_start(args, format);
-  FormatPrefixedV(report, sizeof report, m_FileName.GetText(), format, args);
-  va_end(args);
-  ErrorClass::Warning("%s", report);
-}
+PREFIXED_REPORT(TextDataFileReader, Error, m_FileName.GetText(), text, ErrorClass::Error("%s", text))
+PREFIXED_REPORT(TextDataFileReader, Warning, m_FileName.GetText(), text, ErrorClass::Warning("%s", text))
 
 TextDataResult TextDataFileReader::OpenLanguageList() {
   Release();
