@@ -12,7 +12,8 @@
 #include <cstddef>
 #include <cstdio>
 
-// Opens a C stream (fopen_s on Windows); null on failure with errno set.
+// Opens a C stream (_wfopen_s on Windows); null on failure with errno set,
+// EBUSY while another program holds the file without sharing it (Windows).
 FILE* OpenFile(const char* path, const char* mode);
 
 // Creates a file that must not exist yet and opens it for writing ("wb");
@@ -23,6 +24,13 @@ FILE* OpenFile(const char* path, const char* mode);
 // archive and not-content-indexed attributes, its creation time and its
 // security descriptor (the owner only where the caller may set it).
 FILE* CreateNewFile(const char* path, const char* modelPath);
+
+// Opens an existing file for reading and writing ("r+b") without cutting
+// it, for a save that writes into the file itself. Null with errno: EBUSY
+// while another program holds it open for writing or without sharing (a
+// sharing or lock violation on Windows; natively never), ENOENT when it is
+// not there, EISDIR for a folder, EACCES for a refusal.
+FILE* OpenExistingForUpdate(const char* path);
 
 // Flushes the stream to the operating system and then to the disk
 // (FlushFileBuffers on Windows, fsync natively). 0 or the error number.
@@ -38,9 +46,9 @@ int FlushFileToDisk(FILE* stream);
 int MoveFileOver(const char* from, const char* to);
 
 // 0 when the file at path may be replaced by a save (or there is none), else
-// the error number: EACCES for a file marked read-only (refused even for an
-// administrator or root, whom the rename alone would let through), for a
-// folder, or one the caller may not write. A file another program holds open
+// the error number: EISDIR for a folder (a link to one too), EACCES for a
+// file marked read-only (refused even for an administrator or root, whom the
+// rename alone would let through) or one the caller may not write. A file another program holds open
 // for a while is not refused here; MoveFileOver reports it as EBUSY.
 int CheckReplaceable(const char* path);
 

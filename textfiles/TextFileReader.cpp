@@ -44,6 +44,13 @@ int TextFileReader::ReadWholeFile() {
     SetErrorText("Can not open file %s, Code:%i", m_FileName.GetText(), LastOsErrorCode());
     return kCannotOpen;
   }
+  // Read as empty, a damaged file would be saved over with the few keys the
+  // program sets: it is refused like a file that cannot be read.
+  if (file.CompressedDataDamaged()) {
+    SetErrorText("Can not open file %s: its compressed data is damaged", m_FileName.GetText());
+    Warning("%s", m_ErrorText);
+    return kCannotOpen;
+  }
   int size = file.GetSize();
   char* text = static_cast<char*>(AllocateBytes(size));
   if (!text) {

@@ -19,8 +19,10 @@
 #include "platform/FileSystem.h"
 #include "platform/System.h"
 #include "textfiles/ByteOrderMarks.h"
+#include "textfiles/InPlaceSave.h"
 #include "textfiles/LineIndex.h"
 #include "textfiles/OsFileInfo.h"
+#include "textfiles/SaveRetries.h"
 #include "textfiles/SaveTemporaries.h"
 #include "textfiles/TextFileReader.h"
 
@@ -32,29 +34,25 @@ int FailureCode() { return errno ? errno : EIO; }
 // while another program holds the file.
 const char* ReasonOf(int error) { return error == EBUSY ? "another program holds it" : ErrorText(error); }
 
-// A program that holds the target for a moment (a virus scanner, an indexer)
-// is waited for: about a second in all.
-const int kReplaceAttempts = 20;
-const int kReplacePauseMilliseconds = 50;
-
-// ReadCompressionOfFile, tried again while the file cannot be read; 0 or the
-// error number of the last try (EBUSY when it stayed held).
+// ReadCompressionOfFile, tried again while another program holds the file;
+// 0 or the error number (EBUSY when it stayed held). A lasting refusal is
+// answered at once.
 int ReadCompressionWithRetries(const char* path, int& algorithm) {
   for (int attempt = 1;; ++attempt) {
+    errno = 0;
     if (ReadCompressionOfFile(path, algorithm)) return 0;
-    if (attempt == kReplaceAttempts) return errno == EACCES ? EBUSY : FailureCode();
-    SystemSleepMilliseconds(kReplacePauseMilliseconds);
+    int error = FailureCode();
+    if (error != EBUSY || attempt == kHolderAttempts) return error;
+    SystemSleepMilliseconds(kHolderPauseMilliseconds);
   }
 }
 
-// Writes all of contents to the open stream, cuts the file there when asked,
-// flushes it to the disk and closes it: 0 or the error number of the first
-// failure. The stream's file time comes back in fileTime.
-int WriteFlushAndClose(FILE* stream, const char* contents, int size, bool cutAfter, int& fileTime) {
+// Writes all of contents to the open stream, flushes it to the disk and closes it: 0 or the error number of
+// the first failure. The stream's file time comes back in fileTime.
+int WriteFlushAndClose(FILE* stream, const char* contents, int size, int& fileTime) {
   errno = 0;
   int error = 0;
   if (size > 0 && WriteToFile(contents, size, stream) != static_cast<size_t>(size)) error = FailureCode();
-  if (!error && cutAfter) error = SetFileLength(stream, size);
   if (!error) error = FlushFileToDisk(stream);
   if (!error) fileTime = StreamModificationTime(stream);
   if (CloseFile(stream) != 0 && !error) error = FailureCode();
@@ -68,25 +66,16 @@ int WriteTemporaryFile(const char* target, const char* contents, int size, std::
                        int& fileTime) {
   FILE* stream = CreateTemporaryBeside(target, temporary);
   if (!stream) return FailureCode();
-  int error = WriteFlushAndClose(stream, contents, size, false, fileTime);
+  int error = WriteFlushAndClose(stream, contents, size, fileTime);
   if (error) DeleteFilePath(temporary.c_str());
   return error;
-}
-
-// Writes contents over the file itself: write, cut, flush. A crash in the
-// middle leaves a mix of old and new; this is only for files a rename could
-// not keep as they are.
-int WriteIntoFile(const char* target, const char* contents, int size, int& fileTime) {
-  FILE* stream = OpenFile(target, "r+b");
-  if (!stream) return FailureCode();
-  return WriteFlushAndClose(stream, contents, size, true, fileTime);
 }
 
 // MoveFileOver, tried again while another program holds the target.
 int MoveWithRetries(const char* from, const char* to) {
   int error = MoveFileOver(from, to);
-  for (int attempt = 1; error == EBUSY && attempt < kReplaceAttempts; ++attempt) {
-    SystemSleepMilliseconds(kReplacePauseMilliseconds);
+  for (int attempt = 1; error == EBUSY && attempt < kHolderAttempts; ++attempt) {
+    SystemSleepMilliseconds(kHolderPauseMilliseconds);
     error = MoveFileOver(from, to);
   }
   return error;
@@ -131,6 +120,17 @@ int ContentsFor(const char* fileName, const char* target, TextFileReader& reader
   return kOk;
 }
 
+// Why a save into the file itself failed, and where the old text is when it
+// could not be written back.
+std::string InPlaceFailureReason(const InPlaceOutcome& outcome) {
+  std::string reason = ReasonOf(outcome.error);
+  if (outcome.restoreFailed && !outcome.keptCopy.empty())
+    reason += "; the old text is kept in " + outcome.keptCopy;
+  else if (outcome.restoreFailed)
+    reason += "; the old text could not be written back";
+  return reason;
+}
+
 // A folder that refuses new files while the file itself may be written.
 bool RefusesNewFiles(int error) { return error == EACCES || error == EPERM; }
 }  // namespace
@@ -163,6 +163,11 @@ int TextFileReader::WriteFileInPlaceOf(const char* fileName) {
   }
   // The file a link leads to is the one saved; the link stays as it is.
   const std::string targetPath = LinkedFilePath(fileName);
+  if (targetPath.empty()) {
+    // A rename over the link would put a plain file in its place.
+    SetErrorText("Can not save file %s: it is a link to a file that cannot be reached", fileName);
+    return kNotReplaced;
+  }
   const char* target = targetPath.c_str();
   int error = CheckReplaceable(target);
   if (error) {
@@ -184,14 +189,14 @@ int TextFileReader::WriteFileInPlaceOf(const char* fileName) {
   if (error == EMLINK || (RefusesNewFiles(error) && FileExists(target))) {
     // A rename would split the file from its other names, or cannot happen
     // at all: the text goes into the file itself, as editors then do.
-    error = WriteIntoFile(target, contents.bytes, contents.size, fileTime);
-    if (error) {
-      SetErrorText("Can not save file %s: %s", fileName, ErrorText(error));
+    InPlaceOutcome written = WriteIntoFileKeepingOld(target, contents.bytes, contents.size);
+    if (written.error) {
+      SetErrorText("Can not save file %s: %s", fileName, InPlaceFailureReason(written).c_str());
       return kNotWritten;
     }
     LogMessage("%s: Saved file %s in place (%s)", m_Name, fileName,
                links > 1 ? "it has more than one hard link" : "its folder refuses new files");
-    m_FileTime = fileTime;
+    m_FileTime = written.fileTime;
     return kOk;
   }
   if (error) {

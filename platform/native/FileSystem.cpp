@@ -67,6 +67,18 @@ FILE* CreateNewFile(const char* path, const char* modelPath) {
   return stream;
 }
 
+FILE* OpenExistingForUpdate(const char* path) {
+  int fd = open(NativePath(path).c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  FILE* stream = fdopen(fd, "r+b");
+  if (!stream) {
+    int error = errno;
+    close(fd);
+    errno = error;
+  }
+  return stream;
+}
+
 int FlushFileToDisk(FILE* stream) {
   if (fflush(stream) != 0) return errno;
   if (TakeDiskFlushFault()) return EIO;
@@ -85,7 +97,8 @@ int CheckReplaceable(const char* path) {
   std::string nativePath = NativePath(path);
   struct stat info;
   if (stat(nativePath.c_str(), &info) != 0) return 0;
-  if (S_ISDIR(info.st_mode) || (info.st_mode & S_IWUSR) == 0) return EACCES;
+  if (S_ISDIR(info.st_mode)) return EISDIR;
+  if ((info.st_mode & S_IWUSR) == 0) return EACCES;
   // Renaming replaces a file the caller may not write as long as the folder
   // is writable; ask the file itself.
   return access(nativePath.c_str(), W_OK) == 0 ? 0 : errno;
