@@ -36,6 +36,8 @@ void FailNextAllocations(int count, int after) {
   g_AllocationsBeforeFaults = after;
 }
 
+int PendingAllocationFaults() { return g_AllocationFaults; }
+
 void ClearFileFaults() {
   g_DiskBytesLeft = -1;
   g_SeekFaults = g_CloseFaults = g_SetLengthFaults = 0;

@@ -30,6 +30,8 @@ void FailNextMoves(int count, int error);
 // After 'after' more allocations through platform/Memory.h have succeeded,
 // the next 'count' answer null.
 void FailNextAllocations(int count, int after = 0);
+// The allocation faults armed and not yet taken.
+int PendingAllocationFaults();
 
 void ClearFileFaults();
 

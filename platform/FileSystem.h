@@ -20,7 +20,8 @@ FILE* OpenFile(const char* path, const char* mode);
 // null with errno EEXIST when anything of that name is there, so an existing
 // file is never touched. The new file takes what it can of the file at
 // modelPath, when there is one: natively its permission bits and its owner and
-// group (root), or its group (a member of it); on Windows its hidden, system,
+// group (root), or its group (a member of it), the file being made with no
+// access for others until its owner and group are set; on Windows its hidden, system,
 // archive and not-content-indexed attributes, its creation time and its
 // security descriptor (the owner only where the caller may set it).
 FILE* CreateNewFile(const char* path, const char* modelPath);

@@ -45,7 +45,9 @@ FILE* OpenFile(const char* path, const char* mode) {
 FILE* CreateNewFile(const char* path, const char* modelPath) {
   struct stat model;
   bool hasModel = modelPath && stat(NativePath(modelPath).c_str(), &model) == 0;
-  int fd = open(NativePath(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  // A copy of a private file must never be readable by others, not even for
+  // the moment before it takes the old file's mode: it starts with none.
+  int fd = open(NativePath(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, hasModel ? 0600 : 0666);
   if (fd < 0) return nullptr;
   if (hasModel) {
     // The owner first: changing it clears the set-id bits that fchmod sets.

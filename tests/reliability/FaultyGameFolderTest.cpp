@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "files/FileHeader.h"
 #include "platform/FaultInjection.h"
 #include "resources/resource.h"
 #include "tests/support/OptionsDialogFixture.h"
@@ -22,6 +23,16 @@ namespace {
 std::string LongLine() { return std::string(65536, 'x'); }
 // 8388480 line breaks: one line more than a reader accepts.
 std::string TooManyLines() { return std::string(8388480, '\n'); }
+
+// text in the compressed form of algorithm 2 (LZMA), cut in the middle of
+// its stream, so that it cannot be decoded.
+std::string DamagedCompressed(const std::string& text) {
+  CompressedBytes form;
+  int size = 0;
+  BuildCompressedForm(2, reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()), form,
+                      size);
+  return std::string(reinterpret_cast<const char*>(form.get()), static_cast<size_t>(size / 2));
+}
 
 std::string Bytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -50,6 +61,9 @@ TEST_F(ReliabilityTest, ConfigThatCannotBeLoadedIsReportedAndLeftAsItWas) {
        [](ReliabilityTest& t) { t.WriteConfig("windowed=1\r\n" + LongLine() + "\r\n"); },
        "windowed=1\r\n" + LongLine() + "\r\n"},
       {"8388481 lines", [](ReliabilityTest& t) { t.WriteConfig(TooManyLines()); }, TooManyLines()},
+      {"damaged compressed data",
+       [](ReliabilityTest& t) { t.WriteConfig(DamagedCompressed("windowed=1\r\n" + LongLine().substr(0, 900))); },
+       DamagedCompressed("windowed=1\r\n" + LongLine().substr(0, 900))},
       {"a folder named game.cfg",
        [](ReliabilityTest&) {
          fs::remove("cfg/game.cfg");
@@ -76,6 +90,18 @@ TEST_F(ReliabilityTest, ConfigThatCannotBeLoadedIsReportedAndLeftAsItWas) {
       EXPECT_TRUE(ReadConfig() == c.expectedFile);  // not EXPECT_EQ: no 8 MiB diff on failure
     EXPECT_EQ(TemporaryFilesIn("cfg"), NoFiles());
   }
+}
+
+// The language list is only read: damaged, it reads as empty, as File gives
+// it, and the dialog opens with no language to choose.
+TEST_F(ReliabilityTest, DamagedCompressedLanguageListReadsAsEmpty) {
+  const std::string config = "windowed=1\r\nlangdir=\"english\"\r\n";
+  WriteConfig(config);
+  WriteLanguages(DamagedCompressed("\"English\" \"english\"\r\n"));
+  Run([](DialogSession& session) { session.Click(IDCANCEL); });
+  EXPECT_TRUE(dialogOpened);
+  EXPECT_TRUE(MessageBoxes().empty());
+  EXPECT_EQ(ReadConfig(), config);
 }
 
 // The last line is not measured against the limit, so a file whose long line has no line break
