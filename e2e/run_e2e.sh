@@ -431,6 +431,132 @@ case_game_cannot_start_reason() {
 all_cases+=(second_launcher second_launcher_message_box second_launcher_other_folder utf8_mark_game_cfg
             utf8_mark_languages utf16_game_cfg game_cannot_start_reason)
 
+# --- the player's file on the rare paths: a full disk in place, damage, links, holders ---
+
+# A small tmpfs over the case's cfg folder (root only), unmounted again by the case.
+mount_small_disk() {
+  local keep=$dir/cfg.kept
+  mv "$dir/cfg" "$keep" && mkdir "$dir/cfg" || return 1
+  if ! mount -t tmpfs -o size=256k tmpfs "$dir/cfg" 2>/dev/null; then
+    echo "cannot mount a tmpfs over cfg (run as root)" >>"$result"
+    rmdir "$dir/cfg"; mv "$keep" "$dir/cfg"
+    return 1
+  fi
+  cp -p "$keep/." "$dir/cfg/" -R && rm -rf "$keep"
+}
+
+# Fills the file system of the folder to its last byte.
+fill_disk() { cat /dev/zero >"$1/filler" 2>/dev/null; sync; }
+
+same_bytes() {
+  if cmp -s "$1" "$2"; then echo "$3 byte for byte as before" >>"$result"
+  else echo "$3 CHANGED" >>"$result"; fi
+}
+
+# cfg\game.cfg with a second name on a disk that is full: the save would write into the file
+# itself; the new text is longer (an appended key) and differs near the start (langdir). The
+# save fails with the box and both names keep every byte; nothing is left beside them.
+case_full_disk_hardlink_save() {
+  prepare; without_disable_videos
+  mount_small_disk || { finish_without_program; return; }
+  ln "$dir/cfg/game.cfg" "$dir/cfg/backup.cfg"
+  fill_disk "$dir/cfg"
+  start_options "${english[@]}"
+  drive wait-dialog choose=1006:0 click=1003 wait-messagebox answer=1 sleep=300 click=2 wait-closed
+  finish; cfg_unchanged
+  same_bytes "$dir/cfg/backup.cfg" "$work/cases/$case_name.original.cfg" "cfg\\backup.cfg"
+  echo "files beside: $(cd "$dir/cfg" && ls | grep -v -x -e game.cfg -e backup.cfg -e filler | wc -l)" >>"$result"
+  no_launch
+  umount "$dir/cfg"
+}
+finish_without_program() { echo "case not run" >>"$result"; }
+
+# cfg\game.cfg in the compressed form (LZMA, algorithm 2) cut in the middle of its stream: the
+# load fails as for a file that cannot be read, the log names the damage, nothing is written.
+case_damaged_compressed_game_cfg() {
+  prepare
+  python3 - "$dir/cfg/game.cfg" <<'PY'
+import lzma, struct, sys
+path = sys.argv[1]
+text = open(path, "rb").read()
+alone = lzma.compress(text, format=lzma.FORMAT_ALONE,
+                      filters=[{"id": lzma.FILTER_LZMA1, "dict_size": 1 << 16, "lc": 3, "lp": 0, "pb": 2}])
+# The file header, the buffer's algorithm byte and length, then the 5 coder property bytes, the
+# 4-byte length and the stream.
+payload = alone[:5] + struct.pack("<I", len(text)) + alone[13:]
+whole = bytes([0xA7, 0x51, 0x5A, 0xA7, 1, 2]) + bytes([2]) + struct.pack("<I", len(text)) + payload
+open(path, "wb").write(whole[: len(whole) // 2])
+PY
+  cp "$dir/cfg/game.cfg" "$work/cases/$case_name.original.cfg"
+  start_options "${english[@]}"
+  drive wait-messagebox answer=1
+  finish; cfg_unchanged
+  if grep -q "its compressed data is damaged" "$dir/logfile.txt" 2>/dev/null; then echo "the log names the damage" >>"$result"
+  else echo "the log does NOT name the damage" >>"$result"; fi
+  no_launch
+}
+
+# A symbolic link named like a stale leftover of a save, to a file outside the game folder
+# (Wine lists it as a plain file with its target's time): the save keeps the link and the file.
+case_leftover_link_save() {
+  prepare; without_disable_videos
+  mkdir "$dir/outside"
+  echo "not a leftover" >"$dir/outside/precious.txt"
+  touch -d '2 hours ago' "$dir/outside/precious.txt"
+  ln -s ../outside/precious.txt "$dir/cfg/game.cfg.6-6.tmp"
+  start_options "${english[@]}"
+  drive wait-dialog click=1003 wait-closed
+  finish; cfg_saved save
+  if [ -L "$dir/cfg/game.cfg.6-6.tmp" ]; then echo "the link stays" >>"$result"
+  else echo "the link is GONE" >>"$result"; fi
+  if [ "$(cat "$dir/outside/precious.txt" 2>/dev/null)" = "not a leftover" ]; then echo "the file it names stays" >>"$result"
+  else echo "the file it names is GONE" >>"$result"; fi
+  no_launch
+}
+
+# Another program holds cfg\game.cfg for 0.8 s, sharing reads, writes and deletion (a sync
+# client): the save waits for it and succeeds.
+case_shared_holder_save() {
+  prepare; without_disable_videos
+  start_options "${english[@]}"
+  drive wait-dialog 'hold-for=800:rwd:cfg\game.cfg' click=1003 wait-closed
+  finish; cfg_saved save; no_launch
+}
+
+# The same for a file with a second name, saved into the file itself, held by a program that
+# lets no one else write meanwhile.
+case_hardlink_holder_save() {
+  prepare; without_disable_videos
+  ln "$dir/cfg/game.cfg" "$dir/cfg/backup.cfg"
+  start_options "${english[@]}"
+  drive wait-dialog 'hold-for=800:r:cfg\game.cfg' click=1003 wait-closed
+  finish; cfg_saved save
+  if cmp -s "$dir/cfg/backup.cfg" "$here/expected/save.game.cfg"; then echo "cfg\\backup.cfg holds the save" >>"$result"
+  else echo "cfg\\backup.cfg DIFFERS" >>"$result"; fi
+  no_launch
+}
+
+# cfg\game.cfg a link into a profile folder whose name the ANSI code page cannot hold: the link
+# stays a link and the file in the folder holds the save.
+case_cyrillic_link_save() {
+  prepare; without_disable_videos
+  mkdir "$dir/Профиль"
+  mv "$dir/cfg/game.cfg" "$dir/Профиль/game.cfg"
+  ln -s ../Профиль/game.cfg "$dir/cfg/game.cfg"
+  start_options "${english[@]}"
+  drive wait-dialog click=1003 wait-closed
+  finish
+  if [ -L "$dir/cfg/game.cfg" ]; then echo "cfg\\game.cfg still a link" >>"$result"
+  else echo "cfg\\game.cfg NO LONGER a link" >>"$result"; fi
+  if cmp -s "$dir/Профиль/game.cfg" "$here/expected/save.game.cfg"; then echo "the file in the profile folder holds the save" >>"$result"
+  else echo "the file in the profile folder DIFFERS" >>"$result"; fi
+  echo "files beside: $(ls "$dir/Профиль" | grep -v -x game.cfg | wc -l)" >>"$result"
+  no_launch
+}
+
+all_cases+=(full_disk_hardlink_save damaged_compressed_game_cfg leftover_link_save shared_holder_save
+            hardlink_holder_save cyrillic_link_save)
+
 # --- run ----------------------------------------------------------------------
 
 start_display || exit 1

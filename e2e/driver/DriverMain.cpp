@@ -24,6 +24,10 @@
 //   hold=<file>           keep the file open for reading, denying writers, until
 //                         the driver ends (a read-only file even for root, who
 //                         may write to files without write permission)
+//   hold-for=<ms>:<share>:<file>  keep the file open for reading, sharing what
+//                         <share> names (r read, w write, d delete), and let it go
+//                         after <ms> while the next steps run, as a virus scanner,
+//                         an indexer or a sync client does
 //   geometry=<file>       write the dialog's screen rectangle as WxH+X+Y (for
 //                         cropping screenshots) to the file
 //   sleep=<ms>
@@ -67,6 +71,10 @@ class Driver {
   explicit Driver(Report& report) : report_(report) {}
   ~Driver() {
     for (HANDLE file : held_) CloseHandle(file);
+    for (HANDLE thread : releasers_) {
+      WaitForSingleObject(thread, INFINITE);
+      CloseHandle(thread);
+    }
   }
 
   bool Run(const std::string& step) {
@@ -84,6 +92,7 @@ class Driver {
       held_.push_back(file);
       return true;
     }
+    if (name == "hold-for") return HoldFor(value);
     if (name == "system") {
       ReportSystem();
       return true;
@@ -184,6 +193,43 @@ class Driver {
   }
 
  private:
+  struct Release {
+    HANDLE file;
+    DWORD milliseconds;
+  };
+  static DWORD WINAPI ReleaseLater(LPVOID parameter) {
+    Release* release = static_cast<Release*>(parameter);
+    Sleep(release->milliseconds);
+    CloseHandle(release->file);
+    delete release;
+    return 0;
+  }
+  // <ms>:<share>:<file>
+  bool HoldFor(const std::string& value) {
+    size_t first = value.find(':');
+    size_t second = first == std::string::npos ? first : value.find(':', first + 1);
+    if (second == std::string::npos) return Fail("hold-for needs <ms>:<share>:<file>");
+    DWORD share = 0;
+    for (char letter : value.substr(first + 1, second - first - 1))
+      share |= letter == 'r'   ? FILE_SHARE_READ
+               : letter == 'w' ? FILE_SHARE_WRITE
+               : letter == 'd' ? FILE_SHARE_DELETE
+                               : 0;
+    std::string path = value.substr(second + 1);
+    HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return Fail("cannot open " + path);
+    Release* release = new Release{file, Timeout(value.substr(0, first))};
+    HANDLE thread = CreateThread(nullptr, 0, ReleaseLater, release, 0, nullptr);
+    if (!thread) {
+      CloseHandle(file);
+      delete release;
+      return Fail("cannot start the thread that lets " + path + " go");
+    }
+    releasers_.push_back(thread);
+    return true;
+  }
+
   // Texts that do not fit are report lines; the measures of all go to the file.
   bool ReportFit(const std::string& file) {
     std::vector<FitResult> results = CheckFit(dialog_);
@@ -231,6 +277,7 @@ class Driver {
   HWND box_ = nullptr;
   HWND own_ = nullptr;  // the driver's own window (own-window)
   std::vector<HANDLE> held_;
+  std::vector<HANDLE> releasers_;  // threads that let held files go
 };
 
 }  // namespace
