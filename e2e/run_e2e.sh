@@ -443,6 +443,19 @@ mount_small_disk() {
     return 1
   fi
   cp -p "$keep/." "$dir/cfg/" -R && rm -rf "$keep"
+  restart_wineserver
+}
+
+# The Wine 10 root runs the wineserver, which opens the files, in a mount namespace made when it
+# starts: a new one sees a disk mounted since.
+restart_wineserver() {
+  wineserver -k 2>/dev/null
+  wineserver -p
+}
+
+unmount_small_disk() {
+  restart_wineserver
+  umount "$dir/cfg"
 }
 
 # Fills the file system of the folder to its last byte.
@@ -467,7 +480,7 @@ case_full_disk_hardlink_save() {
   same_bytes "$dir/cfg/backup.cfg" "$work/cases/$case_name.original.cfg" "cfg\\backup.cfg"
   echo "files beside: $(cd "$dir/cfg" && ls | grep -v -x -e game.cfg -e backup.cfg -e filler | wc -l)" >>"$result"
   no_launch
-  umount "$dir/cfg"
+  unmount_small_disk
 }
 finish_without_program() { echo "case not run" >>"$result"; }
 

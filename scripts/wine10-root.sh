@@ -104,7 +104,8 @@ check() {
   [ -x "$root_dir/usr/bin/wine" ] || { echo "the root $root_dir has no wine"; return 1; }
 }
 
-# Bind-mounts a host folder at its own path in the root, unless a bound one holds it.
+# Bind-mounts a host folder at its own path in the root, unless a bound one holds it, with the
+# mounts below it (a small disk a test mounts in the build tree).
 bound=()
 bind_own_path() {
   local dir=$1 b
@@ -114,7 +115,7 @@ bind_own_path() {
     [ "$dir" = "$b" ] || [[ $dir == "$b"/* ]] && return 0
   done
   mkdir -p "$root_dir$dir"
-  mount --bind "$dir" "$root_dir$dir"
+  mount --rbind "$dir" "$root_dir$dir"
   bound+=("$dir")
 }
 
