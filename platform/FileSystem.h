@@ -41,9 +41,9 @@ int FlushFileToDisk(FILE* stream);
 // Windows, a rename within the folder; natively rename, then an fsync of the
 // folder so the new name is on the disk). 0 on success, 'to' untouched
 // otherwise: EBUSY while another program holds 'to' (a sharing or lock
-// violation, or an access denial that a probe for deletion shows to be one;
-// it passes once that program lets go), EACCES for a lasting refusal, or
-// another error number.
+// violation, or an access denial while 'to' opens for deletion or the probe
+// for it meets a sharing violation; it passes once that program lets go),
+// EACCES for a lasting refusal, or another error number.
 int MoveFileOver(const char* from, const char* to);
 
 // 0 when the file at path may be replaced by a save (or there is none), else

@@ -72,7 +72,9 @@ class TextFileReader : public TextFileReaderBase {
   // A symbolic link is followed and stays; the file keeps its attributes,
   // owner, permissions and creation time. Where a rename would split the file
   // from its other names (hard links) or the folder refuses new files, the
-  // text is written into the file itself, which the log notes. Temporary
+  // text is written into the file itself, which the log notes, keeping the
+  // old text until the new one is on the disk (textfiles/InPlaceSave.h); a
+  // link that dangles or loops is refused. Temporary
   // files of earlier saves cut short, older than ten minutes, are removed.
   // kOk on success; kNotWritten the new contents could not be made or written
   // completely, or could not be loaded again (a line too long, too many
