@@ -29,8 +29,8 @@ std::string TooManyLines() { return std::string(8388480, '\n'); }
 std::string DamagedCompressed(const std::string& text) {
   CompressedBytes form;
   int size = 0;
-  BuildCompressedForm(2, reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()), form,
-                      size);
+  BuildCompressedForm(2, reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()),
+                      form, size);
   return std::string(reinterpret_cast<const char*>(form.get()), static_cast<size_t>(size / 2));
 }
 
@@ -62,7 +62,9 @@ TEST_F(ReliabilityTest, ConfigThatCannotBeLoadedIsReportedAndLeftAsItWas) {
        "windowed=1\r\n" + LongLine() + "\r\n"},
       {"8388481 lines", [](ReliabilityTest& t) { t.WriteConfig(TooManyLines()); }, TooManyLines()},
       {"damaged compressed data",
-       [](ReliabilityTest& t) { t.WriteConfig(DamagedCompressed("windowed=1\r\n" + LongLine().substr(0, 900))); },
+       [](ReliabilityTest& t) {
+         t.WriteConfig(DamagedCompressed("windowed=1\r\n" + LongLine().substr(0, 900)));
+       },
        DamagedCompressed("windowed=1\r\n" + LongLine().substr(0, 900))},
       {"a folder named game.cfg",
        [](ReliabilityTest&) {

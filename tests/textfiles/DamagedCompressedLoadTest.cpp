@@ -25,7 +25,8 @@ TEST(DamagedCompressedLoad, FailsLikeAFileThatCannotBeOpenedAndNamesTheDamage) {
   WriteBytes(folder / "game.cfg", damaged);
   ConfigFileReader reader;
   EXPECT_EQ(reader.Load("damaged_compressed\\game.cfg"), kCannotOpen);
-  EXPECT_STREQ(reader.m_ErrorText, "Can not open file damaged_compressed\\game.cfg: its compressed data is damaged");
+  EXPECT_STREQ(reader.m_ErrorText,
+               "Can not open file damaged_compressed\\game.cfg: its compressed data is damaged");
   EXPECT_NE(LogText().find("its compressed data is damaged"), std::string::npos);
   EXPECT_EQ(ReadBytes(folder / "game.cfg"), damaged);
 }

@@ -144,7 +144,8 @@ TEST_F(OutOfMemory, EveryAllocationOfASaveCanFailAndTheFileStillLoads) {
       ASSERT_EQ(again.Load("memory_save\\game.cfg"), 0) << c.name << ", allocation " << after;
       EXPECT_EQ(TextOf(again), result == 0 ? newText : oldText) << c.name << ", allocation " << after;
       if (c.algorithm != 0)
-        EXPECT_EQ(CompressionInHeader(reinterpret_cast<const unsigned char*>(ReadBytes(folder / "game.cfg").data()), 6),
+        EXPECT_EQ(CompressionInHeader(
+                      reinterpret_cast<const unsigned char*>(ReadBytes(folder / "game.cfg").data()), 6),
                   c.algorithm)
             << c.name << ", allocation " << after;
       if (!faultTaken) {

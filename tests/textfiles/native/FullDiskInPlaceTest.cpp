@@ -30,7 +30,8 @@ bool WriteProcFile(const char* path, const std::string& text) {
 // Enters a mount namespace of the calling process's own; false when the
 // machine allows none.
 bool EnterOwnMountNamespace() {
-  if (geteuid() == 0) return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+  if (geteuid() == 0)
+    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
   uid_t uid = geteuid();
   gid_t gid = getegid();
   return unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && WriteProcFile("/proc/self/setgroups", "deny") &&

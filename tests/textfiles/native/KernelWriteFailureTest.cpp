@@ -79,7 +79,8 @@ TEST(TextFileSave, AQuotaOnAHardLinkedFileLeavesBothNamesAsTheyWere) {
   EXPECT_EQ(ReadBytes(folder / "other.cfg"), old);
   EXPECT_EQ(std::filesystem::hard_link_count(folder / "game.cfg"), 2u);
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename());
   EXPECT_EQ(names.size(), 2u) << "a copy or temporary file was left";
   EXPECT_NE(std::strstr(reader.m_ErrorText, std::strerror(EFBIG)), nullptr) << reader.m_ErrorText;
 }

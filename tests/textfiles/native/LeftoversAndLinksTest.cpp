@@ -44,7 +44,8 @@ TEST(LeftoverCleanup, OnlyTheUsersOwnPlainFilesOfOneNameAreRemoved) {
   WriteBytes(folder / "kept.txt", "a second name");
   fs::create_hard_link(folder / "kept.txt", folder / "game.cfg.7-3.tmp");
   fs::create_symlink(outside, folder / "game.cfg.7-4.tmp");
-  for (const char* name : {"game.cfg.7-1.tmp", "game.cfg.7-2.tmp", "game.cfg.7-3.tmp"}) MakeStale(folder / name);
+  for (const char* name : {"game.cfg.7-1.tmp", "game.cfg.7-2.tmp", "game.cfg.7-3.tmp"})
+    MakeStale(folder / name);
   MakeStale(outside);
 
   EXPECT_EQ(EditAndSave("leftovers\\game.cfg"), 0);
