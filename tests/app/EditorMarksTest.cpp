@@ -46,7 +46,8 @@ TEST_F(OptionsDialogTest, Utf16ConfigurationIsReportedAtStart) {
 TEST_F(OptionsDialogTest, Utf16LanguageListEndsTheStartWithItsReason) {
   const std::string config = "windowed=1\r\n";
   WriteConfig(config);
-  WriteLanguages(std::string("\xFF\xFE\"\0E\0n\0\"\0 \0\"\0e\0n\0\"\0", 22));
+  const char utf16List[] = "\xFF\xFE\"\0E\0n\0\"\0 \0\"\0e\0n\0\"\0";  // "En" "en"
+  WriteLanguages(std::string(utf16List, sizeof utf16List - 1));
   Run();
   EXPECT_FALSE(dialogOpened);
   ASSERT_EQ(MessageBoxes().size(), 1u);
@@ -77,10 +78,11 @@ TEST_F(OptionsDialogTest, LanguageNamesAreUtf8AfterTheMarkAndBytesWithoutIt) {
        {"Fran\xC3\x83\xC2\xA7"
         "ais",
         "\xC3\xA6\xC2\x97\xC2\xA5\xC3\xA6\xC2\x9C\xC2\xAC\xC3\xA8\xC2\xAA\xC2\x9E"}},
-      // A byte that starts no UTF-8 sequence, and one cut short at the end of the name.
+      // A lead byte before bytes that do not continue it, one cut short at the end of the name,
+      // and an overlong form (U+002F in three bytes): each byte that starts no sequence is U+FFFD.
       {"UTF-8 mark, broken bytes",
-       kUtf8Mark + "\"a\xE9z\" \"x\"\r\n\"b\xC3\" \"y\"\r\n",
-       {"a\xEF\xBF\xBDz", "b\xEF\xBF\xBD"}},
+       kUtf8Mark + "\"a\xE9zz\" \"x\"\r\n\"b\xC3\" \"y\"\r\n\"\xE0\x80\xAF\" \"z\"\r\n",
+       {"a\xEF\xBF\xBDzz", "b\xEF\xBF\xBD", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
