@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "app/ResolutionModes.h"
 #include "textfiles/ConfigFileReader.h"
 
 namespace {
@@ -165,11 +166,14 @@ D3DDISPLAYMODE DisplayModeOf(const GameSettings& settings) {
   int width = settings.resX;
   if (width != -1 && width < 1024) width = 1024;
   mode.Width = (UINT)width;
+  // The 16-bit list holds heights from 720 (1280 x 720 among them): such a height is kept, so the
+  // entry the player picked reads back as itself; below its list's limit a height becomes 768.
+  const bool sixteenBit = settings.bpp != 32;
   int height = settings.resY;
-  if (height != -1 && height < 768) height = 768;
+  if (height != -1 && height < (sixteenBit ? kMinimumHeight16Bit : kMinimumHeight32Bit)) height = 768;
   mode.Height = (UINT)height;
   mode.RefreshRate = (UINT)(settings.refresh < 0 ? 0 : settings.refresh);
-  mode.Format = settings.bpp == 32 ? D3DFMT_X8R8G8B8 : D3DFMT_R5G6B5;
+  mode.Format = sixteenBit ? D3DFMT_R5G6B5 : D3DFMT_X8R8G8B8;
   return mode;
 }
 

@@ -394,27 +394,29 @@ case_utf8_mark_game_cfg() {
   finish; cfg_saved; no_launch
 }
 
-# lang\languages.cfg with a UTF-8 byte order mark: every language is listed.
+# lang\languages.cfg as an editor saves "UTF-8 with BOM", with a Japanese line: every language
+# is listed with its name as written.
 case_utf8_mark_languages() {
   prepare
-  { printf '\xEF\xBB\xBF'; cat "$dir/lang/languages.cfg"; } >"$dir/lang/marked"
+  { printf '\xEF\xBB\xBF'; iconv -f ISO-8859-1 -t UTF-8 "$dir/lang/languages.cfg"
+    printf '"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E" "japanese"\r\n'; } >"$dir/lang/marked"
   mv "$dir/lang/marked" "$dir/lang/languages.cfg"
   start_options "${english[@]}"
   drive wait-dialog read click=2 wait-closed
   finish; cfg_unchanged; no_launch
 }
 
-# cfg\game.cfg as UTF-16 text (Notepad's "Unicode"): read as ever, but the save is refused with
-# the box and the reason in the log, and the file keeps its bytes.
+# cfg\game.cfg as UTF-16 text (Notepad's "Unicode"): the start reports it with the box and ends
+# with code 1, the log names the encoding, and the file keeps its bytes.
 case_utf16_game_cfg() {
   prepare
   { printf '\xFF\xFE'; iconv -f ISO-8859-1 -t UTF-16LE "$dir/cfg/game.cfg"; } >"$dir/cfg/utf16"
   mv "$dir/cfg/utf16" "$dir/cfg/game.cfg"
   cp "$dir/cfg/game.cfg" "$work/cases/$case_name.original.cfg"
   start_options "${english[@]}"
-  drive wait-dialog click=1003 wait-messagebox answer=1 sleep=300 click=2 wait-closed
+  drive wait-messagebox answer=1
   finish; cfg_unchanged; no_launch
-  log_lines "Can not save"
+  log_lines "UTF-16"
 }
 
 # The game cannot be started: once the box is closed, the log tells why.
@@ -428,8 +430,68 @@ case_game_cannot_start_reason() {
   finish; log_lines "Cannot start"
 }
 
+# A second start for the same game folder through another drive letter: with a letter for the
+# folder in Wine's dosdevices, Wine hands the first start G:\ as its working directory (as it
+# does the driver, started the same way); the second starts from the folder's Z: path. It ends
+# by itself with code 0 and writes nothing.
+case_second_launcher_drive_letter() {
+  prepare
+  local before letter=$WINEPREFIX/dosdevices/g:
+  rm -f "$letter"
+  ln -s "$dir" "$letter"
+  start_options "${english[@]}"
+  drive wait-dialog
+  before=$(folder_snapshot)
+  drive cwd "cd=$(windows_path "$dir")" "start=$(windows_path "$options")"
+  folder_kept "$before"
+  drive wait-dialog click=2 wait-closed
+  finish; cfg_unchanged; no_launch
+  rm -f "$letter"
+}
+
+# The same through the folder's 8.3 short name.
+case_second_launcher_short_name() {
+  prepare
+  start_options "${english[@]}"
+  drive wait-dialog
+  local before
+  before=$(folder_snapshot)
+  drive cd-short "start=$(windows_path "$options")"
+  folder_kept "$before"
+  drive wait-dialog click=2 wait-closed
+  finish; cfg_unchanged; no_launch
+}
+
+# The display-mode keys of cfg\game.cfg.
+mode_keys() {
+  grep -a -E '^(resX|resY|bpp|refresh) *=' "$dir/cfg/game.cfg" | tr -d '\r' | sed 's/^/saved: /' >>"$result"
+}
+
+# The 16-bit 1280x720 entry (13 in the virtual desktop's list) is saved, shown again by the next
+# start and kept by a save that touches nothing.
+case_mode_1280x720_16bit() {
+  prepare
+  start_options "${english[@]}"
+  drive wait-dialog choose=1000:13 click=1003 wait-closed
+  finish; mode_keys
+  start_options "${english[@]}"
+  drive wait-dialog selected=1000 click=1003 wait-closed
+  finish; mode_keys; no_launch
+}
+
+# The refused save's box under a German interface: its second line says why, in German.
+case_read_only_attribute_save_german() {
+  prepare
+  (cd "$dir" && wine attrib +r 'cfg\game.cfg') >/dev/null 2>&1
+  start_options "${german[@]}"
+  drive wait-dialog click=1003 wait-messagebox answer=1 sleep=300 click=2 wait-closed
+  finish; cfg_unchanged; no_launch
+  chmod -R u+w "$dir"
+}
+
 all_cases+=(second_launcher second_launcher_message_box second_launcher_other_folder utf8_mark_game_cfg
-            utf8_mark_languages utf16_game_cfg game_cannot_start_reason)
+            utf8_mark_languages utf16_game_cfg game_cannot_start_reason second_launcher_drive_letter
+            second_launcher_short_name mode_1280x720_16bit read_only_attribute_save_german)
 
 # --- the player's file on the rare paths: a full disk in place, damage, links, holders ---
 

@@ -13,7 +13,12 @@
 TextFileReaderBase::TextFileReaderBase() : m_Constants(nullptr), m_Loaded(0), m_FileTime(0) {}
 
 TextFileReader::TextFileReader()
-    : m_TextSize(0), m_LineCount(0), m_LineStart(nullptr), m_LineLength(nullptr), m_Text(nullptr) {
+    : m_SaveFailure(kSaveSucceeded),
+      m_TextSize(0),
+      m_LineCount(0),
+      m_LineStart(nullptr),
+      m_LineLength(nullptr),
+      m_Text(nullptr) {
   strcpy(m_ErrorText, "No error");
 }
 

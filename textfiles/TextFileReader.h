@@ -30,6 +30,18 @@ enum TextFileResult {
   kOutOfMemory = 11,
 };
 
+// Why a Save failed, for the player: set with every failed Save, kSaveSucceeded
+// after a good one. The full reason stays in m_ErrorText and the log.
+enum SaveFailure {
+  kSaveSucceeded = 0,
+  kSaveReadOnly,      // marked read-only, or the file or folder may not be written
+  kSaveUtf16Text,     // the file is 16-bit text, never written back
+  kSaveAgainstRules,  // the text would break the file's rules (line limits, blocks)
+  kSaveDiskFull,      // no space left on the disk
+  kSaveHeld,          // another program holds the file
+  kSaveOtherFailure,  // any other reason
+};
+
 class TextFileReaderBase : public ErrorClass {
  public:
   TextFileReaderBase();
@@ -84,6 +96,8 @@ class TextFileReader : public TextFileReaderBase {
   // why and the log has it as a warning.
   int Save(const char* fileName);
 
+  SaveFailure m_SaveFailure;  // why the last Save failed
+
   int NumberLength(int pos) const;  // the run of numeric characters at pos
   double ParseNumber(int pos);      // number or named constant at pos
 
@@ -103,4 +117,6 @@ class TextFileReader : public TextFileReaderBase {
 
  private:
   int WriteFileInPlaceOf(const char* fileName);  // Save without its log line
+  // Notes why the save fails and gives its result back.
+  int FailSave(SaveFailure cause, int result);
 };

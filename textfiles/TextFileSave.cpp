@@ -89,15 +89,17 @@ struct Contents {
 };
 
 // Makes contents (holding the reader's text) what the save of target writes:
-// kOk, else the save's result with the reason. A target that cannot be read is
+// kOk, else the save's result with the reason (and in failedCall the error
+// number of the call that failed, 0 for none). A target that cannot be read is
 // waited for and then refused, so plain text never replaces a compressed file
 // unnoticed; a coder that refuses the algorithm leaves the text plain, with a
 // warning.
 int ContentsFor(const char* fileName, const char* target, TextFileReader& reader, Contents& contents,
-                std::string& reason) {
+                std::string& reason, int& failedCall) {
   int algorithm = 0;
   int error = ReadCompressionWithRetries(target, algorithm);
   if (error) {
+    failedCall = error;
     reason = std::string("could not read it (") + ReasonOf(error) + ")";
     return kNotReplaced;
   }
@@ -133,6 +135,14 @@ std::string InPlaceFailureReason(const InPlaceOutcome& outcome) {
 
 // A folder that refuses new files while the file itself may be written.
 bool RefusesNewFiles(int error) { return error == EACCES || error == EPERM; }
+
+// What the player is told of a failed call's error number.
+SaveFailure SaveFailureOf(int error) {
+  if (error == EACCES || error == EPERM || error == EROFS) return kSaveReadOnly;
+  if (error == ENOSPC) return kSaveDiskFull;
+  if (error == EBUSY) return kSaveHeld;
+  return kSaveOtherFailure;
+}
 }  // namespace
 
 std::string TextFileReader::FaultOfText(const char*) { return std::string(); }
@@ -143,8 +153,15 @@ int TextFileReader::Save(const char* fileName) {
   return result;
 }
 
+int TextFileReader::FailSave(SaveFailure cause, int result) {
+  m_SaveFailure = cause;
+  return result;
+}
+
 int TextFileReader::WriteFileInPlaceOf(const char* fileName) {
-  if (RefuseUtf16Text(m_Text, m_TextSize, fileName, m_ErrorText, sizeof m_ErrorText)) return kNotReplaced;
+  m_SaveFailure = kSaveSucceeded;
+  if (RefuseUtf16Text(m_Text, m_TextSize, fileName, m_ErrorText, sizeof m_ErrorText))
+    return FailSave(kSaveUtf16Text, kNotReplaced);
   // A file that its own reader would refuse is worse than the old one: the
   // next start could not load it, nor could the game.
   int limit = CheckLineLimits(reinterpret_cast<const unsigned char*>(m_Text), m_TextSize);
@@ -154,12 +171,12 @@ int TextFileReader::WriteFileInPlaceOf(const char* fileName) {
     else
       SetErrorText("Can not save file %s: a line followed by a line break would be longer than %i bytes",
                    fileName, kMaxLineLength);
-    return kNotWritten;
+    return FailSave(kSaveAgainstRules, kNotWritten);
   }
   std::string fault = FaultOfText(fileName);
   if (!fault.empty()) {
     SetErrorText("Can not save file %s: %s", fileName, fault.c_str());
-    return kNotWritten;
+    return FailSave(kSaveAgainstRules, kNotWritten);
   }
   // The file a link leads to is the one saved; the link stays as it is.
   const std::string targetPath = LinkedFilePath(fileName);
@@ -172,14 +189,14 @@ int TextFileReader::WriteFileInPlaceOf(const char* fileName) {
   int error = CheckReplaceable(target);
   if (error) {
     SetErrorText("Can not save file %s: %s", fileName, ErrorText(error));
-    return kNotReplaced;
+    return FailSave(SaveFailureOf(error), kNotReplaced);
   }
   Contents contents = {m_Text, m_TextSize, nullptr};
   std::string reason;
-  int result = ContentsFor(fileName, target, *this, contents, reason);
+  int result = ContentsFor(fileName, target, *this, contents, reason, error);
   if (result != kOk) {
     SetErrorText("Can not save file %s: %s", fileName, reason.c_str());
-    return result;
+    return FailSave(SaveFailureOf(error), result);
   }
   RemoveStaleTemporaries(target);
   int fileTime = -1;
@@ -192,7 +209,7 @@ int TextFileReader::WriteFileInPlaceOf(const char* fileName) {
     InPlaceOutcome written = WriteIntoFileKeepingOld(target, contents.bytes, contents.size);
     if (written.error) {
       SetErrorText("Can not save file %s: %s", fileName, InPlaceFailureReason(written).c_str());
-      return kNotWritten;
+      return FailSave(SaveFailureOf(written.error), kNotWritten);
     }
     LogMessage("%s: Saved file %s in place (%s)", m_Name, fileName,
                links > 1 ? "it has more than one hard link" : "its folder refuses new files");
@@ -201,13 +218,13 @@ int TextFileReader::WriteFileInPlaceOf(const char* fileName) {
   }
   if (error) {
     SetErrorText("Can not save file %s: %s", fileName, ErrorText(error));
-    return kNotWritten;
+    return FailSave(SaveFailureOf(error), kNotWritten);
   }
   error = MoveWithRetries(temporary.c_str(), target);
   if (error) {
     SetErrorText("Can not save file %s: could not replace it (%s)", fileName, ReasonOf(error));
     DeleteFilePath(temporary.c_str());
-    return kNotReplaced;
+    return FailSave(SaveFailureOf(error), kNotReplaced);
   }
   m_FileTime = fileTime;
   return kOk;

@@ -15,6 +15,7 @@
 //   click=<id>            press a button of the dialog (BM_CLICK)
 //   choose=<id>:<index>   pick an entry of a combo box, which tells the dialog
 //                         as a pick with the mouse does (CBN_SELCHANGE)
+//   selected=<id>         the selected entry of a combo box: index and text
 //   key=<name>            escape, enter or alt+<letter>, sent to the dialog
 //   close                 WM_SYSCOMMAND SC_CLOSE
 //   closebox              a mouse click on the close box
@@ -33,6 +34,10 @@
 //   sleep=<ms>
 //   minimize              minimise the dialog, as the taskbar does
 //   own-window            show a window of the driver's own and bring it to the front
+//   cwd                   the working directory, as Wine handed it to the driver
+//   cd=<folder>           make the folder (a Windows path) the working directory
+//   cd-short              make the working directory's 8.3 short name the working
+//                         directory, and report whether it is spelled otherwise
 //   start=<program>       start the program (a Windows path) in the working directory
 //                         and wait for it to end: whether it did, and its exit code
 //   front[=ms]            wait until the dialog is no longer minimised and the driver's
@@ -117,6 +122,17 @@ class Driver {
       own_ = ShowOwnWindow();
       return own_ || Fail("cannot show a window of the driver's own");
     }
+    if (name == "cd") {
+      return SetCurrentDirectoryW(Wide(value).c_str()) || Fail("cannot enter " + value);
+    }
+    if (name == "cwd") {
+      wchar_t current[MAX_PATH];
+      DWORD length = GetCurrentDirectoryW(MAX_PATH, current);
+      if (length == 0 || length >= MAX_PATH) return Fail("cannot read the working directory");
+      report_.Line("working directory " + Quoted(current));
+      return true;
+    }
+    if (name == "cd-short") return EnterShortName();
     if (name == "start")
       return StartAndWait(report_, Wide(value), "second start", kDefaultTimeoutMs) ||
              Fail("cannot start " + value);
@@ -175,6 +191,19 @@ class Driver {
       int index = std::atoi(value.c_str() + colon + 1);
       if (SendMessageW(box, CB_SETCURSEL, index, 0) != index) return Fail("combo box has no entry " + value);
       SendMessageW(dialog_, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
+      return true;
+    }
+    if (name == "selected") {
+      HWND box = GetDlgItem(dialog_, std::atoi(value.c_str()));
+      if (!box) return Fail("dialog has no control " + value);
+      LRESULT index = SendMessageW(box, CB_GETCURSEL, 0, 0);
+      std::wstring text;
+      if (index >= 0) {
+        text.resize(static_cast<size_t>(SendMessageW(box, CB_GETLBTEXTLEN, index, 0)) + 1);
+        SendMessageW(box, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(&text[0]));
+        text.resize(lstrlenW(text.c_str()));
+      }
+      report_.Line("control " + value + " selected " + Number(index) + " " + Quoted(text));
       return true;
     }
     if (name == "minimize") return Minimize(dialog_) || Fail("the dialog did not minimise");
@@ -265,6 +294,21 @@ class Driver {
     BOOL wow64 = FALSE;
     IsWow64Process(GetCurrentProcess(), &wow64);
     report_.Line(std::string("wow64 ") + (wow64 ? "yes" : "no"));
+  }
+
+  // The folder stays the same; only its spelling in the working directory changes.
+  bool EnterShortName() {
+    wchar_t longName[MAX_PATH], shortName[MAX_PATH], entered[MAX_PATH];
+    DWORD length = GetCurrentDirectoryW(MAX_PATH, longName);
+    if (length == 0 || length >= MAX_PATH) return Fail("cannot read the working directory");
+    length = GetShortPathNameW(longName, shortName, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return Fail("the working directory has no short name");
+    if (!SetCurrentDirectoryW(shortName)) return Fail("cannot enter the short name");
+    GetCurrentDirectoryW(MAX_PATH, entered);
+    const bool spelledShort = lstrcmpiW(entered, shortName) == 0 && lstrcmpiW(entered, longName) != 0;
+    report_.Line(std::string("working directory spelled by its short name: ") +
+                 (spelledShort ? "yes" : "no"));
+    return true;
   }
 
   bool Fail(const std::string& why) {

@@ -141,7 +141,8 @@ TEST_F(ReliabilityTest, LongLastLineWithoutLineBreakOpensAndSavesOnlyWithoutNewK
       EXPECT_TRUE(MessageBoxes().empty());
       EXPECT_TRUE(saved == "windowed=1" + config.substr(10));  // no 64 KiB diff on failure
     } else {
-      ExpectOneDialogErrorBox("Cannot save file cfg\\game.cfg");
+      ExpectOneDialogErrorBox(
+          "Cannot save file cfg\\game.cfg\nA value cannot be written by the file's rules.");
       EXPECT_TRUE(saved == config);
     }
     ConfigFileReader reader;
@@ -189,7 +190,9 @@ TEST_F(ReliabilityTest, LanguageListThatCannotBeReadEndsTheProgramWithTheReaders
 // and cfg\game.cfg keeps its old bytes.
 class FailedSaveTest : public OptionsDialogTest {
  protected:
-  void ExpectSaveRefused(const std::function<void()>& arrange, const std::function<void()>& undo) {
+  // reason: the box's second line.
+  void ExpectSaveRefused(const std::function<void()>& arrange, const std::function<void()>& undo,
+                         const std::string& reason) {
     const std::string config = "; keep me\r\nwindowed=0\r\nresX=1024\r\n";
     WriteConfig(config);
     bool stillOpen = false;
@@ -204,7 +207,7 @@ class FailedSaveTest : public OptionsDialogTest {
     });
     EXPECT_TRUE(stillOpen);
     EXPECT_TRUE(gameStarts.empty());
-    ExpectOneDialogErrorBox("Cannot save file cfg\\game.cfg");
+    ExpectOneDialogErrorBox("Cannot save file cfg\\game.cfg\n" + reason);
     EXPECT_EQ(Bytes(fs::path("cfg") / "game.cfg"), config);
   }
 };
@@ -212,7 +215,7 @@ class FailedSaveTest : public OptionsDialogTest {
 TEST_F(FailedSaveTest, FullDiskKeepsTheOldFile) {
   for (long long room : {0LL, 10LL, 40LL}) {
     SCOPED_TRACE(room);
-    ExpectSaveRefused([room] { SimulateDiskFull(room); }, [] {});
+    ExpectSaveRefused([room] { SimulateDiskFull(room); }, [] {}, "There is no space left on the disk.");
     EXPECT_EQ(TemporaryFilesIn("cfg"), NoFiles());
     TearDown();
     SetUp();
@@ -220,16 +223,16 @@ TEST_F(FailedSaveTest, FullDiskKeepsTheOldFile) {
 }
 
 TEST_F(FailedSaveTest, FailingCloseOfTheNewFileKeepsTheOldFile) {
-  ExpectSaveRefused([] { FailNextCloses(1); }, [] {});
+  ExpectSaveRefused([] { FailNextCloses(1); }, [] {}, "The reason is in logfile.txt.");
   EXPECT_EQ(TemporaryFilesIn("cfg"), NoFiles());
 }
 
 TEST_F(FailedSaveTest, FailingFlushToTheDiskKeepsTheOldFile) {
-  ExpectSaveRefused([] { FailNextDiskFlushes(1); }, [] {});
+  ExpectSaveRefused([] { FailNextDiskFlushes(1); }, [] {}, "The reason is in logfile.txt.");
   EXPECT_EQ(TemporaryFilesIn("cfg"), NoFiles());
 }
 
 TEST_F(FailedSaveTest, FileHeldByAnotherProgramForLongerThanTheRetriesKeepsTheOldFile) {
-  ExpectSaveRefused([] { FailNextMoves(1000, EBUSY); }, [] {});
+  ExpectSaveRefused([] { FailNextMoves(1000, EBUSY); }, [] {}, "Another program holds the file.");
   EXPECT_EQ(TemporaryFilesIn("cfg"), NoFiles());
 }
