@@ -37,11 +37,14 @@ HWND InFront(HWND dialog) {
   return nullptr;
 }
 
+// The first connected pad; the state it is found in is what counts as held from then on.
 bool FindPad(XInputGetStateFunction getState, DialogPad& pad) {
-  PadState unused;
+  PadState state;
   for (DWORD user = 0; user < kXInputUsers; ++user)
-    if (ReadPad(getState, user, unused)) {
+    if (ReadPad(getState, user, state)) {
       pad.user = user;
+      pad.navigator.Reset();
+      pad.navigator.Update(state, GetTickCount());
       return true;
     }
   return false;
@@ -63,7 +66,7 @@ void CALLBACK OnPadTimer(HWND dialog, UINT, UINT_PTR, DWORD) {
   if (!pad.connected) {
     if (!front || !FindPad(getState, pad)) return SetInterval(dialog, pad, kConnectionLookMs);
     pad.connected = true;
-    pad.navigator.Reset();
+    return SetInterval(dialog, pad, kReadMs);
   }
   if (!front) {
     pad.navigator.Reset();
