@@ -510,6 +510,17 @@ until box-closed none
   chmod -R u+w "$dir"
 }
 
+# A answers the box that the dialog shows while it opens, without cfg\game.cfg.
+case_pad_no_game_cfg() {
+  prepare
+  rm "$dir/cfg/game.cfg"
+  start_options_with_pad "300 none
+until box-seen none
+150 a" "${english[@]}"
+  drive wait-messagebox touch=box-seen wait-box-closed
+  finish; no_cfg; no_launch
+}
+
 # The stand-in beside the program with no pad connected, and no XInput at all: the dialog is as
 # ever, takes the keyboard as ever, and nothing is reported.
 case_pad_not_connected() {
@@ -526,7 +537,7 @@ case_no_xinput() {
   finish; cfg_unchanged; no_launch; no_log
 }
 
-all_cases+=(pad_save_and_play pad_cancel pad_message_box pad_not_connected no_xinput)
+all_cases+=(pad_save_and_play pad_cancel pad_message_box pad_no_game_cfg pad_not_connected no_xinput)
 
 # --- run ----------------------------------------------------------------------
 

@@ -21,10 +21,11 @@ INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARA
   }
   if (!dialog) return FALSE;
 
+  // A game controller does what the keyboard does, in every dialog of the framework; from
+  // before WM_INITDIALOG's handler, which may show a message box.
+  if (message == WM_INITDIALOG) ui::pad::AttachToDialog(window);
   LRESULT result = 0;
   bool handled = dialog->HandleMessage(message, wParam, lParam, result);
-  // A game controller does what the keyboard does, in every dialog of the framework.
-  if (message == WM_INITDIALOG) ui::pad::AttachToDialog(window);
   if (message == WM_DESTROY) ui::pad::DetachFromDialog(window);
   if (message == WM_NCDESTROY) {
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
