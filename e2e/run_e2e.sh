@@ -510,6 +510,17 @@ until box-closed none
   chmod -R u+w "$dir"
 }
 
+# A pad connected only after the dialog has opened is found by the next look for one, and then
+# works: B cancels.
+case_pad_connects_later() {
+  prepare
+  start_options_with_pad "2500 disconnected
+300 none
+150 b" "${english[@]}"
+  drive wait-dialog foreground wait-closed
+  finish; cfg_unchanged; no_launch
+}
+
 # A answers the box that the dialog shows while it opens, without cfg\game.cfg.
 case_pad_no_game_cfg() {
   prepare
@@ -537,7 +548,8 @@ case_no_xinput() {
   finish; cfg_unchanged; no_launch; no_log
 }
 
-all_cases+=(pad_save_and_play pad_cancel pad_message_box pad_no_game_cfg pad_not_connected no_xinput)
+all_cases+=(pad_save_and_play pad_cancel pad_message_box pad_no_game_cfg pad_connects_later pad_not_connected
+            no_xinput)
 
 # --- run ----------------------------------------------------------------------
 
