@@ -632,6 +632,126 @@ case_cyrillic_link_save() {
 all_cases+=(full_disk_hardlink_save damaged_compressed_game_cfg leftover_link_save shared_holder_save
             hardlink_holder_save cyrillic_link_save)
 
+# --- a game controller: the tests' stand-in XInput replays a script of pad states ---
+
+# xinput1_4.dll of the tests, built beside the driver (e2e/pad/StandInXInput.cpp).
+pad_dll=$(dirname "$driver")/xinput1_4.dll
+
+# Starts HalvoOptions.exe from a copy in the game folder, beside the stand-in pad, which Wine
+# takes instead of its own XInput for this start. The first argument is the pad's script, one
+# step a line (none: no pad connected); the rest are extra environment settings.
+start_options_with_pad() {
+  local script=$1; shift
+  cp "$options" "$dir/HalvoOptions.exe"
+  cp "$pad_dll" "$dir/xinput1_4.dll"
+  if [ "$script" != none ]; then
+    printf '%s\n' "$script" >"$dir/pad-script.txt"
+    set -- HALVO_PAD_SCRIPT=pad-script.txt "$@"
+  fi
+  (cd "$dir" && exec env WINEDLLOVERRIDES="$base_overrides;xinput1_4=n,b" "$@" wine HalvoOptions.exe) \
+    >/dev/null 2>&1 &
+  options_pid=$!
+}
+
+no_log() {
+  if [ -e "$dir/logfile.txt" ]; then echo "logfile.txt WRITTEN" >>"$result"
+  else echo "no logfile.txt" >>"$result"; fi
+}
+
+# From the start, with the pad alone: down to the resolution list, a stick resting inside its
+# dead zone, the stick held left down to the first entry and past it, right twice to the third
+# entry, down to "Windowed", A ticks it, Start saves and plays. The pad starts once the driver
+# has seen the focus where the dialog puts it. (Wine shows focus cues from the start, where
+# Windows hides them until the keyboard or the pad is used.)
+case_pad_save_and_play() {
+  prepare; without_disable_videos
+  start_options_with_pad "until ready none
+150 down
+150 none
+400 stick=5000,-4000
+3000 stick=-30000,0
+150 none
+150 right
+150 none
+150 right
+150 none
+150 down
+150 none
+150 a
+until shot-taken none
+150 start" "${english[@]}" HALVO_STUB_DELAY_MS=3000
+  drive wait-dialog foreground focus touch=ready wait-focus=1000 focus wait-focus=1004 \
+    wait-checked=1004 focus
+  shot pad-focus.png
+  drive read touch=shot-taken wait-closed
+  finish; launch; cfg_saved
+}
+
+# B is Cancel: the dialog ends and nothing is written.
+case_pad_cancel() {
+  prepare
+  start_options_with_pad "300 none
+150 b" "${english[@]}"
+  drive wait-dialog foreground wait-closed
+  finish; cfg_unchanged; no_launch; no_log
+}
+
+# A answers the "Cannot save file" box that Start leads to on a read-only file; B then cancels.
+case_pad_message_box() {
+  prepare
+  (cd "$dir" && wine attrib +r 'cfg\game.cfg') >/dev/null 2>&1
+  start_options_with_pad "300 none
+150 start
+until box-seen none
+150 a
+until box-closed none
+150 b" "${english[@]}"
+  drive wait-dialog foreground wait-messagebox touch=box-seen wait-box-closed touch=box-closed wait-closed
+  finish; cfg_unchanged; no_launch
+  chmod -R u+w "$dir"
+}
+
+# A pad connected only after the dialog has opened is found by the next look for one, and then
+# works: B cancels.
+case_pad_connects_later() {
+  prepare
+  start_options_with_pad "2500 disconnected
+300 none
+150 b" "${english[@]}"
+  drive wait-dialog foreground wait-closed
+  finish; cfg_unchanged; no_launch
+}
+
+# A answers the box that the dialog shows while it opens, without cfg\game.cfg.
+case_pad_no_game_cfg() {
+  prepare
+  rm "$dir/cfg/game.cfg"
+  start_options_with_pad "300 none
+until box-seen none
+150 a" "${english[@]}"
+  drive wait-messagebox touch=box-seen wait-box-closed
+  finish; no_cfg; no_launch
+}
+
+# The stand-in beside the program with no pad connected, and no XInput at all: the dialog is as
+# ever, takes the keyboard as ever, and nothing is reported.
+case_pad_not_connected() {
+  prepare
+  start_options_with_pad none "${english[@]}"
+  drive wait-dialog read sleep=1500 focus key=escape wait-closed
+  finish; cfg_unchanged; no_launch; no_log
+}
+
+case_no_xinput() {
+  prepare
+  start_options "${english[@]}" WINEDLLOVERRIDES="$base_overrides;xinput1_4=;xinput1_3=;xinput9_1_0="
+  drive wait-dialog read sleep=1500 focus key=escape wait-closed
+  finish; cfg_unchanged; no_launch; no_log
+}
+
+all_cases+=(pad_save_and_play pad_cancel pad_message_box pad_no_game_cfg pad_connects_later pad_not_connected
+            no_xinput)
+
 # --- run ----------------------------------------------------------------------
 
 start_display || exit 1

@@ -8,7 +8,8 @@
 # Each cell of the table below runs three cases in its own game folder:
 #   open   the dialog's texts in the cell's language, the defaults, the lists
 #          against Direct3D, the layout against expected/layout.txt, whether
-#          every text fits its control and the dialog lies on the screen; then
+#          every text fits its control, the dialog lies on the screen and its
+#          text is at least 9 pixels tall (handheld screens ask for it); then
 #          "Save && &Quit", and cfg\game.cfg must equal expected/save.game.cfg;
 #   play   Enter ("Save && &Play"): the stub game starts in the game folder;
 #   fail   no lang\languages.cfg: the error box, and the error in the game
@@ -78,7 +79,9 @@ game_folder() {
 
 # name | LC_ALL | strings | DPI | Windows | prefix | desktop | game folder | mode | short
 # The mode is the resolution the sample's 1280x1024 leads to: that entry, or
-# "*Default" where the screen is smaller (the save then writes -1 by -1).
+# "*Default" where the screen is smaller (the save then writes -1 by -1), at
+# 16 bits (default16) where the screen has fewer than the 768 lines that the
+# list asks of a 32-bit mode.
 cells=(
   "de_DE           de_DE.UTF-8 german  96  win10 win32 1600x1200 plain    1280x1024 -"
   "de_AT-144       de_AT.UTF-8 german  144 win10 win32 1600x1200 plain    1280x1024 short"
@@ -109,6 +112,12 @@ cells=(
   "japanese        ja_JP.UTF-8 english 96  win10 win32 1600x1200 japanese 1280x1024 -"
   "long-path       en_US.UTF-8 english 96  win10 win32 1600x1200 long     1280x1024 -"
   "long-path-de_CH de_CH.UTF-8 german  144 win10 win64 1600x1200 long     1280x1024 -"
+  "handheld-800    en_US.UTF-8 english 96  win10 win32 1280x800  plain    default   short"
+  "handheld-800-120 en_US.UTF-8 english 120 win10 win32 1280x800 plain    default   -"
+  "handheld-800-144 de_DE.UTF-8 german 144 win10 win32 1280x800  plain    default   -"
+  "handheld-720    en_US.UTF-8 english 96  win10 win32 1280x720  plain    default16 -"
+  "handheld-720-120 de_DE.UTF-8 german 120 win10 win32 1280x720  plain    default16 -"
+  "handheld-720-144 en_US.UTF-8 english 144 win10 win32 1280x720 plain    default16 -"
 )
 
 # What RtlGetVersion gives on each Windows version (Windows 11 is 10.0 from build 22000).
@@ -208,7 +217,7 @@ selected_resolution() {
 # with entry 0 of the resolution list selected in the "default" mode.
 expected_texts() {
   sed -n '/^dialog "/,/^resolution list as Direct3D reports/p' "$here/expected/$1.txt" |
-    if [ "$2" = default ]; then sed 's/^control 1000 combo selection [0-9]*/control 1000 combo selection 0/'; else cat; fi |
+    if [ "${2#default}" != "$2" ]; then sed 's/^control 1000 combo selection [0-9]*/control 1000 combo selection 0/'; else cat; fi |
     selected_resolution
 }
 
@@ -238,7 +247,11 @@ expected_fail() {
 
 # The saved cfg\game.cfg the cell expects.
 saved_cfg() {
-  if [ "$1" = default ]; then echo matrix/save-default-mode; else echo save; fi
+  case $1 in
+    default) echo matrix/save-default-mode ;;
+    default16) echo matrix/save-default-mode-16 ;;
+    *) echo save ;;
+  esac
 }
 
 logged_error() {
@@ -249,12 +262,22 @@ logged_error() {
   fi
 }
 
+# The whole screen, as a handheld's panel shows the dialog.
+screen_shot() {
+  [ -n "$screenshots" ] || return 0
+  local name=$1
+  [ "$wine_generation" = wine8 ] || name=${name%.png}-$wine_generation.png
+  import -window root -define png:exclude-chunks=date,time "$dir/screen.png" 2>/dev/null &&
+    cp "$dir/screen.png" "$screenshots/$name"
+}
+
 cell_case_open() {
   prepare "$folder"; without_disable_videos
   start_options "LC_ALL=$locale"
   drive wait-dialog system read check-lists "check-layout=$here/expected/layout.txt" \
-    "check-fit=$cell_dir/fit.txt" check-on-screen
+    "check-fit=$cell_dir/fit.txt" check-on-screen "check-text-height=$cell_dir/text-height.txt"
   [ "$dpi" != 192 ] || shot "screenshot-$(language_code "$language")-$dpi.png"
+  [ "$name" != handheld-800 ] || screen_shot "screenshot-$(language_code "$language")-$desktop.png"
   drive click=1003 wait-closed
   finish; cfg_saved "$(saved_cfg "$mode")"; no_launch
 }
@@ -291,6 +314,7 @@ run_cell() {
     echo "layout as planned: yes"
     fit_expected "$language" "$dpi"
     echo "dialog on screen: yes"
+    echo "text at least 9 px tall: yes"
     sed -n '/^dialog closed/,$p' "$here/expected/save_quit_button.txt"
     echo "== play"
     cat "$here/expected/enter_saves_and_plays.txt"

@@ -11,6 +11,8 @@
 //   check-fit[=<file>]    whether every text fits its control; every measure
 //                         goes to the file when one is named
 //   check-on-screen       whether the whole dialog lies on the screen
+//   check-text-height[=<file>]  whether the dialog's text is at least 9 pixels tall;
+//                         its measures go to the file when one is named
 //   system                Windows version, DPI and screen size as the program sees them
 //   click=<id>            press a button of the dialog (BM_CLICK)
 //   choose=<id>:<index>   pick an entry of a combo box, which tells the dialog
@@ -22,6 +24,12 @@
 //   wait-messagebox[=ms]  wait for a message box and report it
 //   answer=<id>           press a button of that message box
 //   wait-closed[=ms]      wait until the dialog is gone
+//   foreground            bring the dialog to the front
+//   wait-focus=<id>       wait until that control of the dialog has the focus
+//   wait-checked=<id>     wait until that check box is ticked
+//   focus                 which control has the focus, and whether focus cues show
+//   wait-box-closed[=ms]  wait until the message box is gone
+//   touch=<file>          create the (empty) file, a signal to the stand-in pad's script
 //   hold=<file>           keep the file open for reading, denying writers, until
 //                         the driver ends (a read-only file even for root, who
 //                         may write to files without write permission)
@@ -55,10 +63,12 @@
 
 #include "DialogReport.h"
 #include "FitCheck.h"
+#include "FocusReport.h"
 #include "Input.h"
 #include "Layout.h"
 #include "Report.h"
 #include "SecondStart.h"
+#include "TextHeight.h"
 #include "WindowFinder.h"
 
 namespace {
@@ -118,6 +128,16 @@ class Driver {
       PostMessageW(button, BM_CLICK, 0, 0);
       return WaitUntilGone(box_, kDefaultTimeoutMs) || Fail("message box stayed open");
     }
+    if (name == "wait-box-closed") {
+      if (!box_) return Fail("no message box to wait for");
+      if (!WaitUntilGone(box_, Timeout(value))) return Fail("message box stayed open");
+      report_.Line("message box closed");
+      return true;
+    }
+    if (name == "touch") {
+      Report signal(Wide(value).c_str());
+      return signal.IsOpen() || Fail("cannot write " + value);
+    }
     if (name == "own-window") {
       own_ = ShowOwnWindow();
       return own_ || Fail("cannot show a window of the driver's own");
@@ -176,7 +196,31 @@ class Driver {
       report_.Line(std::string("dialog on screen: ") + (inside ? "yes" : "no"));
       return true;
     }
+    if (name == "check-text-height") return ReportTextHeight(value);
     if (name == "check-lists") return CheckLists(report_, dialog_);
+    if (name == "foreground") return MakeForeground(dialog_) || Fail("the dialog did not come to the front");
+    if (name == "wait-focus") {
+      HWND control = GetDlgItem(dialog_, std::atoi(value.c_str()));
+      if (!control) return Fail("dialog has no control " + value);
+      DWORD start = GetTickCount();
+      while (FocusedControl(dialog_) != control && GetTickCount() - start < kDefaultTimeoutMs)
+        PumpMessages(20);
+      return FocusedControl(dialog_) == control || Fail("control " + value + " did not get the focus");
+    }
+    if (name == "wait-checked") {
+      HWND box = GetDlgItem(dialog_, std::atoi(value.c_str()));
+      if (!box) return Fail("dialog has no control " + value);
+      DWORD start = GetTickCount();
+      while (SendMessageW(box, BM_GETCHECK, 0, 0) != BST_CHECKED &&
+             GetTickCount() - start < kDefaultTimeoutMs)
+        PumpMessages(20);
+      return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED ||
+             Fail("control " + value + " stayed unticked");
+    }
+    if (name == "focus") {
+      report_.Line(DescribeFocus(dialog_));
+      return true;
+    }
     if (name == "click") {
       HWND button = GetDlgItem(dialog_, std::atoi(value.c_str()));
       if (!button) return Fail("dialog has no control " + value);
@@ -274,6 +318,17 @@ class Driver {
       report_.Line("text of control " + Number(r.id) + " " + Quoted(r.text) + " does not fit");
     }
     report_.Line(misfits ? "every other text fits its control" : "every text fits its control");
+    return true;
+  }
+
+  // Handheld screens ask for text at least 9 pixels tall.
+  bool ReportTextHeight(const std::string& file) {
+    TextHeight height;
+    if (!MeasureTextHeight(height)) return Fail("cannot measure the text");
+    Report details(file.empty() ? L"NUL" : Wide(file).c_str());
+    details.Line("text " + Number(height.emPixels) + " px tall, capitals " + Number(height.capitalPixels) +
+                 " px");
+    report_.Line(std::string("text at least 9 px tall: ") + (height.emPixels >= 9 ? "yes" : "no"));
     return true;
   }
 
