@@ -4,8 +4,8 @@
 # paths of the programs), work (the work folder), screenshots (a folder, or
 # empty for none), display (empty to start an Xvfb on a display it picks itself,
 # scripts/xvfb.sh), wines (the Wine generations --wine names, wine8, wine10 or
-# wine10-dxvk parted by commas, empty when not given) and selected (the names given); with
-# matrix_options=yes also short (--short) and table (--table FILE).
+# wine10-dxvk parted by commas, empty when not given) and selected (the names
+# given); with matrix_options=yes also short (--short) and table (--table FILE).
 #
 # screen_size is the Xvfb screen and desktop_size the Wine virtual desktop of a
 # new prefix (both 1600x1200 unless set). cleanup stops what start_display and
