@@ -2,9 +2,9 @@
 # refresh_docs.sh - the one command that writes to docs/: the screenshots of the
 # dialog (English and German at 96 DPI from the end-to-end cases under Wine 8
 # and Wine 10, at 192 DPI and the whole 1280x800 screen from the matrix under
-# Wine 8) and, with --matrix, the
-# results table of the whole compatibility matrix under both in
-# docs/COMPATIBILITY.md. The tests themselves write only to the build tree.
+# Wine 8) and, with --matrix, the results table of the whole compatibility
+# matrix under every Wine generation in docs/COMPATIBILITY.md. The tests
+# themselves write only to the build tree.
 #
 # Usage: e2e/refresh_docs.sh [--matrix]   (after building the windows preset)
 set -euo pipefail

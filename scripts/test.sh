@@ -4,7 +4,8 @@
 #   2. Windows unit tests under Wine, and the end-to-end tests of HalvoOptions.exe
 #      in a Wine virtual desktop on Xvfb with the short form of the compatibility
 #      matrix (--full-matrix: every cell of e2e/run_matrix.sh), each cell under
-#      the host's Wine 8 and the Wine 10 of the Debian 13 root,
+#      the host's Wine 8, the Wine 10 of the Debian 13 root, and that Wine 10
+#      with DXVK's Direct3D 9,
 #   3. with --full-matrix, the Windows unit tests and end-to-end cases again
 #      under Wine 10,
 #   4. a short run of every fuzz target,
@@ -51,7 +52,7 @@ windows_tests() {
 }
 
 # Builds the windows preset and runs its tests, then prints the matrix's outcome per
-# cell, with the Wine generation and version of each.
+# cell, with the Wine generation and version of each (and DXVK's under wine10-dxvk).
 windows() {
   cmake --preset windows >/dev/null && cmake --build --preset windows -j "$job_count" || return 1
   rm -f build/windows/e2e/matrix/summary.txt
@@ -62,7 +63,7 @@ windows() {
   return $rc
 }
 
-# The matrix has run under both generations in the windows stage.
+# The matrix has run under every generation in the windows stage.
 windows_wine10() {
   (
     export HALVO_WINE=wine10

@@ -24,6 +24,7 @@ packages=(
   wine wine32:i386 wine64 xvfb xz-utils locales
   libgl1 libglx-mesa0 libgl1-mesa-dri libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri:i386
   fonts-dejavu-core fonts-dejavu-extra fonts-droid-fallback fonts-liberation fonts-noto-mono
+  dxvk dxvk-wine32:i386 libvulkan1 libvulkan1:i386 mesa-vulkan-drivers mesa-vulkan-drivers:i386
 )
 # Written last by each stage: a root without them is half made.
 base_marker=$root_dir/etc/halvo-base-ready

@@ -13,6 +13,9 @@
 //   check-on-screen       whether the whole dialog lies on the screen
 //   check-text-height[=<file>]  whether the dialog's text is at least 9 pixels tall;
 //                         its measures go to the file when one is named
+//   check-vulkan[=<file>] whether Direct3D 9 names its adapters after the Vulkan
+//                         devices, as DXVK does; the names and every mode
+//                         Direct3D lists go to the file when one is named
 //   system                Windows version, DPI and screen size as the program sees them
 //   click=<id>            press a button of the dialog (BM_CLICK)
 //   choose=<id>:<index>   pick an entry of a combo box, which tells the dialog
@@ -69,6 +72,7 @@
 #include "Report.h"
 #include "SecondStart.h"
 #include "TextHeight.h"
+#include "VulkanAdapters.h"
 #include "WindowFinder.h"
 
 namespace {
@@ -166,6 +170,10 @@ class Driver {
       DWORD start = GetTickCount();
       while (CountOptionsDialogs() < wanted && GetTickCount() - start < kDefaultTimeoutMs) PumpMessages(50);
       report_.Line("options dialogs shown: " + Number(CountOptionsDialogs()));
+      return true;
+    }
+    if (name == "check-vulkan") {
+      CheckVulkanAdapters(report_, value);
       return true;
     }
     if (!dialog_ && !(dialog_ = FindOptionsDialog())) return Fail("no options dialog for " + step);
