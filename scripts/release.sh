@@ -7,7 +7,7 @@
 #                                            (the program names it in its .gnu_debuglink section)
 #   dist/SHA256SUMS                          the SHA-256 of both
 # The build is reproducible: the same commit gives the same unsigned program and the same archive
-# of it, wherever and whenever it is built (SOURCE_DATE_EPOCH is the commit's time).
+# of it, wherever and whenever it is built (the commit's time stands in the header and the archive).
 #
 # Usage: scripts/release.sh [--allow-dirty] [--build-dir DIR] [--dist DIR] [--cert FILE --key FILE]
 #   --allow-dirty  build even though the work tree has changes that are not committed
@@ -61,9 +61,11 @@ fi
 # shellcheck source=scripts/jobs.sh
 . scripts/jobs.sh
 jobs=$(halvo_jobs)
-export SOURCE_DATE_EPOCH
-SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
 export TZ=UTC LC_ALL=C
+commit_time=$(git log -1 --format=%ct)
+# The build stamps no time of its own (cmake/Reproducible.cmake): it runs without
+# SOURCE_DATE_EPOCH, which binutils' linker would otherwise write into the header.
+unset SOURCE_DATE_EPOCH
 
 # Absolute, since the packing below works inside the build folder.
 mkdir -p "$build" "$dist"
@@ -74,6 +76,9 @@ cmake --build "$build" -j "$jobs" --target HalvoOptions
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || { echo "release.sh: no project version in $build/CMakeCache.txt" >&2; exit 1; }
 name=HalvoOptions-$version-win32
+
+# objcopy stamps the commit's time into the stripped program's header, zip into the archive.
+export SOURCE_DATE_EPOCH=$commit_time
 
 # The debugging information goes beside the program, which names it for debuggers.
 package=$build/package
