@@ -128,6 +128,16 @@ release() {
   if osslsigncode verify -CAfile "$dir/certificate.pem" -in "$dir/first/package/HalvoOptions.exe" >/dev/null 2>&1; then
     echo "the unsigned program verifies: the check proves nothing"; ok=no
   fi
+  # The signed program is the reproducible one plus its signature: the first build, signed the
+  # same way, has the same Authenticode digest.
+  printf '%s' "$password" | osslsigncode sign -certs "$dir/certificate.pem" -key "$dir/key.pem" -readpass - \
+    -h sha256 -in "$dir/first/package/HalvoOptions.exe" -out "$dir/first-signed.exe" >/dev/null || ok=no
+  local digests
+  digests=$(for file in "$program" "$dir/first-signed.exe"; do
+    osslsigncode verify -CAfile "$dir/certificate.pem" -in "$file" 2>/dev/null | grep 'Current message digest'
+  done | sort -u | wc -l)
+  if [ "$digests" = 1 ]; then echo "signed program: the Authenticode digest of the unsigned build"
+  else echo "the signed program's digest differs from the unsigned build's"; ok=no; fi
 
   # The signed program opens the dialog, and names its version in the log's first line; under
   # Wine 10 as well with the full matrix.
