@@ -99,7 +99,7 @@ else
         -in "$unsigned" -out "$signed")
   if [ -n "$password" ]; then
     # printf is a builtin: the password shows in no process's command line.
-    printf '%s' "$password" | "${sign[@]}" -readpass - >/dev/null
+    printf '%s' "$password" | "${sign[@]}" -readpass /dev/stdin >/dev/null
   else
     "${sign[@]}" </dev/null >/dev/null
   fi

@@ -130,7 +130,7 @@ release() {
   fi
   # The signed program is the reproducible one plus its signature: the first build, signed the
   # same way, has the same Authenticode digest.
-  printf '%s' "$password" | osslsigncode sign -certs "$dir/certificate.pem" -key "$dir/key.pem" -readpass - \
+  printf '%s' "$password" | osslsigncode sign -certs "$dir/certificate.pem" -key "$dir/key.pem" -readpass /dev/stdin \
     -h sha256 -in "$dir/first/package/HalvoOptions.exe" -out "$dir/first-signed.exe" >/dev/null || ok=no
   local digests
   digests=$(for file in "$program" "$dir/first-signed.exe"; do
