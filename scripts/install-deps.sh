@@ -16,6 +16,8 @@ packages=(
   gnuplot-nox
   # Watches the flushes of a save (tests/crash/flush_order.sh).
   strace
+  # The release archive and its Authenticode signature (scripts/release.sh).
+  zip unzip osslsigncode openssl
 )
 
 # Every interface language of the end-to-end matrix, and the UTF-8 locale of the
