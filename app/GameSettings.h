@@ -2,8 +2,9 @@
 //
 // Classes: GameSettings, SettingsWriteFailure.
 // A record holds each key's value as the game reads it; a new record holds every key's default,
-// the value an absent key stands for. ReadGameSettings fills it from g_ConfigReader and
-// WriteGameSettings sets it there, both in the file's fixed key order. The dialog only moves
+// the value an absent key stands for. ReadGameSettings fills it from g_ConfigReader in the read
+// order and WriteGameSettings sets it there in the write order, which differ in "refresh" and
+// "bpp" (the key table of GameSettingsKeys.h holds both). The dialog only moves
 // values between its controls and the record, through the entry numbers and conversions below.
 #pragma once
 
@@ -56,8 +57,9 @@ struct SettingsWriteFailure {
   int result = kOk;
 };
 
-// Reads every key of the record from g_ConfigReader (already loaded) into settings, which
-// keeps its defaults for absent keys. "SoftwareSoundDevice" is read only when "NoSound" is 0.
+// Reads every key of the record from g_ConfigReader (already loaded), in the read order, into
+// settings, which keeps its defaults for absent keys. "SoftwareSoundDevice" is read only when
+// "NoSound" is 0.
 void ReadGameSettings(GameSettings& settings);
 // Sets every key that has a value in g_ConfigReader's text, in the write order, appending the
 // missing ones. Stops at the first setter that fails: the save will not happen then.
