@@ -17,10 +17,10 @@
 #include "files/FileHeader.h"
 #include "platform/FileLinks.h"
 #include "platform/FileSystem.h"
+#include "platform/OsFileInfo.h"
 #include "platform/System.h"
 #include "textfiles/ByteOrderMarks.h"
 #include "textfiles/LineIndex.h"
-#include "textfiles/OsFileInfo.h"
 #include "textfiles/SaveTemporaries.h"
 #include "textfiles/TextFileReader.h"
 
