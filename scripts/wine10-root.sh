@@ -127,7 +127,9 @@ is_mount_point() {
 # chroot's / that is not a mount point cannot be made private (unshare's own
 # default fails there with "cannot change root filesystem propagation"): the
 # root folder is then bound onto itself, unless it is a mount point already,
-# and that mount made private instead.
+# and that mount made private instead. Where the chroot's file system is
+# shared with another mount namespace, that one bind shows there too and stays:
+# later runs find the root folder a mount point and bind nothing more.
 keep_mounts_private() {
   if is_mount_point /; then
     mount --make-rprivate /
