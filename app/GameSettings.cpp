@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "app/GameSettingsKeys.h"
 #include "app/ResolutionModes.h"
 #include "textfiles/ConfigFileReader.h"
 
@@ -60,55 +61,31 @@ const int kEffectValues[] = {-1, 0, 50, 100};
 }  // namespace
 
 void ReadGameSettings(GameSettings& settings) {
-  String langDir;
-  ConfigFileReader::GetLanguageDir(langDir);
-  settings.langDir = langDir;
-
-  ReadInt("adapter", settings.adapter);
-  ReadInt("resX", settings.resX);
-  ReadInt("resY", settings.resY);
-  ReadInt("refresh", settings.refresh);
-  ReadInt("bpp", settings.bpp);
-  ReadInt("windowed", settings.windowed);
-  ReadInt("vsync", settings.vsync);
-  ReadOptionalInt("ShadowDetails", settings.shadowDetails);
-  ReadOptionalInt("EffectDetails", settings.effectDetails);
-  ReadInt("NoPRShader", settings.noPRShader);
-  ReadInt("hvproc", settings.hvproc);
-  ReadInt("UseFixedFunctionShader", settings.useFixedFunctionShader);
-  ReadInt("Subtitles", settings.subtitles);
-  ReadOptionalInt("NoSound", settings.noSound);
-  if (settings.noSound == 0) ReadOptionalInt("SoftwareSoundDevice", settings.softwareSoundDevice);
-  ReadInt("JoyMouseMappingX", settings.joyMouseMappingX);
-  ReadInt("JoyMouseMappingY", settings.joyMouseMappingY);
-  ReadInt("JoyMouseMappingXInv", settings.joyMouseMappingXInv);
-  ReadInt("JoyMouseMappingYInv", settings.joyMouseMappingYInv);
-  ReadInt("DisableVideos", settings.disableVideos);
+  for (int id = 0; id < kGameSettingsKeyCount; ++id) {
+    const GameSettingsKey& key = kGameSettingsKeys[id];
+    if (key.text) {
+      String text;
+      ConfigFileReader::GetLanguageDir(text);
+      settings.*key.text = text;
+    } else if (key.number) {
+      ReadInt(key.name, settings.*key.number);
+    } else if (id != kKeySoftwareSoundDevice || settings.noSound == 0) {
+      ReadOptionalInt(key.name, settings.*key.optionalNumber);
+    }
+  }
 }
 
 SettingsWriteFailure WriteGameSettings(const GameSettings& settings) {
   KeyWriter keys;
-  keys.Text("langdir", settings.langDir);
-  keys.Int("adapter", settings.adapter);
-  keys.Int("resX", settings.resX);
-  keys.Int("resY", settings.resY);
-  keys.Int("bpp", settings.bpp);
-  keys.Int("refresh", settings.refresh);
-  keys.Int("windowed", settings.windowed);
-  keys.Int("vsync", settings.vsync);
-  keys.Int("ShadowDetails", settings.shadowDetails);
-  keys.Int("EffectDetails", settings.effectDetails);
-  keys.Int("NoPRShader", settings.noPRShader);
-  keys.Int("hvproc", settings.hvproc);
-  keys.Int("UseFixedFunctionShader", settings.useFixedFunctionShader);
-  keys.Int("Subtitles", settings.subtitles);
-  keys.Int("NoSound", settings.noSound);
-  keys.Int("SoftwareSoundDevice", settings.softwareSoundDevice);
-  keys.Int("JoyMouseMappingX", settings.joyMouseMappingX);
-  keys.Int("JoyMouseMappingY", settings.joyMouseMappingY);
-  keys.Int("JoyMouseMappingXInv", settings.joyMouseMappingXInv);
-  keys.Int("JoyMouseMappingYInv", settings.joyMouseMappingYInv);
-  keys.Int("DisableVideos", settings.disableVideos);
+  for (GameSettingsKeyId id : kGameSettingsWriteOrder) {
+    const GameSettingsKey& key = kGameSettingsKeys[id];
+    if (key.text)
+      keys.Text(key.name, settings.*key.text);
+    else if (key.number)
+      keys.Int(key.name, settings.*key.number);
+    else
+      keys.Int(key.name, settings.*key.optionalNumber);
+  }
   return keys.Failure();
 }
 

@@ -20,7 +20,8 @@
 # Results go to build/bench-startup/ (startup.tsv, summary.txt, hyperfine.md).
 #
 # HALVO_BUILD names the windows build tree (default build/windows, the
-# windows preset, which is built first when HALVO_BUILD is not given).
+# windows preset, which is built first when HALVO_BUILD is not given, with
+# HALVO_JOBS build jobs: scripts/jobs.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -28,9 +29,12 @@ rounds=${1:-30}
 
 if [ -z "${HALVO_BUILD:-}" ]; then
   HALVO_BUILD=$root/build/windows
+  # shellcheck source=scripts/jobs.sh
+  . scripts/jobs.sh
+  job_count=$(halvo_jobs)
   cmake --preset windows >/dev/null
-  cmake --build --preset windows --target HalvoOptions halvo_baseline halvo_baseline_template halvo_startup_timer \
-    halvo_stand_in_xinput
+  cmake --build --preset windows -j "$job_count" --target HalvoOptions halvo_baseline halvo_baseline_template \
+    halvo_startup_timer halvo_stand_in_xinput
 fi
 options=$HALVO_BUILD/app/HalvoOptions.exe
 baseline=$HALVO_BUILD/bench/baseline/HalvoBaseline.exe

@@ -3,7 +3,9 @@
 # dialog (English and German at 96 DPI from the end-to-end cases under Wine 8
 # and Wine 10, at 192 DPI and the whole 1280x800 screen from the matrix under
 # Wine 8) and, with --matrix, the results table of the whole compatibility
-# matrix under every Wine generation in docs/COMPATIBILITY.md. The tests
+# matrix under every Wine generation in docs/COMPATIBILITY.md; and the scaling
+# plot of docs/PERFORMANCE.md that the last bench/run.sh left in
+# build/bench-results, when there is one. The tests and the benchmarks
 # themselves write only to the build tree.
 #
 # Usage: e2e/refresh_docs.sh [--matrix]   (after building the windows preset)
@@ -24,6 +26,8 @@ for name in screenshot-en.png screenshot-de.png screenshot-en-wine10.png screens
             screenshot-en-192.png screenshot-de-192.png screenshot-en-1280x800.png; do
   cp "$shots/$name" "$root/docs/$name"
 done
+plot=$root/build/bench-results/config-scaling.png
+[ ! -f "$plot" ] || cp "$plot" "$root/docs/config-scaling.png"
 
 if [ "${1:-}" = --matrix ]; then
   table=$build/e2e/matrix/table.md

@@ -25,7 +25,7 @@ for arg in "$@"; do
   esac
 done
 
-scripts/install-deps.sh || exit 1
+scripts/install-deps.sh --wine10-root || exit 1
 # shellcheck source=scripts/wine-env.sh
 . scripts/wine-env.sh
 # shellcheck source=scripts/jobs.sh

@@ -9,7 +9,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Memory.h"
 #include "platform/System.h"
-#include "textfiles/OsFileInfo.h"
+#include "platform/OsFileInfo.h"
 #include "textfiles/SaveRetries.h"
 #include "textfiles/SaveTemporaries.h"
 

@@ -8,9 +8,9 @@
 #include "base/PrefixedMessage.h"
 #include "files/File.h"
 #include "platform/Memory.h"
+#include "platform/OsFileInfo.h"
 #include "textfiles/ByteOrderMarks.h"
 #include "textfiles/LineIndex.h"
-#include "textfiles/OsFileInfo.h"
 
 namespace {
 const char kLanguageListName[] = "lang\\languages.cfg";

@@ -7,8 +7,8 @@
 
 #include "files/File.h"
 #include "platform/Memory.h"
+#include "platform/OsFileInfo.h"
 #include "textfiles/LineIndex.h"
-#include "textfiles/OsFileInfo.h"
 
 TextFileReaderBase::TextFileReaderBase() : m_Constants(nullptr), m_Loaded(0), m_FileTime(0) {}
 
