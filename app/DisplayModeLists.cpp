@@ -39,7 +39,7 @@ void COptionsDlg::FillResolutionList() {
   g_Gfx->m_Adapter = adapter;
 
   DisplayModeList modes;
-  g_Gfx->GetDisplayModes(modes, D3DFMT_X8R8G8B8, 768);
+  g_Gfx->GetDisplayModes(modes, D3DFMT_X8R8G8B8, kMinimumHeight32Bit);
   int count32 = modes.GetCount();
 
   D3DDISPLAYMODE defaultMode;
@@ -52,7 +52,7 @@ void COptionsDlg::FillResolutionList() {
 
   InsertModeEntries(modes, 1, IDS_MODE_32BIT);
 
-  g_Gfx->GetDisplayModes(modes, D3DFMT_R5G6B5, 720);
+  g_Gfx->GetDisplayModes(modes, D3DFMT_R5G6B5, kMinimumHeight16Bit);
   InsertModeEntries(modes, count32 + 1, IDS_MODE_16BIT);
 
   m_Resolution.SetCurSel(0);

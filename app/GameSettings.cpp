@@ -3,6 +3,8 @@
 #include <climits>
 #include <cmath>
 
+#include "app/GameSettingsKeys.h"
+#include "app/ResolutionModes.h"
 #include "textfiles/ConfigFileReader.h"
 
 namespace {
@@ -59,55 +61,31 @@ const int kEffectValues[] = {-1, 0, 50, 100};
 }  // namespace
 
 void ReadGameSettings(GameSettings& settings) {
-  String langDir;
-  ConfigFileReader::GetLanguageDir(langDir);
-  settings.langDir = langDir;
-
-  ReadInt("adapter", settings.adapter);
-  ReadInt("resX", settings.resX);
-  ReadInt("resY", settings.resY);
-  ReadInt("refresh", settings.refresh);
-  ReadInt("bpp", settings.bpp);
-  ReadInt("windowed", settings.windowed);
-  ReadInt("vsync", settings.vsync);
-  ReadOptionalInt("ShadowDetails", settings.shadowDetails);
-  ReadOptionalInt("EffectDetails", settings.effectDetails);
-  ReadInt("NoPRShader", settings.noPRShader);
-  ReadInt("hvproc", settings.hvproc);
-  ReadInt("UseFixedFunctionShader", settings.useFixedFunctionShader);
-  ReadInt("Subtitles", settings.subtitles);
-  ReadOptionalInt("NoSound", settings.noSound);
-  if (settings.noSound == 0) ReadOptionalInt("SoftwareSoundDevice", settings.softwareSoundDevice);
-  ReadInt("JoyMouseMappingX", settings.joyMouseMappingX);
-  ReadInt("JoyMouseMappingY", settings.joyMouseMappingY);
-  ReadInt("JoyMouseMappingXInv", settings.joyMouseMappingXInv);
-  ReadInt("JoyMouseMappingYInv", settings.joyMouseMappingYInv);
-  ReadInt("DisableVideos", settings.disableVideos);
+  for (int id = 0; id < kGameSettingsKeyCount; ++id) {
+    const GameSettingsKey& key = kGameSettingsKeys[id];
+    if (key.text) {
+      String text;
+      ConfigFileReader::GetLanguageDir(text);
+      settings.*key.text = text;
+    } else if (key.number) {
+      ReadInt(key.name, settings.*key.number);
+    } else if (id != kKeySoftwareSoundDevice || settings.noSound == 0) {
+      ReadOptionalInt(key.name, settings.*key.optionalNumber);
+    }
+  }
 }
 
 SettingsWriteFailure WriteGameSettings(const GameSettings& settings) {
   KeyWriter keys;
-  keys.Text("langdir", settings.langDir);
-  keys.Int("adapter", settings.adapter);
-  keys.Int("resX", settings.resX);
-  keys.Int("resY", settings.resY);
-  keys.Int("bpp", settings.bpp);
-  keys.Int("refresh", settings.refresh);
-  keys.Int("windowed", settings.windowed);
-  keys.Int("vsync", settings.vsync);
-  keys.Int("ShadowDetails", settings.shadowDetails);
-  keys.Int("EffectDetails", settings.effectDetails);
-  keys.Int("NoPRShader", settings.noPRShader);
-  keys.Int("hvproc", settings.hvproc);
-  keys.Int("UseFixedFunctionShader", settings.useFixedFunctionShader);
-  keys.Int("Subtitles", settings.subtitles);
-  keys.Int("NoSound", settings.noSound);
-  keys.Int("SoftwareSoundDevice", settings.softwareSoundDevice);
-  keys.Int("JoyMouseMappingX", settings.joyMouseMappingX);
-  keys.Int("JoyMouseMappingY", settings.joyMouseMappingY);
-  keys.Int("JoyMouseMappingXInv", settings.joyMouseMappingXInv);
-  keys.Int("JoyMouseMappingYInv", settings.joyMouseMappingYInv);
-  keys.Int("DisableVideos", settings.disableVideos);
+  for (GameSettingsKeyId id : kGameSettingsWriteOrder) {
+    const GameSettingsKey& key = kGameSettingsKeys[id];
+    if (key.text)
+      keys.Text(key.name, settings.*key.text);
+    else if (key.number)
+      keys.Int(key.name, settings.*key.number);
+    else
+      keys.Int(key.name, settings.*key.optionalNumber);
+  }
   return keys.Failure();
 }
 
@@ -165,11 +143,14 @@ D3DDISPLAYMODE DisplayModeOf(const GameSettings& settings) {
   int width = settings.resX;
   if (width != -1 && width < 1024) width = 1024;
   mode.Width = (UINT)width;
+  // The 16-bit list holds heights from 720 (1280 x 720 among them): such a height is kept, so the
+  // entry the player picked reads back as itself; below its list's limit a height becomes 768.
+  const bool sixteenBit = settings.bpp != 32;
   int height = settings.resY;
-  if (height != -1 && height < 768) height = 768;
+  if (height != -1 && height < (sixteenBit ? kMinimumHeight16Bit : kMinimumHeight32Bit)) height = 768;
   mode.Height = (UINT)height;
   mode.RefreshRate = (UINT)(settings.refresh < 0 ? 0 : settings.refresh);
-  mode.Format = settings.bpp == 32 ? D3DFMT_X8R8G8B8 : D3DFMT_R5G6B5;
+  mode.Format = sixteenBit ? D3DFMT_R5G6B5 : D3DFMT_X8R8G8B8;
   return mode;
 }
 

@@ -2,8 +2,9 @@
 //
 // Classes: GameSettings, SettingsWriteFailure.
 // A record holds each key's value as the game reads it; a new record holds every key's default,
-// the value an absent key stands for. ReadGameSettings fills it from g_ConfigReader and
-// WriteGameSettings sets it there, both in the file's fixed key order. The dialog only moves
+// the value an absent key stands for. ReadGameSettings fills it from g_ConfigReader in the read
+// order and WriteGameSettings sets it there in the write order, which differ in "refresh" and
+// "bpp" (the key table of GameSettingsKeys.h holds both). The dialog only moves
 // values between its controls and the record, through the entry numbers and conversions below.
 #pragma once
 
@@ -24,30 +25,31 @@ enum FixedFunctionEntry {
 };
 enum SoundEntry { kSoundNone, kSoundSoftware, kSoundHardware };
 
-// Numbers are read truncated toward zero and held to the int range. A key without a value
-// (std::nullopt) is left as the file has it by a write; a read always gives it a value.
+// One member per key of the key table (GameSettingsKeys.h), named after it. Numbers are read
+// truncated toward zero and held to the int range. A key without a value (std::nullopt) is left
+// as the file has it by a write; a read always gives it a value.
 struct GameSettings {
-  std::optional<String> langDir = String();    // "langdir": the selected language's directory
-  int adapter = 0;                             // "adapter"
-  int resX = -1;                               // "resX", -1: the "*Default" mode
-  int resY = -1;                               // "resY"
-  int refresh = 0;                             // "refresh"
-  int bpp = 16;                                // "bpp": 32, anything else means 16-bit colour
-  int windowed = 0;                            // "windowed"
-  int vsync = 0;                               // "vsync"
-  std::optional<int> shadowDetails = 10;       // "ShadowDetails": -1 auto, 0 none, 5 less, 10 all
-  std::optional<int> effectDetails = -1;       // "EffectDetails": -1 auto, 0 low, 50 medium, 100 high
-  int noPRShader = 0;                          // "NoPRShader"
-  int hvproc = 1;                              // "hvproc": a VertexProcessingEntry
-  int useFixedFunctionShader = 1;              // "UseFixedFunctionShader": a FixedFunctionEntry
-  int subtitles = 1;                           // "Subtitles"
-  std::optional<int> noSound = 0;              // "NoSound"
-  std::optional<int> softwareSoundDevice = 1;  // "SoftwareSoundDevice"
-  int joyMouseMappingX = -1;                   // "JoyMouseMappingX": an axis number, -1 none
-  int joyMouseMappingY = -1;                   // "JoyMouseMappingY"
-  int joyMouseMappingXInv = 0;                 // "JoyMouseMappingXInv"
-  int joyMouseMappingYInv = 0;                 // "JoyMouseMappingYInv"
-  int disableVideos = 0;                       // "DisableVideos"
+  std::optional<String> langDir = String();  // the selected language's directory
+  int adapter = 0;
+  int resX = -1;  // -1: the "*Default" mode
+  int resY = -1;
+  int refresh = 0;
+  int bpp = 16;  // 32, anything else means 16-bit colour
+  int windowed = 0;
+  int vsync = 0;
+  std::optional<int> shadowDetails = 10;  // -1 auto, 0 none, 5 less, 10 all
+  std::optional<int> effectDetails = -1;  // -1 auto, 0 low, 50 medium, 100 high
+  int noPRShader = 0;
+  int hvproc = 1;                  // a VertexProcessingEntry
+  int useFixedFunctionShader = 1;  // a FixedFunctionEntry
+  int subtitles = 1;
+  std::optional<int> noSound = 0;
+  std::optional<int> softwareSoundDevice = 1;
+  int joyMouseMappingX = -1;  // an axis number, -1 none
+  int joyMouseMappingY = -1;
+  int joyMouseMappingXInv = 0;
+  int joyMouseMappingYInv = 0;
+  int disableVideos = 0;
 };
 
 // The key whose setter failed first and its answer; result kOk: every key was set.
@@ -56,8 +58,9 @@ struct SettingsWriteFailure {
   ConfigKeyResult result = kOk;
 };
 
-// Reads every key of the record from g_ConfigReader (already loaded) into settings, which
-// keeps its defaults for absent keys. "SoftwareSoundDevice" is read only when "NoSound" is 0.
+// Reads every key of the record from g_ConfigReader (already loaded), in the read order, into
+// settings, which keeps its defaults for absent keys. "SoftwareSoundDevice" is read only when
+// "NoSound" is 0.
 void ReadGameSettings(GameSettings& settings);
 // Sets every key that has a value in g_ConfigReader's text, in the write order, appending the
 // missing ones. Stops at the first setter that fails: the save will not happen then.

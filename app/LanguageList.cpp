@@ -9,7 +9,11 @@ void COptionsDlg::FillLanguageList() {
     if (g_LanguageReader.ReadQuotedString(displayName) != kOk) return;
     if (g_LanguageReader.ReadQuotedString(langDir) != kOk) return;
     LangStruct* language = m_Languages.GetByNr(m_Languages.New());
-    language->displayName.Assign(displayName);
+    // An editor that marks its file UTF-8 wrote the names so; without the mark a byte is a letter.
+    if (g_LanguageReader.IsUtf8Text())
+      language->displayName.AssignUtf8(displayName);
+    else
+      language->displayName.Assign(displayName);
     language->langDir = langDir;
     m_Language.InsertString(k, language->displayName.GetText());
     g_LanguageReader.GotoLine(g_LanguageReader.GetCurrentLine() + 1);

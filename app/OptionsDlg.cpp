@@ -162,7 +162,9 @@ void COptionsDlg::OnSaveAndPlay() {
   if (StartProgramNoWait(W("Halvo.exe"), W(" ")) == -1) {
     const int reason = errno;  // taken before the box, which may change it
     // The settings are saved; the player can still quit, or mend the folder and press Play again.
-    MessageBox(W("Cannot start Halvo.exe"), W("ERROR"), MB_OK);
+    wString text;
+    text.Format(W("%s\n%s"), W("Cannot start Halvo.exe"), LoadResourceString(IDS_SETTINGS_SAVED).GetText());
+    MessageBox(text.GetText(), W("ERROR"), MB_OK);
     ReportStartFailure(reason);
     return;
   }

@@ -5,6 +5,7 @@
 #include "app/ResolutionModes.h"
 #include "gfx/VRK_Gfx.h"
 #include "platform/Process.h"
+#include "resources/resource.h"
 #include "textfiles/ConfigFileReader.h"
 
 namespace {
@@ -12,6 +13,24 @@ namespace {
 const char kConfigFile[] = "cfg\\game.cfg";
 
 int Clamp(int value, int low, int high) { return value < low ? low : (value > high ? high : value); }
+
+// The box's second line for why a save failed.
+int ReasonStringOf(SaveFailure cause) {
+  switch (cause) {
+    case kSaveReadOnly:
+      return IDS_SAVE_READ_ONLY;
+    case kSaveUtf16Text:
+      return IDS_SAVE_UTF16_TEXT;
+    case kSaveAgainstRules:
+      return IDS_SAVE_AGAINST_RULES;
+    case kSaveDiskFull:
+      return IDS_SAVE_DISK_FULL;
+    case kSaveHeld:
+      return IDS_SAVE_HELD;
+    default:
+      return IDS_SAVE_OTHER_FAILURE;
+  }
+}
 
 }  // namespace
 
@@ -87,14 +106,19 @@ bool COptionsDlg::SaveSettings() {
   // anything reaches the disk, instead of dropping the player's choice without a word.
   SettingsWriteFailure failure = WriteGameSettings(settings);
   const char* fileName = g_ConfigReader.m_FileName.GetText();
-  bool saved;
+  SaveFailure cause;
   if (failure.result != kOk) {
     g_ConfigReader.Warning("Can not save file %s: the value of \"%s\" cannot be written (code %i)", fileName,
                            failure.key, static_cast<int>(failure.result));
-    saved = false;
+    cause = kSaveAgainstRules;
   } else {
-    saved = g_ConfigReader.Save(fileName) == kOk;  // a failed Save logs its own reason
+    // A failed Save logs its own reason.
+    cause = g_ConfigReader.Save(fileName) == kOk ? kSaveSucceeded : g_ConfigReader.m_SaveFailure;
   }
-  if (!saved) MessageBox(W("Cannot save file cfg\\game.cfg"), W("ERROR"), MB_OK);
-  return saved;
+  if (cause == kSaveSucceeded) return true;
+  wString text;
+  text.Format(W("%s\n%s"), W("Cannot save file cfg\\game.cfg"),
+              LoadResourceString(ReasonStringOf(cause)).GetText());
+  MessageBox(text.GetText(), W("ERROR"), MB_OK);
+  return false;
 }

@@ -8,5 +8,9 @@
 #include "gfx/DisplayModes.h"
 #include "platform/D3D9.h"
 
+// The lowest height each colour depth's group lists.
+const int kMinimumHeight32Bit = 768;
+const int kMinimumHeight16Bit = 720;
+
 extern DisplayModeList g_ResolutionModes;
 extern D3DDISPLAYMODE g_SelectedMode;

@@ -16,6 +16,7 @@
 String LogDirectory HALVO_STARTUP_ORDER(HALVO_ORDER_LOG_DIRECTORY);
 double LogStartTime = 0;
 int LogEntryCount = 0;
+const char* LogSessionLine = nullptr;
 
 namespace {
 
@@ -95,6 +96,10 @@ int LogMessage(const char* format, ...) {
   if (length > room) length = room;
   std::memcpy(entry + length, tail.GetText(), static_cast<size_t>(tail.GetLength()) + 1);
 
+  if (LogEntryCount == 1 && LogSessionLine) {
+    WriteEntry(file, LogSessionLine);
+    WriteEntry(file, kLineEnd);
+  }
   WriteEntry(file, entry);
   std::fclose(file);
   return 1;

@@ -5,7 +5,9 @@
 // once so the log is complete after a crash. The file lives in the working
 // directory of the first call; the first entry of a run replaces the old log,
 // and after 500000 entries the log stays silent. Entries are stamped with the
-// clock of base/Timer.h. State is process-wide.
+// clock of base/Timer.h. A program that sets LogSessionLine has it written as
+// the log's first line, before the first entry of each run: it names the
+// program and its version. State is process-wide.
 #pragma once
 
 #include "base/String.h"
@@ -15,6 +17,8 @@ const int kMaxLogEntryCount = 500000;
 extern String LogDirectory;  // working directory at the first LogMessage call
 extern double LogStartTime;  // GetTime at the first entry attempt
 extern int LogEntryCount;    // entries written so far
+// The first line of each run's log, not counted as an entry; none while null.
+extern const char* LogSessionLine;
 
 // printf-style; writes one entry of at most 1023 bytes (longer text is cut).
 // The result carries no meaning for callers.

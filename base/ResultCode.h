@@ -7,9 +7,9 @@
 // `ResultCode<FamilyA, FamilyB>`, which each of those names converts into and
 // nothing else does. Two codes compare (== and !=) only when they have a family
 // in common: `reader.ReadByte(b) == kOk` stops the build, as kOk's family is
-// not among ReadByte's. A code is still its number wherever an int is wanted
-// (a log line, a table of expected numbers), and only a name or an explicit
-// construction from an int makes one.
+// not among ReadByte's; nor does a code compare with a plain enum's name. A code is still its number wherever
+// an int is wanted (a log line, a table of expected numbers), and only a name or an explicit construction
+// from an int makes one.
 #pragma once
 
 #include <type_traits>
@@ -58,3 +58,14 @@ constexpr bool operator!=(ResultCode<A...> a, ResultCode<B...> b) {
                 "a result compared with a name of another family");
   return static_cast<int>(a) != static_cast<int>(b);
 }
+
+// A code against a plain enum (another kind of answer, a reason, a list entry)
+// would meet as two ints: not a comparison of answers either.
+template <class Enum, class... F, std::enable_if_t<std::is_enum_v<Enum>, int> = 0>
+bool operator==(ResultCode<F...>, Enum) = delete;
+template <class Enum, class... F, std::enable_if_t<std::is_enum_v<Enum>, int> = 0>
+bool operator==(Enum, ResultCode<F...>) = delete;
+template <class Enum, class... F, std::enable_if_t<std::is_enum_v<Enum>, int> = 0>
+bool operator!=(ResultCode<F...>, Enum) = delete;
+template <class Enum, class... F, std::enable_if_t<std::is_enum_v<Enum>, int> = 0>
+bool operator!=(Enum, ResultCode<F...>) = delete;

@@ -108,6 +108,9 @@ class wString : public StringBase<WChar> {
   using StringBase<WChar>::Assign;
   void Assign(const char* text);    // widened byte by byte; empty text gives a one-unit block
   void Assign(const String& text);  // the same from a String
+  // text's bytes read as UTF-8 (above U+FFFF a surrogate pair); a byte that starts no complete,
+  // shortest-form sequence of a code point becomes U+FFFD.
+  void AssignUtf8(const String& text);
 
   int StrLen(const WChar* text) const override;
   int StrCmp(const WChar* a, const WChar* b) const override;

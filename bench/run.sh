@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds the native-release preset and runs every Google Benchmark binary,
-# then writes the tables of docs/PERFORMANCE.md and the scaling plot.
+# then writes the tables of docs/PERFORMANCE.md and the scaling plot, both
+# into the build tree (e2e/refresh_docs.sh copies the plot to docs/).
 #
 #   bench/run.sh [repetitions]      (default 5; the fastest one is reported)
 #
 # JSON results go to build/bench-results/, the tables to
-# build/bench-results/tables.md, the plot to docs/config-scaling.png.
-# HALVO_BENCH_BUILD names another build tree of the same configuration.
+# build/bench-results/tables.md, the plot to build/bench-results/config-scaling.png.
+# HALVO_BENCH_BUILD names another build tree of the same configuration;
+# HALVO_JOBS the number of build jobs (scripts/jobs.sh).
 # The file benchmarks write to TMPDIR (default /tmp).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,13 +16,16 @@ root=$PWD
 repetitions=${1:-5}
 build=${HALVO_BENCH_BUILD:-$root/build/native-release}
 results=$root/build/bench-results
+# shellcheck source=scripts/jobs.sh
+. scripts/jobs.sh
+job_count=$(halvo_jobs)
 
 if [ -z "${HALVO_BENCH_BUILD:-}" ]; then
   cmake --preset native-release >/dev/null
-  cmake --build --preset native-release
+  cmake --build --preset native-release -j "$job_count"
 else
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHALVO_BENCH=ON -DHALVO_TESTS=OFF >/dev/null
-  cmake --build "$build" --target textfiles_bench base_bench runlength_bench compression_bench
+  cmake --build "$build" -j "$job_count" --target textfiles_bench base_bench runlength_bench compression_bench
 fi
 
 mkdir -p "$results"
@@ -49,6 +54,7 @@ echo "=== compression_bench compress/paired"
 
 python3 bench/summarize.py "$results" > "$results/tables.md"
 if command -v gnuplot >/dev/null; then
-  gnuplot -e "data='$results/config-scaling.dat'; out='$root/docs/config-scaling.png'" bench/config-scaling.gp
+  gnuplot -e "data='$results/config-scaling.dat'; out='$results/config-scaling.png'" bench/config-scaling.gp
+  echo "plot: $results/config-scaling.png"
 fi
 echo "tables: $results/tables.md"

@@ -9,7 +9,8 @@ import math
 import statistics
 import sys
 
-PROGRAMS = (("HalvoOptions", "Halvo Options"), ("baseline", "Baseline"), ("baseline with template 102", "Options"))
+PROGRAMS = (("HalvoOptions", "Halvo Options"), ("baseline", "Baseline"), ("baseline with template 102", "Options"),
+            ("HalvoOptions, stand-in pad", "Halvo Options#pad"))
 
 
 def median_interval(values):
@@ -37,7 +38,7 @@ def main():
         f = line.rstrip("\n").split("\t")
         rounds.setdefault(int(f[1]), {})[f[0]] = f
     complete = [r for r in rounds.values() if all(caption in r for _, caption in PROGRAMS)]
-    print(f"rounds: {len(complete)}, the three programs taking turns in each")
+    print(f"rounds: {len(complete)}, the {len(PROGRAMS)} programs taking turns in each")
     for label, column, scale, unit in (("shown after", 2, 1.0, "ms"), ("peak working set", 4, 1 / 2**20, "MiB")):
         for name, caption in PROGRAMS:
             value = statistics.median(float(r[caption][column]) * scale for r in complete)

@@ -5,10 +5,11 @@
 #   on the Windows build or native/*.cpp on the native build. Headers are
 #   included from the repository root: #include "base/String.h".
 #
-# halvo_test(<subsystem> DEPS <targets...> [ARGS <arguments...>])
-#   A GoogleTest binary <subsystem>_tests of tests/<subsystem>/*.cpp (plus the
-#   win32/ or native/ subfolder), registered as one CTest test run with ARGS
-#   (a --gtest_filter, say). A skipped test fails the run. On the Windows
+# halvo_test(<subsystem> [DIR <folder>] DEPS <targets...> [ARGS <arguments...>])
+#   A GoogleTest binary <subsystem>_tests of tests/<subsystem>/*.cpp, or of
+#   tests/<folder>/*.cpp for a layer inside a library folder (DIR platform/ui),
+#   plus the win32/ or native/ subfolder, registered as one CTest test run with
+#   ARGS (a --gtest_filter, say). A skipped test fails the run. On the Windows
 #   build CTest runs it under Wine through CMAKE_CROSSCOMPILING_EMULATOR.
 #   Each test binary runs in its own scratch directory in the build tree, also
 #   when started by hand (halvo_test_scratch_folder).
@@ -61,8 +62,11 @@ function(halvo_library name)
 endfunction()
 
 function(halvo_test subsystem)
-  cmake_parse_arguments(A "" "" "DEPS;ARGS" ${ARGN})
-  set(dir ${HALVO_ROOT}/tests/${subsystem})
+  cmake_parse_arguments(A "" "DIR" "DEPS;ARGS" ${ARGN})
+  if(NOT A_DIR)
+    set(A_DIR ${subsystem})
+  endif()
+  set(dir ${HALVO_ROOT}/tests/${A_DIR})
   file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/${HALVO_PLATFORM_DIR}/*.cpp)
   if(NOT srcs)
     return()

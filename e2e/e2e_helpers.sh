@@ -3,9 +3,9 @@
 # and root (the checkout). read_arguments sets options, driver, stub (absolute
 # paths of the programs), work (the work folder), screenshots (a folder, or
 # empty for none), display (empty to start an Xvfb on a display it picks itself,
-# scripts/xvfb.sh), wines (the Wine generations --wine names, wine8 and wine10
-# parted by commas, empty when not given) and selected (the names given); with
-# matrix_options=yes also short (--short) and table (--table FILE).
+# scripts/xvfb.sh), wines (the Wine generations --wine names, wine8, wine10 or
+# wine10-dxvk parted by commas, empty when not given) and selected (the names
+# given); with matrix_options=yes also short (--short) and table (--table FILE).
 #
 # screen_size is the Xvfb screen and desktop_size the Wine virtual desktop of a
 # new prefix (both 1600x1200 unless set). cleanup stops what start_display and
@@ -50,7 +50,7 @@ read_arguments() {
   work=$(cd "$work" && pwd)
   [ -z "$table" ] || table=$(absolute "$table")
   local w
-  for w in $wines; do known_generation "$w" || { echo "unknown Wine generation $w (wine8 or wine10)" >&2; exit 1; }; done
+  for w in $wines; do known_generation "$w" || { echo "unknown Wine generation $w ($(known_generations))" >&2; exit 1; }; done
 }
 
 # shellcheck source=scripts/xvfb.sh

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # refresh_docs.sh - the one command that writes to docs/: the screenshots of the
 # dialog (English and German at 96 DPI from the end-to-end cases under Wine 8
-# and Wine 10, at 192 DPI from the matrix under Wine 8) and, with --matrix, the
-# results table of the whole compatibility matrix under both in
-# docs/COMPATIBILITY.md. The tests themselves write only to the build tree.
+# and Wine 10, at 192 DPI and the whole 1280x800 screen from the matrix under
+# Wine 8) and, with --matrix, the results table of the whole compatibility
+# matrix under every Wine generation in docs/COMPATIBILITY.md; and the scaling
+# plot of docs/PERFORMANCE.md that the last bench/run.sh left in
+# build/bench-results, when there is one. The tests and the benchmarks
+# themselves write only to the build tree.
 #
 # Usage: e2e/refresh_docs.sh [--matrix]   (after building the windows preset)
 set -euo pipefail
@@ -18,11 +21,13 @@ rm -rf "$shots"
 "$here/run_e2e.sh" "${programs[@]}" --work "$build/e2e/work" --screenshots "$shots" --wine wine8 english german
 "$here/run_e2e.sh" "${programs[@]}" --work "$build/e2e/work" --screenshots "$shots" --wine wine10 english german
 "$here/run_matrix.sh" "${programs[@]}" --work "$build/e2e/matrix" --screenshots "$shots" --wine wine8 \
-  dpi-192 de_DE-192
+  dpi-192 de_DE-192 handheld-800
 for name in screenshot-en.png screenshot-de.png screenshot-en-wine10.png screenshot-de-wine10.png \
-            screenshot-en-192.png screenshot-de-192.png; do
+            screenshot-en-192.png screenshot-de-192.png screenshot-en-1280x800.png; do
   cp "$shots/$name" "$root/docs/$name"
 done
+plot=$root/build/bench-results/config-scaling.png
+[ ! -f "$plot" ] || cp "$plot" "$root/docs/config-scaling.png"
 
 if [ "${1:-}" = --matrix ]; then
   table=$build/e2e/matrix/table.md

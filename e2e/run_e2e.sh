@@ -394,27 +394,29 @@ case_utf8_mark_game_cfg() {
   finish; cfg_saved; no_launch
 }
 
-# lang\languages.cfg with a UTF-8 byte order mark: every language is listed.
+# lang\languages.cfg as an editor saves "UTF-8 with BOM", with a Japanese line: every language
+# is listed with its name as written.
 case_utf8_mark_languages() {
   prepare
-  { printf '\xEF\xBB\xBF'; cat "$dir/lang/languages.cfg"; } >"$dir/lang/marked"
+  { printf '\xEF\xBB\xBF'; iconv -f ISO-8859-1 -t UTF-8 "$dir/lang/languages.cfg"
+    printf '"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E" "japanese"\r\n'; } >"$dir/lang/marked"
   mv "$dir/lang/marked" "$dir/lang/languages.cfg"
   start_options "${english[@]}"
   drive wait-dialog read click=2 wait-closed
   finish; cfg_unchanged; no_launch
 }
 
-# cfg\game.cfg as UTF-16 text (Notepad's "Unicode"): read as ever, but the save is refused with
-# the box and the reason in the log, and the file keeps its bytes.
+# cfg\game.cfg as UTF-16 text (Notepad's "Unicode"): the start reports it with the box and ends
+# with code 1, the log names the encoding, and the file keeps its bytes.
 case_utf16_game_cfg() {
   prepare
   { printf '\xFF\xFE'; iconv -f ISO-8859-1 -t UTF-16LE "$dir/cfg/game.cfg"; } >"$dir/cfg/utf16"
   mv "$dir/cfg/utf16" "$dir/cfg/game.cfg"
   cp "$dir/cfg/game.cfg" "$work/cases/$case_name.original.cfg"
   start_options "${english[@]}"
-  drive wait-dialog click=1003 wait-messagebox answer=1 sleep=300 click=2 wait-closed
+  drive wait-messagebox answer=1
   finish; cfg_unchanged; no_launch
-  log_lines "Can not save"
+  log_lines "UTF-16"
 }
 
 # The game cannot be started: once the box is closed, the log tells why.
@@ -428,8 +430,327 @@ case_game_cannot_start_reason() {
   finish; log_lines "Cannot start"
 }
 
+# A second start for the same game folder through another drive letter: with a letter for the
+# folder in Wine's dosdevices, Wine hands the first start G:\ as its working directory (as it
+# does the driver, started the same way); the second starts from the folder's Z: path. It ends
+# by itself with code 0 and writes nothing.
+case_second_launcher_drive_letter() {
+  prepare
+  local before letter=$WINEPREFIX/dosdevices/g:
+  rm -f "$letter"
+  ln -s "$dir" "$letter"
+  start_options "${english[@]}"
+  drive wait-dialog
+  before=$(folder_snapshot)
+  drive cwd "cd=$(windows_path "$dir")" "start=$(windows_path "$options")"
+  folder_kept "$before"
+  drive wait-dialog click=2 wait-closed
+  finish; cfg_unchanged; no_launch
+  rm -f "$letter"
+}
+
+# The same through the folder's 8.3 short name.
+case_second_launcher_short_name() {
+  prepare
+  start_options "${english[@]}"
+  drive wait-dialog
+  local before
+  before=$(folder_snapshot)
+  drive cd-short "start=$(windows_path "$options")"
+  folder_kept "$before"
+  drive wait-dialog click=2 wait-closed
+  finish; cfg_unchanged; no_launch
+}
+
+# The display-mode keys of cfg\game.cfg.
+mode_keys() {
+  grep -a -E '^(resX|resY|bpp|refresh) *=' "$dir/cfg/game.cfg" | tr -d '\r' | sed 's/^/saved: /' >>"$result"
+}
+
+# The 16-bit 1280x720 entry (13 in the virtual desktop's list) is saved, shown again by the next
+# start and kept by a save that touches nothing.
+case_mode_1280x720_16bit() {
+  prepare
+  start_options "${english[@]}"
+  drive wait-dialog choose=1000:13 click=1003 wait-closed
+  finish; mode_keys
+  start_options "${english[@]}"
+  drive wait-dialog selected=1000 click=1003 wait-closed
+  finish; mode_keys; no_launch
+}
+
+# The refused save's box under a German interface: its second line says why, in German.
+case_read_only_attribute_save_german() {
+  prepare
+  (cd "$dir" && wine attrib +r 'cfg\game.cfg') >/dev/null 2>&1
+  start_options "${german[@]}"
+  drive wait-dialog click=1003 wait-messagebox answer=1 sleep=300 click=2 wait-closed
+  finish; cfg_unchanged; no_launch
+  chmod -R u+w "$dir"
+}
+
 all_cases+=(second_launcher second_launcher_message_box second_launcher_other_folder utf8_mark_game_cfg
-            utf8_mark_languages utf16_game_cfg game_cannot_start_reason)
+            utf8_mark_languages utf16_game_cfg game_cannot_start_reason second_launcher_drive_letter
+            second_launcher_short_name mode_1280x720_16bit read_only_attribute_save_german)
+
+# --- the player's file on the rare paths: a full disk in place, damage, links, holders ---
+
+# A small tmpfs over the case's cfg folder (root only), unmounted again by the case.
+mount_small_disk() {
+  local keep=$dir/cfg.kept
+  mv "$dir/cfg" "$keep" && mkdir "$dir/cfg" || return 1
+  if ! mount -t tmpfs -o size=256k tmpfs "$dir/cfg" 2>/dev/null; then
+    echo "cannot mount a tmpfs over cfg (run as root)" >>"$result"
+    rmdir "$dir/cfg"; mv "$keep" "$dir/cfg"
+    return 1
+  fi
+  cp -p "$keep/." "$dir/cfg/" -R && rm -rf "$keep"
+  restart_wineserver
+}
+
+# The Wine 10 root runs the wineserver, which opens the files, in a mount namespace made when it
+# starts: a new one sees a disk mounted since.
+restart_wineserver() {
+  wineserver -k 2>/dev/null
+  wineserver -p
+}
+
+unmount_small_disk() {
+  restart_wineserver
+  umount "$dir/cfg"
+}
+
+# Fills the file system of the folder to its last byte.
+fill_disk() { cat /dev/zero >"$1/filler" 2>/dev/null; sync; }
+
+same_bytes() {
+  if cmp -s "$1" "$2"; then echo "$3 byte for byte as before" >>"$result"
+  else echo "$3 CHANGED" >>"$result"; fi
+}
+
+# cfg\game.cfg with a second name on a disk that is full: the save would write into the file
+# itself; the new text is longer (an appended key) and differs near the start (langdir). The
+# save fails with the box and both names keep every byte; nothing is left beside them.
+case_full_disk_hardlink_save() {
+  prepare; without_disable_videos
+  mount_small_disk || { finish_without_program; return; }
+  ln "$dir/cfg/game.cfg" "$dir/cfg/backup.cfg"
+  fill_disk "$dir/cfg"
+  start_options "${english[@]}"
+  drive wait-dialog choose=1006:0 click=1003 wait-messagebox answer=1 sleep=300 click=2 wait-closed
+  finish; cfg_unchanged
+  same_bytes "$dir/cfg/backup.cfg" "$work/cases/$case_name.original.cfg" "cfg\\backup.cfg"
+  echo "files beside: $(cd "$dir/cfg" && ls | grep -v -x -e game.cfg -e backup.cfg -e filler | wc -l)" >>"$result"
+  no_launch
+  unmount_small_disk
+}
+finish_without_program() { echo "case not run" >>"$result"; }
+
+# cfg\game.cfg in the compressed form (LZMA, algorithm 2) cut in the middle of its stream: the
+# load fails as for a file that cannot be read, the log names the damage, nothing is written.
+case_damaged_compressed_game_cfg() {
+  prepare
+  python3 - "$dir/cfg/game.cfg" <<'PY'
+import lzma, struct, sys
+path = sys.argv[1]
+text = open(path, "rb").read()
+alone = lzma.compress(text, format=lzma.FORMAT_ALONE,
+                      filters=[{"id": lzma.FILTER_LZMA1, "dict_size": 1 << 16, "lc": 3, "lp": 0, "pb": 2}])
+# The file header, the buffer's algorithm byte and length, then the 5 coder property bytes, the
+# 4-byte length and the stream.
+payload = alone[:5] + struct.pack("<I", len(text)) + alone[13:]
+whole = bytes([0xA7, 0x51, 0x5A, 0xA7, 1, 2]) + bytes([2]) + struct.pack("<I", len(text)) + payload
+open(path, "wb").write(whole[: len(whole) // 2])
+PY
+  cp "$dir/cfg/game.cfg" "$work/cases/$case_name.original.cfg"
+  start_options "${english[@]}"
+  drive wait-messagebox answer=1
+  finish; cfg_unchanged
+  if grep -q "its compressed data is damaged" "$dir/logfile.txt" 2>/dev/null; then echo "the log names the damage" >>"$result"
+  else echo "the log does NOT name the damage" >>"$result"; fi
+  no_launch
+}
+
+# A symbolic link named like a stale leftover of a save, to a file outside the game folder
+# (Wine lists it as a plain file with its target's time): the save keeps the link and the file.
+case_leftover_link_save() {
+  prepare; without_disable_videos
+  mkdir "$dir/outside"
+  echo "not a leftover" >"$dir/outside/precious.txt"
+  touch -d '2 hours ago' "$dir/outside/precious.txt"
+  ln -s ../outside/precious.txt "$dir/cfg/game.cfg.6-6.tmp"
+  start_options "${english[@]}"
+  drive wait-dialog click=1003 wait-closed
+  finish; cfg_saved save
+  if [ -L "$dir/cfg/game.cfg.6-6.tmp" ]; then echo "the link stays" >>"$result"
+  else echo "the link is GONE" >>"$result"; fi
+  if [ "$(cat "$dir/outside/precious.txt" 2>/dev/null)" = "not a leftover" ]; then echo "the file it names stays" >>"$result"
+  else echo "the file it names is GONE" >>"$result"; fi
+  no_launch
+}
+
+# Another program holds cfg\game.cfg for 0.8 s, sharing reads, writes and deletion (a sync
+# client): the save waits for it and succeeds.
+case_shared_holder_save() {
+  prepare; without_disable_videos
+  start_options "${english[@]}"
+  drive wait-dialog 'hold-for=800:rwd:cfg\game.cfg' click=1003 wait-closed
+  finish; cfg_saved save; no_launch
+}
+
+# The same for a file with a second name, saved into the file itself, held by a program that
+# lets no one else write meanwhile.
+case_hardlink_holder_save() {
+  prepare; without_disable_videos
+  ln "$dir/cfg/game.cfg" "$dir/cfg/backup.cfg"
+  start_options "${english[@]}"
+  drive wait-dialog 'hold-for=800:r:cfg\game.cfg' click=1003 wait-closed
+  finish; cfg_saved save
+  if cmp -s "$dir/cfg/backup.cfg" "$here/expected/save.game.cfg"; then echo "cfg\\backup.cfg holds the save" >>"$result"
+  else echo "cfg\\backup.cfg DIFFERS" >>"$result"; fi
+  no_launch
+}
+
+# cfg\game.cfg a link into a profile folder whose name the ANSI code page cannot hold: the link
+# stays a link and the file in the folder holds the save.
+case_cyrillic_link_save() {
+  prepare; without_disable_videos
+  mkdir "$dir/Профиль"
+  mv "$dir/cfg/game.cfg" "$dir/Профиль/game.cfg"
+  ln -s ../Профиль/game.cfg "$dir/cfg/game.cfg"
+  start_options "${english[@]}"
+  drive wait-dialog click=1003 wait-closed
+  finish
+  if [ -L "$dir/cfg/game.cfg" ]; then echo "cfg\\game.cfg still a link" >>"$result"
+  else echo "cfg\\game.cfg NO LONGER a link" >>"$result"; fi
+  if cmp -s "$dir/Профиль/game.cfg" "$here/expected/save.game.cfg"; then echo "the file in the profile folder holds the save" >>"$result"
+  else echo "the file in the profile folder DIFFERS" >>"$result"; fi
+  echo "files beside: $(ls "$dir/Профиль" | grep -v -x game.cfg | wc -l)" >>"$result"
+  no_launch
+}
+
+all_cases+=(full_disk_hardlink_save damaged_compressed_game_cfg leftover_link_save shared_holder_save
+            hardlink_holder_save cyrillic_link_save)
+
+# --- a game controller: the tests' stand-in XInput replays a script of pad states ---
+
+# xinput1_4.dll of the tests, built beside the driver (e2e/pad/StandInXInput.cpp).
+pad_dll=$(dirname "$driver")/xinput1_4.dll
+
+# Starts HalvoOptions.exe from a copy in the game folder, beside the stand-in pad, which Wine
+# takes instead of its own XInput for this start. The first argument is the pad's script, one
+# step a line (none: no pad connected); the rest are extra environment settings.
+start_options_with_pad() {
+  local script=$1; shift
+  cp "$options" "$dir/HalvoOptions.exe"
+  cp "$pad_dll" "$dir/xinput1_4.dll"
+  if [ "$script" != none ]; then
+    printf '%s\n' "$script" >"$dir/pad-script.txt"
+    set -- HALVO_PAD_SCRIPT=pad-script.txt "$@"
+  fi
+  (cd "$dir" && exec env WINEDLLOVERRIDES="$base_overrides;xinput1_4=n,b" "$@" wine HalvoOptions.exe) \
+    >/dev/null 2>&1 &
+  options_pid=$!
+}
+
+no_log() {
+  if [ -e "$dir/logfile.txt" ]; then echo "logfile.txt WRITTEN" >>"$result"
+  else echo "no logfile.txt" >>"$result"; fi
+}
+
+# From the start, with the pad alone: down to the resolution list, a stick resting inside its
+# dead zone, the stick held left down to the first entry and past it, right twice to the third
+# entry, down to "Windowed", A ticks it, Start saves and plays. The pad starts once the driver
+# has seen the focus where the dialog puts it. (Wine shows focus cues from the start, where
+# Windows hides them until the keyboard or the pad is used.)
+case_pad_save_and_play() {
+  prepare; without_disable_videos
+  start_options_with_pad "until ready none
+150 down
+150 none
+400 stick=5000,-4000
+3000 stick=-30000,0
+150 none
+150 right
+150 none
+150 right
+150 none
+150 down
+150 none
+150 a
+until shot-taken none
+150 start" "${english[@]}" HALVO_STUB_DELAY_MS=3000
+  drive wait-dialog foreground focus touch=ready wait-focus=1000 focus wait-focus=1004 \
+    wait-checked=1004 focus
+  shot pad-focus.png
+  drive read touch=shot-taken wait-closed
+  finish; launch; cfg_saved
+}
+
+# B is Cancel: the dialog ends and nothing is written.
+case_pad_cancel() {
+  prepare
+  start_options_with_pad "300 none
+150 b" "${english[@]}"
+  drive wait-dialog foreground wait-closed
+  finish; cfg_unchanged; no_launch; no_log
+}
+
+# A answers the "Cannot save file" box that Start leads to on a read-only file; B then cancels.
+case_pad_message_box() {
+  prepare
+  (cd "$dir" && wine attrib +r 'cfg\game.cfg') >/dev/null 2>&1
+  start_options_with_pad "300 none
+150 start
+until box-seen none
+150 a
+until box-closed none
+150 b" "${english[@]}"
+  drive wait-dialog foreground wait-messagebox touch=box-seen wait-box-closed touch=box-closed wait-closed
+  finish; cfg_unchanged; no_launch
+  chmod -R u+w "$dir"
+}
+
+# A pad connected only after the dialog has opened is found by the next look for one, and then
+# works: B cancels.
+case_pad_connects_later() {
+  prepare
+  start_options_with_pad "2500 disconnected
+300 none
+150 b" "${english[@]}"
+  drive wait-dialog foreground wait-closed
+  finish; cfg_unchanged; no_launch
+}
+
+# A answers the box that the dialog shows while it opens, without cfg\game.cfg.
+case_pad_no_game_cfg() {
+  prepare
+  rm "$dir/cfg/game.cfg"
+  start_options_with_pad "300 none
+until box-seen none
+150 a" "${english[@]}"
+  drive wait-messagebox touch=box-seen wait-box-closed
+  finish; no_cfg; no_launch
+}
+
+# The stand-in beside the program with no pad connected, and no XInput at all: the dialog is as
+# ever, takes the keyboard as ever, and nothing is reported.
+case_pad_not_connected() {
+  prepare
+  start_options_with_pad none "${english[@]}"
+  drive wait-dialog read sleep=1500 focus key=escape wait-closed
+  finish; cfg_unchanged; no_launch; no_log
+}
+
+case_no_xinput() {
+  prepare
+  start_options "${english[@]}" WINEDLLOVERRIDES="$base_overrides;xinput1_4=;xinput1_3=;xinput9_1_0="
+  drive wait-dialog read sleep=1500 focus key=escape wait-closed
+  finish; cfg_unchanged; no_launch; no_log
+}
+
+all_cases+=(pad_save_and_play pad_cancel pad_message_box pad_no_game_cfg pad_connects_later pad_not_connected
+            no_xinput)
 
 # --- run ----------------------------------------------------------------------
 

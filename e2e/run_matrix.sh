@@ -2,13 +2,15 @@
 # run_matrix.sh - the compatibility matrix: the core end-to-end cases of
 # HalvoOptions.exe under many interface languages, display scalings, Windows
 # versions, 32-bit and 64-bit (WoW64) Wine prefixes, desktop sizes and game
-# folders, each under two generations of Wine: wine8 (the host's Wine 8.0) and
-# wine10 (Wine 10.0 of the Debian 13 root, scripts/wine10-root.sh).
+# folders, each under three generations of Wine: wine8 (the host's Wine 8.0),
+# wine10 (Wine 10.0 of the Debian 13 root, scripts/wine10-root.sh) and
+# wine10-dxvk (that Wine with DXVK's Direct3D 9 over Vulkan, as Proton gives it).
 #
 # Each cell of the table below runs three cases in its own game folder:
 #   open   the dialog's texts in the cell's language, the defaults, the lists
 #          against Direct3D, the layout against expected/layout.txt, whether
-#          every text fits its control and the dialog lies on the screen; then
+#          every text fits its control, the dialog lies on the screen and its
+#          text is at least 9 pixels tall (handheld screens ask for it); then
 #          "Save && &Quit", and cfg\game.cfg must equal expected/save.game.cfg;
 #   play   Enter ("Save && &Play"): the stub game starts in the game folder;
 #   fail   no lang\languages.cfg: the error box, and the error in the game
@@ -16,18 +18,19 @@
 # The cell's result must equal the expected text put together from
 # expected/english.txt or expected/german.txt, expected/matrix/ and the cell's
 # columns. A cell that cannot be set up, or whose Wine generation cannot run,
-# fails with the reason.
+# fails with the reason. Under wine10-dxvk the open case also proves that DXVK
+# answered: Direct3D's adapters must be named after the Vulkan devices.
 #
 # Usage: run_matrix.sh --options HalvoOptions.exe --driver HalvoDriver.exe --stub Halvo.exe
 #                      --work DIR [--short] [--screenshots DIR] [--display :N]
-#                      [--wine wine8,wine10] [--table FILE] [cell...]
+#                      [--wine wine8,wine10,wine10-dxvk] [--table FILE] [cell...]
 # --short runs the cells marked short (the test command runs these) unless
-# HALVO_MATRIX=full is set; --wine names the generations (both unless given);
+# HALVO_MATRIX=full is set; --wine names the generations (all three unless given);
 # --table writes the results as a Markdown table (docs/COMPATIBILITY.md holds
 # one, written by e2e/refresh_docs.sh --matrix). Each generation works in
 # DIR/<generation>: its Wine prefixes in prefix-win32 and prefix-win64, the
 # cells in cells/<cell>. DIR/summary.txt holds the line of each cell's outcome,
-# with the generation and its Wine version.
+# with the generation and its Wine version (and DXVK's under wine10-dxvk).
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -40,7 +43,7 @@ read_arguments "$@"
 [ "${HALVO_MATRIX:-}" != full ] || short=
 
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+base_overrides="mscoree,mshtml="
 unset LANG LANGUAGE
 # Wine runs in a UTF-8 locale: in the C locale it cannot enter a game folder with
 # letters outside ASCII. Each cell runs the program and the driver in its own
@@ -78,7 +81,9 @@ game_folder() {
 
 # name | LC_ALL | strings | DPI | Windows | prefix | desktop | game folder | mode | short
 # The mode is the resolution the sample's 1280x1024 leads to: that entry, or
-# "*Default" where the screen is smaller (the save then writes -1 by -1).
+# "*Default" where the screen is smaller (the save then writes -1 by -1), at
+# 16 bits (default16) where the screen has fewer than the 768 lines that the
+# list asks of a 32-bit mode.
 cells=(
   "de_DE           de_DE.UTF-8 german  96  win10 win32 1600x1200 plain    1280x1024 -"
   "de_AT-144       de_AT.UTF-8 german  144 win10 win32 1600x1200 plain    1280x1024 short"
@@ -109,6 +114,12 @@ cells=(
   "japanese        ja_JP.UTF-8 english 96  win10 win32 1600x1200 japanese 1280x1024 -"
   "long-path       en_US.UTF-8 english 96  win10 win32 1600x1200 long     1280x1024 -"
   "long-path-de_CH de_CH.UTF-8 german  144 win10 win64 1600x1200 long     1280x1024 -"
+  "handheld-800    en_US.UTF-8 english 96  win10 win32 1280x800  plain    default   short"
+  "handheld-800-120 en_US.UTF-8 english 120 win10 win32 1280x800 plain    default   -"
+  "handheld-800-144 de_DE.UTF-8 german 144 win10 win32 1280x800  plain    default   -"
+  "handheld-720    en_US.UTF-8 english 96  win10 win32 1280x720  plain    default16 -"
+  "handheld-720-120 de_DE.UTF-8 german 120 win10 win32 1280x720  plain    default16 -"
+  "handheld-720-144 en_US.UTF-8 english 144 win10 win32 1280x720 plain    default16 -"
 )
 
 # What RtlGetVersion gives on each Windows version (Windows 11 is 10.0 from build 22000).
@@ -116,7 +127,7 @@ cells=(
 windows_version() {
   case $1 in
     win7) echo 6.1.7601 ;;
-    win10) if [ "$wine_generation" = wine8 ]; then echo 10.0.18362; else echo 10.0.19043; fi ;;
+    win10) if [ "$wine_release" = wine8 ]; then echo 10.0.18362; else echo 10.0.19043; fi ;;
     win11) echo 10.0.22000 ;;
   esac
 }
@@ -149,7 +160,7 @@ use_screen() {
 # no service pack.
 set_windows_version() {
   local key='HKLM\Software\Microsoft\Windows NT\CurrentVersion'
-  if [ "$1" != win11 ] || [ "$wine_generation" != wine8 ]; then
+  if [ "$1" != win11 ] || [ "$wine_release" != wine8 ]; then
     wine reg add 'HKCU\Software\Wine' /v Version /d "$1" /f >/dev/null 2>&1
     return
   fi
@@ -160,9 +171,9 @@ set_windows_version() {
     wine reg add "$key" /v CurrentBuild /d 22000 /f >/dev/null 2>&1
 }
 
-# Points WINEPREFIX at the cell's prefix (made once per architecture) and sets
-# its DPI, Windows version and desktop size; the settings take effect for the
-# processes of the next wineserver.
+# Points WINEPREFIX at the cell's prefix (made once per architecture, with
+# DXVK's d3d9.dll under wine10-dxvk) and sets its DPI, Windows version and
+# desktop size; the settings take effect for the processes of the next wineserver.
 configure_prefix() {
   local arch=$1 dpi=$2 version=$3 desktop=$4
   wineserver -k 2>/dev/null
@@ -171,6 +182,14 @@ configure_prefix() {
     rm -rf "$WINEPREFIX"
     desktop_size=$desktop WINEARCH=$arch setup_prefix ||
       { setup_reason="cannot create a $arch Wine prefix"; return 1; }
+    if [ "$wine_generation" = wine10-dxvk ] && ! dxvk_install; then
+      rm -f "$WINEPREFIX/.halvo-e2e-ready"
+      setup_reason="cannot give the $arch prefix DXVK's d3d9.dll"
+      return 1
+    fi
+  fi
+  if [ "$wine_generation" = wine10-dxvk ]; then
+    setup_reason=$(dxvk_installed) || return 1
   fi
   local bits=32
   [ -d "$WINEPREFIX/drive_c/windows/syswow64" ] && bits=64
@@ -208,17 +227,17 @@ selected_resolution() {
 # with entry 0 of the resolution list selected in the "default" mode.
 expected_texts() {
   sed -n '/^dialog "/,/^resolution list as Direct3D reports/p' "$here/expected/$1.txt" |
-    if [ "$2" = default ]; then sed 's/^control 1000 combo selection [0-9]*/control 1000 combo selection 0/'; else cat; fi |
+    if [ "${2#default}" != "$2" ]; then sed 's/^control 1000 combo selection [0-9]*/control 1000 combo selection 0/'; else cat; fi |
     selected_resolution
 }
 
 # Which texts do not fit: expected/matrix/fit-<strings>-<dpi>.txt where the
 # font's rounding at that DPI gives a result of its own, else fit-<strings>.txt;
-# a name that ends in -<generation> (fit-english-wine10.txt) holds for that Wine
-# generation's dialog font alone, and comes first.
+# a name that ends in -<Wine> (fit-english-wine10.txt) holds for that Wine's
+# dialog font alone, under any Direct3D, and comes first.
 fit_expected() {
   local name
-  for name in "$1-$2-$wine_generation" "$1-$wine_generation" "$1-$2" "$1"; do
+  for name in "$1-$2-$wine_release" "$1-$wine_release" "$1-$2" "$1"; do
     [ -f "$here/expected/matrix/fit-$name.txt" ] && { cat "$here/expected/matrix/fit-$name.txt"; return; }
   done
 }
@@ -238,7 +257,11 @@ expected_fail() {
 
 # The saved cfg\game.cfg the cell expects.
 saved_cfg() {
-  if [ "$1" = default ]; then echo matrix/save-default-mode; else echo save; fi
+  case $1 in
+    default) echo matrix/save-default-mode ;;
+    default16) echo matrix/save-default-mode-16 ;;
+    *) echo save ;;
+  esac
 }
 
 logged_error() {
@@ -249,12 +272,26 @@ logged_error() {
   fi
 }
 
+# The whole screen, as a handheld's panel shows the dialog.
+screen_shot() {
+  [ -n "$screenshots" ] || return 0
+  local name=$1
+  [ "$wine_generation" = wine8 ] || name=${name%.png}-$wine_generation.png
+  import -window root -define png:exclude-chunks=date,time "$dir/screen.png" 2>/dev/null &&
+    cp "$dir/screen.png" "$screenshots/$name"
+}
+
 cell_case_open() {
   prepare "$folder"; without_disable_videos
   start_options "LC_ALL=$locale"
-  drive wait-dialog system read check-lists "check-layout=$here/expected/layout.txt" \
-    "check-fit=$cell_dir/fit.txt" check-on-screen
+  # Under wine10-dxvk, whether DXVK answered; the names and modes Direct3D gave
+  # go to the cell's direct3d.txt.
+  local vulkan=()
+  [ "$wine_generation" != wine10-dxvk ] || vulkan=("check-vulkan=$cell_dir/direct3d.txt")
+  drive wait-dialog system read check-lists "${vulkan[@]}" "check-layout=$here/expected/layout.txt" \
+    "check-fit=$cell_dir/fit.txt" check-on-screen "check-text-height=$cell_dir/text-height.txt"
   [ "$dpi" != 192 ] || shot "screenshot-$(language_code "$language")-$dpi.png"
+  [ "$name" != handheld-800 ] || screen_shot "screenshot-$(language_code "$language")-$desktop.png"
   drive click=1003 wait-closed
   finish; cfg_saved "$(saved_cfg "$mode")"; no_launch
 }
@@ -288,9 +325,11 @@ run_cell() {
     echo "== open"
     expected_system "$dpi" "$version" "$arch" "$desktop"
     expected_texts "$language" "$mode"
+    [ "$wine_generation" != wine10-dxvk ] || echo "Direct3D adapters are Vulkan devices: yes"
     echo "layout as planned: yes"
     fit_expected "$language" "$dpi"
     echo "dialog on screen: yes"
+    echo "text at least 9 px tall: yes"
     sed -n '/^dialog closed/,$p' "$here/expected/save_quit_button.txt"
     echo "== play"
     cat "$here/expected/enter_saves_and_plays.txt"
@@ -323,7 +362,7 @@ run_cell() {
 
 # --- run ----------------------------------------------------------------------
 
-read -r -a generations <<<"${wines:-wine8 wine10}"
+read -r -a generations <<<"${wines:-wine8 wine10 wine10-dxvk}"
 matrix_work=$work
 summary=$matrix_work/summary.txt
 : >"$summary"
@@ -338,6 +377,7 @@ for wanted_cell in "${selected[@]}"; do
 done
 for generation in "${generations[@]}"; do
   use_wine "$generation"
+  export WINEDLLOVERRIDES=$base_overrides${wine_overrides:+;$wine_overrides}
   work=$matrix_work/$generation
   mkdir -p "$work"
   if wine_reason=$(wine_ready "$generation"); then wine_name=$(wine_version); else wine_name="not available"; fi

@@ -106,7 +106,8 @@ CCompress::CCompress()
       m_ReadPos(0),
       m_BufferSize(0),
       m_InputSize(0),
-      m_CodecFailed(false) {
+      m_CodecFailed(false),
+      m_CodecOutOfMemory(false) {
   SetName("CCompress");
 }
 
@@ -155,7 +156,7 @@ bool CCompress::CheckReadable(int size) {
 
 int CCompress::Compress(unsigned char** result, int length, const unsigned char* input) {
   *result = nullptr;
-  m_CodecFailed = false;
+  m_CodecFailed = m_CodecOutOfMemory = false;
   if (length < 0) return -1;
   switch (m_Algorithm) {
     case 0:
@@ -246,9 +247,10 @@ int CCompress::CompressLzma(unsigned char** result, int length, const unsigned c
   const int headerSize = encrypted ? kEncryptedHeaderSize : kHeaderSize;
   uint8_t* payloadRaw = nullptr;
   int payloadLength = 0;
-  if (LzmaEncodePayload(input, length, *LzmaSettingsForAlgorithm(m_Algorithm), &payloadRaw, &payloadLength) !=
-      LzmaResult::Ok)
-    m_CodecFailed = true;
+  LzmaResult encoded =
+      LzmaEncodePayload(input, length, *LzmaSettingsForAlgorithm(m_Algorithm), &payloadRaw, &payloadLength);
+  m_CodecFailed = encoded != LzmaResult::Ok;
+  m_CodecOutOfMemory = encoded == LzmaResult::OutOfMemory;
   std::unique_ptr<uint8_t[]> payload(payloadRaw);
 
   std::unique_ptr<unsigned char[]> buffer(new unsigned char[headerSize + payloadLength]);
@@ -268,7 +270,7 @@ int CCompress::CompressLzma(unsigned char** result, int length, const unsigned c
 
 int CCompress::Decompress(int length, const unsigned char* input, unsigned char** result) {
   *result = nullptr;
-  m_CodecFailed = false;
+  m_CodecFailed = m_CodecOutOfMemory = false;
   // The common header must be there before anything of it is read.
   if (length < kHeaderSize) {
     Error("Invalid input buffer");

@@ -29,6 +29,8 @@ class CCompress : public ErrorClass {
   // True when the LZMA coder failed in the last Compress (the result is then
   // the header alone) or Decompress (the result is then empty).
   bool CodecFailed() const { return m_CodecFailed; }
+  // True when that failure of Compress was memory running out in the coder.
+  bool CodecOutOfMemory() const { return m_CodecOutOfMemory; }
 
   int m_UnitSize;         // record size of the run-length algorithm for Compress
   int m_DecodedUnitSize;  // record size read back by Decompress
@@ -58,4 +60,5 @@ class CCompress : public ErrorClass {
   int m_BufferSize;
   int m_InputSize;
   bool m_CodecFailed;
+  bool m_CodecOutOfMemory;
 };

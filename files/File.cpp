@@ -25,7 +25,8 @@ File::File()
       m_Virtual(0),
       m_Capacity(0),
       m_Data(nullptr),
-      m_Compression(0) {
+      m_Compression(0),
+      m_CompressedDataDamaged(false) {
   SetName("File");
 }
 
@@ -128,6 +129,7 @@ void File::ResetState(bool keepData) {
   m_Capacity = m_Size = m_Position = 0;
   m_Data = nullptr;
   m_Compression = 0;
+  m_CompressedDataDamaged = false;
 }
 
 bool File::Read(int count, void* destination) {

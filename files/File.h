@@ -36,6 +36,9 @@ class File : public ErrorClass {
   void SetPosition(int position);
   void DeleteData(int newSize);  // cuts the file; nothing when not shorter
   String GetFileName() const { return m_FileName; }
+  // True after Open found compressed data it could not decode: the file then
+  // reads as empty, which a reader that saves must not take for the contents.
+  bool CompressedDataDamaged() const { return m_CompressedDataDamaged; }
   bool WriteVirtualFile();
 
   // Prefixes the file name; the composed text is logged as text, never
@@ -57,6 +60,7 @@ class File : public ErrorClass {
   int m_Compression;      // algorithm id for rewriting on Close; 0 none
 
  private:
+  bool m_CompressedDataDamaged;
   void LoadVirtualFile();
   bool TruncateOnDisk(int newSize);
   void CheckCompressedHeader();

@@ -51,7 +51,8 @@ void File::ReadCompressed() {
   if (owned && !m_Data) length = 0;
   m_Size = m_Capacity = length;
   m_Position = 0;
-  if (compress.CodecFailed())
+  m_CompressedDataDamaged = compress.CodecFailed();
+  if (m_CompressedDataDamaged)
     Warning("Damaged compressed data, read as empty: file:'%s'", m_FileName.GetText());
 }
 

@@ -52,7 +52,7 @@ int BuildCompressedForm(int algorithm, const unsigned char* data, int size, Comp
     return ENOMEM;
   }
   std::unique_ptr<unsigned char[]> packed(packedRaw);
-  if (packedSize < 0 || compress.CodecFailed()) return EINVAL;
+  if (packedSize < 0 || compress.CodecFailed()) return compress.CodecOutOfMemory() ? ENOMEM : EINVAL;
   form.reset(static_cast<unsigned char*>(AllocateBytes(kCompressedFileHeaderSize + packedSize)));
   if (!form) return ENOMEM;
   formSize = kCompressedFileHeaderSize + packedSize;

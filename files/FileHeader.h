@@ -31,7 +31,7 @@ using CompressedBytes = std::unique_ptr<unsigned char[], FreeCompressedBytes>;
 // The compressed-file form of data, as File writes it: the header, then the
 // CCompress buffer of the algorithm over 4-byte records. 0 and the form (on
 // the C heap); EINVAL (formSize untouched) when the algorithm is refused or
-// the coder fails; ENOMEM when memory runs out. Ids that CCompress reports as
+// the coder fails; ENOMEM when memory runs out, in the coder too. Ids that CCompress reports as
 // errors (the encryption ids) throw ErrorMsg.
 int BuildCompressedForm(int algorithm, const unsigned char* data, int size, CompressedBytes& form,
                         int& formSize);

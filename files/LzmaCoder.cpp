@@ -6,6 +6,7 @@
 #include <new>
 
 #include "files/MemStreams.h"
+#include "platform/Memory.h"
 
 extern "C" {
 #include "LzmaDec.h"
@@ -20,7 +21,8 @@ const LzmaSettings kBest = {23, 3, 0, 2, 128, 2, 80, 1, true};
 const int kLengthFieldSize = 4;
 const uint32_t kChunk = 1u << 16;
 
-void* SdkAlloc(void*, size_t size) { return malloc(size); }
+// Through platform/Memory.h, so that tests can make the coder run out of memory.
+void* SdkAlloc(void*, size_t size) { return AllocateBytes(size); }
 void SdkFree(void*, void* address) { free(address); }
 ISzAlloc g_SdkAlloc = {SdkAlloc, SdkFree};
 

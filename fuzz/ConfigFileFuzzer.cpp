@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/GameSettingsKeys.h"
 #include "base/ErrorClass.h"
 #include "base/String.h"
 #include "files/File.h"
@@ -17,26 +18,15 @@
 
 namespace {
 
-const char* const kNumberKeys[] = {"adapter",
-                                   "resX",
-                                   "resY",
-                                   "bpp",
-                                   "refresh",
-                                   "windowed",
-                                   "vsync",
-                                   "ShadowDetails",
-                                   "EffectDetails",
-                                   "NoPRShader",
-                                   "hvproc",
-                                   "UseFixedFunctionShader",
-                                   "Subtitles",
-                                   "NoSound",
-                                   "SoftwareSoundDevice",
-                                   "JoyMouseMappingX",
-                                   "JoyMouseMappingY",
-                                   "JoyMouseMappingXInv",
-                                   "JoyMouseMappingYInv",
-                                   "DisableVideos"};
+// The number keys of the dialog's key table, in its write order.
+std::vector<const char*> NumberKeysInWriteOrder() {
+  std::vector<const char*> names;
+  for (GameSettingsKeyId id : kGameSettingsWriteOrder)
+    if (!kGameSettingsKeys[id].text) names.push_back(kGameSettingsKeys[id].name);
+  return names;
+}
+const std::vector<const char*> kNumberKeys = NumberKeysInWriteOrder();
+const char* const kLangDirKey = kGameSettingsKeys[kKeyLangDir].name;
 
 const int kValues[] = {-1, 0, 1, 5, 10, 16, 32, 50, 60, 100, 768, 1024, 1200, 1600, INT_MIN, INT_MAX};
 const char* const kLanguageDirs[] = {"english", "german", "", "a b", "x;y", "{", "}"};
@@ -62,8 +52,8 @@ void ProbeLookups(ConfigFileReader& reader) {
   char small[4], large[512];
   const int entries[] = {-1, 0, reader.m_EntryCount - 1, reader.m_EntryCount};
   for (int entry : entries) {
-    reader.GetString("langdir", small, sizeof small, entry);
-    reader.GetString("langdir", large, sizeof large, entry);
+    reader.GetString(kLangDirKey, small, sizeof small, entry);
+    reader.GetString(kLangDirKey, large, sizeof large, entry);
     reader.FindKeyLine(entry, "resX");
     reader.FindKeyLine(entry, "#");
   }
@@ -88,12 +78,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   unsigned pick = size > 0 ? data[size - 1] : 0;
   const char* langDir = kLanguageDirs[pick % (sizeof kLanguageDirs / sizeof *kLanguageDirs)];
-  if (reader.SetString("langdir", langDir) == kOk) {
+  if (reader.SetString(kLangDirKey, langDir) == kOk) {
     String back;
     if (ConfigFileReader::GetLanguageDir(back) != kOk || strcmp(back.GetText(), langDir) != 0)
       FuzzFailure("langdir does not read back as set");
   }
-  std::vector<int> written(sizeof kNumberKeys / sizeof *kNumberKeys, 0);
+  std::vector<int> written(kNumberKeys.size(), 0);
   std::vector<bool> set(written.size(), false);
   for (size_t k = 0; k < written.size(); ++k) {
     const char* key = kNumberKeys[k];

@@ -1,7 +1,7 @@
 // Fuzzes lang\languages.cfg through the options dialog's language list loop:
 // open the list, then read a display name and a directory per language and
-// go to the next line, until a read fails. The loop must end, and no text it
-// returns may hold a double quote.
+// go to the next line, until a read fails, decoding the names as the dialog
+// does. The loop must end, and no text it returns may hold a double quote.
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -40,7 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       CheckText(name);
       CheckText(dir);
       Language language;
-      language.displayName.Assign(name);
+      // As the dialog shows it: UTF-8 after the mark, never more units than bytes.
+      if (reader.IsUtf8Text())
+        language.displayName.AssignUtf8(name);
+      else
+        language.displayName.Assign(name);
+      if (language.displayName.GetLength() > name.GetLength()) FuzzFailure("a name grew in decoding");
       language.langDir = dir;
       languages.push_back(language);
       if (languages.size() > static_cast<size_t>(reader.m_TextSize) / 4)

@@ -6,6 +6,7 @@ int g_SeekFaults = 0;
 int g_CloseFaults = 0;
 int g_SetLengthFaults = 0;
 int g_DiskFlushFaults = 0;
+int g_DiskFlushesBeforeFaults = 0;
 int g_MoveFaults = 0;
 int g_MoveFaultError = 0;
 int g_AllocationFaults = 0;
@@ -22,7 +23,10 @@ void SimulateDiskFull(long long bytes) { g_DiskBytesLeft = bytes < 0 ? -1 : byte
 void FailNextSeeks(int count) { g_SeekFaults = count; }
 void FailNextCloses(int count) { g_CloseFaults = count; }
 void FailNextSetLengths(int count) { g_SetLengthFaults = count; }
-void FailNextDiskFlushes(int count) { g_DiskFlushFaults = count; }
+void FailNextDiskFlushes(int count, int after) {
+  g_DiskFlushFaults = count;
+  g_DiskFlushesBeforeFaults = after;
+}
 void FailNextMoves(int count, int error) {
   g_MoveFaults = count;
   g_MoveFaultError = error;
@@ -32,17 +36,25 @@ void FailNextAllocations(int count, int after) {
   g_AllocationsBeforeFaults = after;
 }
 
+int PendingAllocationFaults() { return g_AllocationFaults; }
+
 void ClearFileFaults() {
   g_DiskBytesLeft = -1;
   g_SeekFaults = g_CloseFaults = g_SetLengthFaults = 0;
-  g_DiskFlushFaults = g_MoveFaults = g_MoveFaultError = 0;
+  g_DiskFlushFaults = g_DiskFlushesBeforeFaults = g_MoveFaults = g_MoveFaultError = 0;
   g_AllocationFaults = g_AllocationsBeforeFaults = 0;
 }
 
 bool TakeSeekFault() { return TakeFault(g_SeekFaults); }
 bool TakeCloseFault() { return TakeFault(g_CloseFaults); }
 bool TakeSetLengthFault() { return TakeFault(g_SetLengthFaults); }
-bool TakeDiskFlushFault() { return TakeFault(g_DiskFlushFaults); }
+bool TakeDiskFlushFault() {
+  if (g_DiskFlushFaults > 0 && g_DiskFlushesBeforeFaults > 0) {
+    --g_DiskFlushesBeforeFaults;
+    return false;
+  }
+  return TakeFault(g_DiskFlushFaults);
+}
 int TakeMoveFault() { return TakeFault(g_MoveFaults) ? g_MoveFaultError : 0; }
 bool TakeAllocationFault() {
   if (g_AllocationFaults <= 0) return false;

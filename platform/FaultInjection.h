@@ -21,14 +21,17 @@ void SimulateDiskFull(long long bytes);
 void FailNextSeeks(int count);
 void FailNextCloses(int count);
 void FailNextSetLengths(int count);
-// The next 'count' calls of FlushFileToDisk fail (EIO).
-void FailNextDiskFlushes(int count);
+// After 'after' more calls of FlushFileToDisk have succeeded, the next
+// 'count' fail (EIO).
+void FailNextDiskFlushes(int count, int after = 0);
 // The next 'count' calls of MoveFileOver fail with 'error' (EBUSY plays a
 // program that holds the target), leaving both files as they are.
 void FailNextMoves(int count, int error);
 // After 'after' more allocations through platform/Memory.h have succeeded,
 // the next 'count' answer null.
 void FailNextAllocations(int count, int after = 0);
+// The allocation faults armed and not yet taken.
+int PendingAllocationFaults();
 
 void ClearFileFaults();
 

@@ -10,8 +10,11 @@
 #include <string>
 
 // The path of the file that path names once every symbolic link on the way
-// is followed; path itself when no link is involved, when nothing is there
-// yet, or when the followed path cannot be written as an 8-bit path.
+// is followed, in a form every file call of platform/ takes; path itself when
+// no link is involved or nothing is there yet. On Windows a path too long for
+// a temporary name beside it, or one the ANSI code page cannot hold, comes in
+// the long-path form "\\?\C:\..." (UTF-8). Empty when path is a link that
+// cannot be followed: it dangles or loops.
 std::string LinkedFilePath(const char* path);
 
 // The number of hard links of the file at path; 1 when it cannot be told.

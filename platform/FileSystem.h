@@ -12,17 +12,26 @@
 #include <cstddef>
 #include <cstdio>
 
-// Opens a C stream (fopen_s on Windows); null on failure with errno set.
+// Opens a C stream (_wfopen_s on Windows); null on failure with errno set,
+// EBUSY while another program holds the file without sharing it (Windows).
 FILE* OpenFile(const char* path, const char* mode);
 
 // Creates a file that must not exist yet and opens it for writing ("wb");
 // null with errno EEXIST when anything of that name is there, so an existing
 // file is never touched. The new file takes what it can of the file at
 // modelPath, when there is one: natively its permission bits and its owner and
-// group (root), or its group (a member of it); on Windows its hidden, system,
+// group (root), or its group (a member of it), the file being made with no
+// access for others until its owner and group are set; on Windows its hidden, system,
 // archive and not-content-indexed attributes, its creation time and its
 // security descriptor (the owner only where the caller may set it).
 FILE* CreateNewFile(const char* path, const char* modelPath);
+
+// Opens an existing file for reading and writing ("r+b") without cutting
+// it, for a save that writes into the file itself. Null with errno: EBUSY
+// while another program holds it open for writing or without sharing (a
+// sharing or lock violation on Windows; natively never), ENOENT when it is
+// not there, EISDIR for a folder, EACCES for a refusal.
+FILE* OpenExistingForUpdate(const char* path);
 
 // Flushes the stream to the operating system and then to the disk
 // (FlushFileBuffers on Windows, fsync natively). 0 or the error number.
@@ -32,15 +41,15 @@ int FlushFileToDisk(FILE* stream);
 // Windows, a rename within the folder; natively rename, then an fsync of the
 // folder so the new name is on the disk). 0 on success, 'to' untouched
 // otherwise: EBUSY while another program holds 'to' (a sharing or lock
-// violation, or an access denial that a probe for deletion shows to be one;
-// it passes once that program lets go), EACCES for a lasting refusal, or
-// another error number.
+// violation, or an access denial while 'to' opens for deletion or the probe
+// for it meets a sharing violation; it passes once that program lets go),
+// EACCES for a lasting refusal, or another error number.
 int MoveFileOver(const char* from, const char* to);
 
 // 0 when the file at path may be replaced by a save (or there is none), else
-// the error number: EACCES for a file marked read-only (refused even for an
-// administrator or root, whom the rename alone would let through), for a
-// folder, or one the caller may not write. A file another program holds open
+// the error number: EISDIR for a folder (a link to one too), EACCES for a
+// file marked read-only (refused even for an administrator or root, whom the
+// rename alone would let through) or one the caller may not write. A file another program holds open
 // for a while is not refused here; MoveFileOver reports it as EBUSY.
 int CheckReplaceable(const char* path);
 

@@ -18,7 +18,12 @@ struct FolderFile {
 // sub-folders; empty when the folder cannot be read.
 std::vector<FolderFile> FilesInFolder(const char* folder);
 
-// Removes the file at path unless another program has it open: on Windows it
-// is opened for deletion without sharing, which fails while any other handle
-// is open. Natively a plain unlink. True when it is gone.
-bool DeleteFileNobodyHolds(const char* path);
+// Removes the file at path only when it is a leftover of the caller's own:
+// a regular file with a single name, last changed before modifiedBefore
+// (seconds since 1970), that no other program has open, reached by its own
+// name and not through a link or a junction, and natively one the current
+// user owns. The checks are made on the opened file and the removal goes by
+// that same handle on Windows, so a name swapped for a link in between is
+// never followed; natively unlink removes a name, never a link's target.
+// True when it is gone.
+bool DeleteOwnLeftover(const char* path, long long modifiedBefore);

@@ -1,8 +1,9 @@
 // FolderLock.h - one holder at a time per folder, across processes.
 //
-// The lock is named after the folder's full path with its letter case folded, so that every
-// start for one folder meets the same lock however the path was typed, and hashed, so that the
-// name keeps the system's rules (no '\', at most MAX_PATH) for a path of any length.
+// The lock is named after the folder's identity, not its spelling: the volume's serial number and
+// the folder's file index on Windows, the device and inode natively. Every path that reaches one
+// folder (another drive letter, the 8.3 short name, a link, a junction, subst) therefore meets
+// the same lock, and the name keeps the system's rules (no '\', short) for a path of any length.
 // Windows: a named mutex of the session, whose existence is the lock, and beside it a small
 // named shared record of the holder's process id, through which a later start finds the
 // holder's windows. Natively: an abstract Unix socket bound to the name, gone with its process
@@ -12,8 +13,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/WideChar.h"
-
 class FolderLock {
  public:
   FolderLock();
@@ -22,8 +21,8 @@ class FolderLock {
   FolderLock& operator=(const FolderLock&) = delete;
 
   // Takes the lock of the working directory for program (letters and digits). False when
-  // another holder has it. A lock the system cannot make at all (the working directory
-  // unreadable, the name refused) counts as taken: a missing lock keeps nobody out.
+  // another holder has it. A lock the system cannot make at all (the working directory cannot
+  // be opened, the name refused) counts as taken: a missing lock keeps nobody out.
   bool TakeForWorkingDirectory(const char* program);
 
   // After a refused TakeForWorkingDirectory: brings the holder's window to the front, restored
@@ -36,6 +35,15 @@ class FolderLock {
   std::string m_Name;
 };
 
-// The lock's name for a folder's full path: program, '-' and the 16 hex digits of a 64-bit hash
-// (FNV-1a) of the path's 16-bit units with their letter case folded.
-std::string FolderLockName(const char* program, const WChar* path, int length);
+// What tells one folder from every other while it exists, however it is reached.
+struct FolderIdentity {
+  unsigned long long volume;  // the volume's serial number; natively the device number
+  unsigned long long file;    // the folder's file index on the volume; natively the inode
+};
+
+// The identity of the working directory; false when it cannot be opened or asked.
+bool WorkingDirectoryIdentity(FolderIdentity& identity);
+
+// The lock's name for a folder: program, '-', the volume and '-', the file index, both as 16
+// hex digits.
+std::string FolderLockName(const char* program, const FolderIdentity& identity);

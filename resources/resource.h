@@ -74,6 +74,16 @@
 #define IDS_BEST_PERFORMANCE 185
 #define IDS_EFFECTS_HIGH 186
 
+// The second line of the program's own boxes: why a save failed, and that a failed start
+// comes after a good save.
+#define IDS_SAVE_READ_ONLY 187
+#define IDS_SAVE_UTF16_TEXT 188
+#define IDS_SAVE_AGAINST_RULES 189
+#define IDS_SAVE_DISK_FULL 190
+#define IDS_SAVE_HELD 191
+#define IDS_SAVE_OTHER_FAILURE 192
+#define IDS_SETTINGS_SAVED 193
+
 // Strings of the table that the dialog does not load.
 #define IDS_TEXTURE_FILTER 139
 #define IDS_TEXTURE_FILTER_BILINEAR 140

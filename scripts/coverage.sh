@@ -105,7 +105,7 @@ fuzz() {
 # The readers of outside input and their sources (extended regular expressions).
 readers=(
   "config file reader|^textfiles/(ConfigFileReader|ConfigKeys|GlobalReaders)\."
-  "text file reader|^textfiles/(TextFile|LineIndex|OsFileInfo|native/OsFileInfo)"
+  "text file reader|^(textfiles/(TextFile|LineIndex)|platform/(native/)?OsFileInfo)"
   "language list / text data reader|^(textfiles/TextDataFileReader|app/LanguageList)\."
   "compression|^files/(Compress|LzmaCoder|MemStreams|MersenneTwister|SequentialStreams)\."
   "compressed file|^files/(File|FileCompression|FileHeader)\."

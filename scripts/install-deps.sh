@@ -2,21 +2,49 @@
 # Installs the Debian packages the build and the tests need, when any is missing,
 # and generates the locales the tests run Wine under (a German or Japanese
 # interface language, game folders with letters outside ASCII).
-# Makes the Debian 13 root that runs Wine 10 (scripts/wine10-root.sh).
-# Idempotent: does nothing (and asks for nothing) when everything is present.
+#
+#   install-deps.sh                 what the build and every test need
+#   install-deps.sh --wine10-root   the same, and the Debian 13 root that runs Wine 10
+#                                   (scripts/wine10-root.sh): the test command's set
+#   install-deps.sh --run           only what scripts/run.sh uses: the Windows build
+#                                   of its targets and the host's Wine, no locales
+#
+# Idempotent: does nothing (and asks for nothing, no sudo) when everything is present.
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev clang-format googletest libbenchmark-dev
-  g++-mingw-w64-i686 mingw-w64-i686-dev
-  wine wine32:i386 wine64 xvfb xdotool imagemagick
+usage() {
+  echo "usage: scripts/install-deps.sh [--run | --wine10-root]" >&2
+  exit 2
+}
+scope=all
+[ $# -le 1 ] || usage
+case ${1:-} in
+  '') ;;
+  --run) scope=run ;;
+  --wine10-root) scope=wine10-root ;;
+  *) usage ;;
+esac
+
+# What scripts/run.sh builds (the program, the driver and the stub game; configuring
+# the windows preset takes GoogleTest's sources) and runs (Wine under Xvfb, a screenshot).
+run_packages=(
+  cmake ninja-build googletest
+  g++-mingw-w64-i686 mingw-w64-i686-dev lzma-dev
+  wine wine32:i386 wine64 xvfb imagemagick
   libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri:i386
-  lzma-dev xz-utils hyperfine llvm locales debootstrap
+)
+packages=(
+  "${run_packages[@]}"
+  g++ clang libclang-rt-14-dev clang-format libbenchmark-dev
+  xdotool xz-utils hyperfine llvm locales debootstrap
   # The scaling plot of bench/run.sh (its pngcairo terminal); -nox needs no X or Qt.
   gnuplot-nox
   # Watches the flushes of a save (tests/crash/flush_order.sh).
   strace
+  # The release archive and its Authenticode signature (scripts/release.sh).
+  zip unzip osslsigncode openssl
 )
+[ "$scope" != run ] || packages=("${run_packages[@]}")
 
 # Every interface language of the end-to-end matrix, and the UTF-8 locale of the
 # runs that give no language of their own.
@@ -48,8 +76,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   as_root apt-get install -y -qq "${missing[@]}"
 fi
 
+[ "$scope" != run ] || exit 0
+
 # The Debian 13 root with Wine 10, made once per machine, with the same locales.
-"$(dirname "$0")/wine10-root.sh" make "${locales[@]}"
+[ "$scope" != wine10-root ] || "$(dirname "$0")/wine10-root.sh" make "${locales[@]}"
 
 # `locale -a` names de_DE.UTF-8 as de_DE.utf8.
 generated=$(locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]')

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds HalvoOptions.exe and opens it on a fresh copy of the sample game folder
-# (build/windows/game, with the stub Halvo.exe) under Wine.
+# (build/windows/game, with the stub Halvo.exe) under the host's Wine. Installs
+# only what that needs (scripts/install-deps.sh --run) and builds only the
+# program, the stub game and the driver that waits for the dialog.
 #
 # With DISPLAY set the dialog opens on that display and the script waits until
 # it is closed. Without DISPLAY it runs under Xvfb: once the dialog is shown it
@@ -9,12 +11,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
-scripts/install-deps.sh
+scripts/install-deps.sh --run
 # shellcheck source=scripts/jobs.sh
 . scripts/jobs.sh
 job_count=$(halvo_jobs)
 cmake --preset windows >/dev/null
-cmake --build --preset windows -j "$job_count"
+cmake --build --preset windows -j "$job_count" --target HalvoOptions halvo_stub_game halvo_e2e_driver
 
 build=$root/build/windows
 options=$(find "$build/app" -name HalvoOptions.exe -print -quit 2>/dev/null || true)

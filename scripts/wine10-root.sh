@@ -14,7 +14,8 @@
 # cannot collide) and the checkout, the build tree, WINEPREFIX and the current
 # folder at their own paths. The mounts live in a mount namespace of the run's
 # own: they vanish when its last process ends, however it ends, and runs side
-# by side do not see each other's.
+# by side do not see each other's. That holds in a chroot whose / is not a
+# mount point too (chroot-based build systems).
 set -euo pipefail
 
 root_dir=${HALVO_WINE10_ROOT:-/var/cache/halvo/wine10-root}
@@ -24,6 +25,7 @@ packages=(
   wine wine32:i386 wine64 xvfb xz-utils locales
   libgl1 libglx-mesa0 libgl1-mesa-dri libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri:i386
   fonts-dejavu-core fonts-dejavu-extra fonts-droid-fallback fonts-liberation fonts-noto-mono
+  dxvk dxvk-wine32:i386 libvulkan1 libvulkan1:i386 mesa-vulkan-drivers mesa-vulkan-drivers:i386
 )
 # Written last by each stage: a root without them is half made.
 base_marker=$root_dir/etc/halvo-base-ready
@@ -87,11 +89,11 @@ complete_root() {
     apt-get update -qq
     apt-get install -y -qq "$@"
     apt-get clean'
-  as_root unshare --mount -- "$0" __enter / /bin/sh -c "$script" install "${packages[@]}"
+  as_root unshare --mount --propagation unchanged -- "$0" __enter / /bin/sh -c "$script" install "${packages[@]}"
   if [ $# -gt 0 ]; then
     local gen='set -e; for l in "$@"; do
         grep -q "^$l UTF-8" /etc/locale.gen || echo "$l UTF-8" >>/etc/locale.gen; done; locale-gen'
-    as_root unshare --mount -- "$0" __enter / /bin/sh -c "$gen" locales "$@"
+    as_root unshare --mount --propagation unchanged -- "$0" __enter / /bin/sh -c "$gen" locales "$@"
   fi
   echo "$want" | as_root tee "$ready_marker" >/dev/null
 }
@@ -104,7 +106,8 @@ check() {
   [ -x "$root_dir/usr/bin/wine" ] || { echo "the root $root_dir has no wine"; return 1; }
 }
 
-# Bind-mounts a host folder at its own path in the root, unless a bound one holds it.
+# Bind-mounts a host folder at its own path in the root, unless a bound one holds it, with the
+# mounts below it (a small disk a test mounts in the build tree).
 bound=()
 bind_own_path() {
   local dir=$1 b
@@ -114,14 +117,36 @@ bind_own_path() {
     [ "$dir" = "$b" ] || [[ $dir == "$b"/* ]] && return 0
   done
   mkdir -p "$root_dir$dir"
-  mount --bind "$dir" "$root_dir$dir"
+  mount --rbind "$dir" "$root_dir$dir"
   bound+=("$dir")
+}
+
+is_mount_point() {
+  awk -v dir="$1" '$5 == dir { found = 1 } END { exit !found }' /proc/self/mountinfo
+}
+
+# Keeps the mounts made below the root out of every other mount namespace. A
+# chroot's / that is not a mount point cannot be made private (unshare's own
+# default fails there with "cannot change root filesystem propagation"): the
+# root folder is then bound onto itself, unless it is a mount point already,
+# and that mount made private instead. Where the chroot's file system is
+# shared with another mount namespace, that one bind shows there too and stays:
+# later runs find the root folder a mount point and bind nothing more.
+keep_mounts_private() {
+  if is_mount_point /; then
+    mount --make-rprivate /
+    return
+  fi
+  local dir
+  dir=$(cd "$root_dir" && pwd -P)
+  is_mount_point "$dir" || mount --bind "$dir" "$dir"
+  mount --make-rprivate "$dir"
 }
 
 # In the run's own mount namespace: the mounts, then COMMAND in the root, in CWD.
 enter() {
   local cwd=$1; shift
-  mount --make-rprivate /
+  keep_mounts_private
   mount --bind /proc "$root_dir/proc"
   mount --rbind /sys "$root_dir/sys"
   mount --rbind /dev "$root_dir/dev"
@@ -149,7 +174,7 @@ run() {
   # mounts and the chroot, with the caller as the root's root.
   local as_user=()
   [ "$(id -u)" -eq 0 ] || as_user=(--user --map-root-user)
-  exec unshare "${as_user[@]}" --mount -- "$0" __enter "$PWD" "$@"
+  exec unshare "${as_user[@]}" --mount --propagation unchanged -- "$0" __enter "$PWD" "$@"
 }
 
 command=${1:-}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Memory.h"
+#include "textfiles/ByteOrderMarks.h"
 
 ConfigFileReader::ConfigFileReader() : m_EntryInfo(nullptr), m_EntryCount(0), m_BlockDepth(nullptr) {
   SetName("ConfigFileReader");
@@ -29,6 +30,14 @@ LoadResult ConfigFileReader::Load(const char* fileName) {
   m_FileName.Assign(fileName);
   LoadResult result = ReadWholeFile();
   if (result != kOk) return result;
+  // 16-bit text read as bytes would show every key as absent: the file is refused as a whole, so
+  // nobody takes the defaults for its settings.
+  if (StartsWithUtf16Mark(m_Text, m_TextSize)) {
+    Clear();
+    SetErrorText("Can not open file %s: UTF-16 text", fileName);
+    Warning("%s", m_ErrorText);
+    return kCannotOpen;
+  }
   result = IndexLines();
   if (result != kOk) return result;
   result = IndexEntries();

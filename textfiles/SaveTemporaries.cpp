@@ -39,10 +39,11 @@ bool IsTemporaryOf(const std::string& name, const std::string& targetName) {
 }
 }  // namespace
 
-FILE* CreateTemporaryBeside(const char* target, std::string& name) {
+namespace {
+FILE* CreateNewFileBeside(const char* target, const char* suffix, std::string& name) {
   const std::string stem = std::string(target) + "." + std::to_string(SystemProcessId()) + "-";
   for (int n = 1; n <= kTemporaryNameAttempts; ++n) {
-    name = stem + std::to_string(SystemPerformanceCounter() + n) + ".tmp";
+    name = stem + std::to_string(SystemPerformanceCounter() + n) + suffix;
     errno = 0;
     if (FILE* stream = CreateNewFile(name.c_str(), target)) return stream;
     int error = errno;
@@ -55,6 +56,15 @@ FILE* CreateTemporaryBeside(const char* target, std::string& name) {
   errno = EEXIST;
   return nullptr;
 }
+}  // namespace
+
+FILE* CreateTemporaryBeside(const char* target, std::string& name) {
+  return CreateNewFileBeside(target, ".tmp", name);
+}
+
+FILE* CreateKeptCopyBeside(const char* target, std::string& name) {
+  return CreateNewFileBeside(target, ".old", name);
+}
 
 void RemoveStaleTemporaries(const char* target) {
   const std::string path(target);
@@ -64,8 +74,9 @@ void RemoveStaleTemporaries(const char* target) {
   // The folder without its separator, but the root keeps its own.
   const std::string folder = nameStart > 1 ? path.substr(0, nameStart - 1) : prefix;
   const long long now = static_cast<long long>(time(nullptr));
+  const long long staleBefore = now - kStaleTemporarySeconds;
   for (const FolderFile& file : FilesInFolder(folder.c_str())) {
-    if (now - file.modifiedTime > kStaleTemporarySeconds && IsTemporaryOf(file.name, targetName))
-      DeleteFileNobodyHolds((prefix + file.name).c_str());
+    if (file.modifiedTime < staleBefore && IsTemporaryOf(file.name, targetName))
+      DeleteOwnLeftover((prefix + file.name).c_str(), staleBefore);
   }
 }

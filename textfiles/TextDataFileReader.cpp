@@ -8,8 +8,9 @@
 #include "base/PrefixedMessage.h"
 #include "files/File.h"
 #include "platform/Memory.h"
+#include "platform/OsFileInfo.h"
+#include "textfiles/ByteOrderMarks.h"
 #include "textfiles/LineIndex.h"
-#include "textfiles/OsFileInfo.h"
 
 namespace {
 const char kLanguageListName[] = "lang\\languages.cfg";
@@ -61,12 +62,21 @@ TextDataResult TextDataFileReader::OpenLanguageList() {
   m_TextSize = size;
   m_FileTime = StreamModificationTime(file.m_Handle);
   file.Close(false);
+  if (StartsWithUtf16Mark(m_Text, m_TextSize)) {
+    Release();
+    Error("Can not open file %s: UTF-16 text", m_FileName.GetText());
+    return kLanguageListFailed;
+  }
   m_Position = 0;
   m_Loaded = 1;
   IndexLines();
   // Past a byte order mark, where the first line starts.
   Seek(m_LineCount > 0 ? m_LineStart[0] : 0);
   return kLanguageListLoaded;
+}
+
+bool TextDataFileReader::IsUtf8Text() const {
+  return Utf8MarkLength(reinterpret_cast<const unsigned char*>(m_Text), m_TextSize) > 0;
 }
 
 LineIndexResult TextDataFileReader::IndexLines() {

@@ -36,8 +36,11 @@ class TextDataFileReader : public TextFileReaderBase {
   void Warning(const char* format, ...) override;
 
   // Loads "lang\languages.cfg": kLanguageListLoaded, or kLanguageListFailed
-  // after Error.
+  // after Error (16-bit text, with a UTF-16 mark, included).
   TextDataResult OpenLanguageList();
+  // True when the loaded text starts with the UTF-8 mark: its texts are UTF-8,
+  // else 8-bit text of one character per byte.
+  bool IsUtf8Text() const;
   // The next text in double quotes into out, after skipping bytes 0 to 32.
   // kOk; kNoQuotedText at the end of the data or when the next byte is not a
   // quote (which is consumed, with the warning "No text string found"); out is

@@ -7,13 +7,18 @@
 
 #include "files/File.h"
 #include "platform/Memory.h"
+#include "platform/OsFileInfo.h"
 #include "textfiles/LineIndex.h"
-#include "textfiles/OsFileInfo.h"
 
 TextFileReaderBase::TextFileReaderBase() : m_Constants(nullptr), m_Loaded(0), m_FileTime(0) {}
 
 TextFileReader::TextFileReader()
-    : m_TextSize(0), m_LineCount(0), m_LineStart(nullptr), m_LineLength(nullptr), m_Text(nullptr) {
+    : m_SaveFailure(kSaveSucceeded),
+      m_TextSize(0),
+      m_LineCount(0),
+      m_LineStart(nullptr),
+      m_LineLength(nullptr),
+      m_Text(nullptr) {
   strcpy(m_ErrorText, "No error");
 }
 
@@ -42,6 +47,13 @@ TextFileResult TextFileReader::ReadWholeFile() {
   File file;
   if (!file.Open(m_FileName, true, false, true)) {
     SetErrorText("Can not open file %s, Code:%i", m_FileName.GetText(), LastOsErrorCode());
+    return kCannotOpen;
+  }
+  // Read as empty, a damaged file would be saved over with the few keys the
+  // program sets: it is refused like a file that cannot be read.
+  if (file.CompressedDataDamaged()) {
+    SetErrorText("Can not open file %s: its compressed data is damaged", m_FileName.GetText());
+    Warning("%s", m_ErrorText);
     return kCannotOpen;
   }
   int size = file.GetSize();

@@ -36,6 +36,18 @@ inline constexpr TextFileResult kOutOfMemory{11};
 // kLineTooLong (4), which passes through IndexLines and Load.
 using LoadResult = ResultCode<TextFileFamily, LineIndexFamily>;
 
+// Why a Save failed, for the player: set with every failed Save, kSaveSucceeded
+// after a good one. The full reason stays in m_ErrorText and the log.
+enum SaveFailure {
+  kSaveSucceeded = 0,
+  kSaveReadOnly,      // marked read-only, or the file or folder may not be written
+  kSaveUtf16Text,     // the file is 16-bit text, never written back
+  kSaveAgainstRules,  // the text would break the file's rules (line limits, blocks)
+  kSaveDiskFull,      // no space left on the disk
+  kSaveHeld,          // another program holds the file
+  kSaveOtherFailure,  // any other reason
+};
+
 class TextFileReaderBase : public ErrorClass {
  public:
   TextFileReaderBase();
@@ -78,7 +90,9 @@ class TextFileReader : public TextFileReaderBase {
   // A symbolic link is followed and stays; the file keeps its attributes,
   // owner, permissions and creation time. Where a rename would split the file
   // from its other names (hard links) or the folder refuses new files, the
-  // text is written into the file itself, which the log notes. Temporary
+  // text is written into the file itself, which the log notes, keeping the
+  // old text until the new one is on the disk (textfiles/InPlaceSave.h); a
+  // link that dangles or loops is refused. Temporary
   // files of earlier saves cut short, older than ten minutes, are removed.
   // kOk on success; kNotWritten the new contents could not be made or written
   // completely, or could not be loaded again (a line too long, too many
@@ -87,6 +101,8 @@ class TextFileReader : public TextFileReaderBase {
   // the old file is unchanged, the temporary file is gone, m_ErrorText says
   // why and the log has it as a warning.
   TextFileResult Save(const char* fileName);
+
+  SaveFailure m_SaveFailure;  // why the last Save failed
 
   int NumberLength(int pos) const;  // the run of numeric characters at pos
   double ParseNumber(int pos);      // number or named constant at pos
@@ -107,4 +123,6 @@ class TextFileReader : public TextFileReaderBase {
 
  private:
   TextFileResult WriteFileInPlaceOf(const char* fileName);  // Save without its log line
+  // Notes why the save fails and gives its result back.
+  TextFileResult FailSave(SaveFailure cause, TextFileResult result);
 };

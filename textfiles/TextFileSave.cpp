@@ -17,10 +17,12 @@
 #include "files/FileHeader.h"
 #include "platform/FileLinks.h"
 #include "platform/FileSystem.h"
+#include "platform/OsFileInfo.h"
 #include "platform/System.h"
 #include "textfiles/ByteOrderMarks.h"
+#include "textfiles/InPlaceSave.h"
 #include "textfiles/LineIndex.h"
-#include "textfiles/OsFileInfo.h"
+#include "textfiles/SaveRetries.h"
 #include "textfiles/SaveTemporaries.h"
 #include "textfiles/TextFileReader.h"
 
@@ -32,29 +34,25 @@ int FailureCode() { return errno ? errno : EIO; }
 // while another program holds the file.
 const char* ReasonOf(int error) { return error == EBUSY ? "another program holds it" : ErrorText(error); }
 
-// A program that holds the target for a moment (a virus scanner, an indexer)
-// is waited for: about a second in all.
-const int kReplaceAttempts = 20;
-const int kReplacePauseMilliseconds = 50;
-
-// ReadCompressionOfFile, tried again while the file cannot be read; 0 or the
-// error number of the last try (EBUSY when it stayed held).
+// ReadCompressionOfFile, tried again while another program holds the file;
+// 0 or the error number (EBUSY when it stayed held). A lasting refusal is
+// answered at once.
 int ReadCompressionWithRetries(const char* path, int& algorithm) {
   for (int attempt = 1;; ++attempt) {
+    errno = 0;
     if (ReadCompressionOfFile(path, algorithm)) return 0;
-    if (attempt == kReplaceAttempts) return errno == EACCES ? EBUSY : FailureCode();
-    SystemSleepMilliseconds(kReplacePauseMilliseconds);
+    int error = FailureCode();
+    if (error != EBUSY || attempt == kHolderAttempts) return error;
+    SystemSleepMilliseconds(kHolderPauseMilliseconds);
   }
 }
 
-// Writes all of contents to the open stream, cuts the file there when asked,
-// flushes it to the disk and closes it: 0 or the error number of the first
-// failure. The stream's file time comes back in fileTime.
-int WriteFlushAndClose(FILE* stream, const char* contents, int size, bool cutAfter, int& fileTime) {
+// Writes all of contents to the open stream, flushes it to the disk and closes it: 0 or the error number of
+// the first failure. The stream's file time comes back in fileTime.
+int WriteFlushAndClose(FILE* stream, const char* contents, int size, int& fileTime) {
   errno = 0;
   int error = 0;
   if (size > 0 && WriteToFile(contents, size, stream) != static_cast<size_t>(size)) error = FailureCode();
-  if (!error && cutAfter) error = SetFileLength(stream, size);
   if (!error) error = FlushFileToDisk(stream);
   if (!error) fileTime = StreamModificationTime(stream);
   if (CloseFile(stream) != 0 && !error) error = FailureCode();
@@ -68,25 +66,16 @@ int WriteTemporaryFile(const char* target, const char* contents, int size, std::
                        int& fileTime) {
   FILE* stream = CreateTemporaryBeside(target, temporary);
   if (!stream) return FailureCode();
-  int error = WriteFlushAndClose(stream, contents, size, false, fileTime);
+  int error = WriteFlushAndClose(stream, contents, size, fileTime);
   if (error) DeleteFilePath(temporary.c_str());
   return error;
-}
-
-// Writes contents over the file itself: write, cut, flush. A crash in the
-// middle leaves a mix of old and new; this is only for files a rename could
-// not keep as they are.
-int WriteIntoFile(const char* target, const char* contents, int size, int& fileTime) {
-  FILE* stream = OpenFile(target, "r+b");
-  if (!stream) return FailureCode();
-  return WriteFlushAndClose(stream, contents, size, true, fileTime);
 }
 
 // MoveFileOver, tried again while another program holds the target.
 int MoveWithRetries(const char* from, const char* to) {
   int error = MoveFileOver(from, to);
-  for (int attempt = 1; error == EBUSY && attempt < kReplaceAttempts; ++attempt) {
-    SystemSleepMilliseconds(kReplacePauseMilliseconds);
+  for (int attempt = 1; error == EBUSY && attempt < kHolderAttempts; ++attempt) {
+    SystemSleepMilliseconds(kHolderPauseMilliseconds);
     error = MoveFileOver(from, to);
   }
   return error;
@@ -100,15 +89,17 @@ struct Contents {
 };
 
 // Makes contents (holding the reader's text) what the save of target writes:
-// kOk, else the save's result with the reason. A target that cannot be read is
+// kOk, else the save's result with the reason (and in failedCall the error
+// number of the call that failed, 0 for none). A target that cannot be read is
 // waited for and then refused, so plain text never replaces a compressed file
 // unnoticed; a coder that refuses the algorithm leaves the text plain, with a
 // warning.
 TextFileResult ContentsFor(const char* fileName, const char* target, TextFileReader& reader,
-                           Contents& contents, std::string& reason) {
+                           Contents& contents, std::string& reason, int& failedCall) {
   int algorithm = 0;
   int error = ReadCompressionWithRetries(target, algorithm);
   if (error) {
+    failedCall = error;
     reason = std::string("could not read it (") + ReasonOf(error) + ")";
     return kNotReplaced;
   }
@@ -131,8 +122,27 @@ TextFileResult ContentsFor(const char* fileName, const char* target, TextFileRea
   return kOk;
 }
 
+// Why a save into the file itself failed, and where the old text is when it
+// could not be written back.
+std::string InPlaceFailureReason(const InPlaceOutcome& outcome) {
+  std::string reason = ReasonOf(outcome.error);
+  if (outcome.restoreFailed && !outcome.keptCopy.empty())
+    reason += "; the old text is kept in " + outcome.keptCopy;
+  else if (outcome.restoreFailed)
+    reason += "; the old text could not be written back";
+  return reason;
+}
+
 // A folder that refuses new files while the file itself may be written.
 bool RefusesNewFiles(int error) { return error == EACCES || error == EPERM; }
+
+// What the player is told of a failed call's error number.
+SaveFailure SaveFailureOf(int error) {
+  if (error == EACCES || error == EPERM || error == EROFS) return kSaveReadOnly;
+  if (error == ENOSPC) return kSaveDiskFull;
+  if (error == EBUSY) return kSaveHeld;
+  return kSaveOtherFailure;
+}
 }  // namespace
 
 std::string TextFileReader::FaultOfText(const char*) { return std::string(); }
@@ -143,8 +153,15 @@ TextFileResult TextFileReader::Save(const char* fileName) {
   return result;
 }
 
+TextFileResult TextFileReader::FailSave(SaveFailure cause, TextFileResult result) {
+  m_SaveFailure = cause;
+  return result;
+}
+
 TextFileResult TextFileReader::WriteFileInPlaceOf(const char* fileName) {
-  if (RefuseUtf16Text(m_Text, m_TextSize, fileName, m_ErrorText, sizeof m_ErrorText)) return kNotReplaced;
+  m_SaveFailure = kSaveSucceeded;
+  if (RefuseUtf16Text(m_Text, m_TextSize, fileName, m_ErrorText, sizeof m_ErrorText))
+    return FailSave(kSaveUtf16Text, kNotReplaced);
   // A file that its own reader would refuse is worse than the old one: the
   // next start could not load it, nor could the game.
   LineIndexResult limit = CheckLineLimits(reinterpret_cast<const unsigned char*>(m_Text), m_TextSize);
@@ -154,27 +171,32 @@ TextFileResult TextFileReader::WriteFileInPlaceOf(const char* fileName) {
     else
       SetErrorText("Can not save file %s: a line followed by a line break would be longer than %i bytes",
                    fileName, kMaxLineLength);
-    return kNotWritten;
+    return FailSave(kSaveAgainstRules, kNotWritten);
   }
   std::string fault = FaultOfText(fileName);
   if (!fault.empty()) {
     SetErrorText("Can not save file %s: %s", fileName, fault.c_str());
-    return kNotWritten;
+    return FailSave(kSaveAgainstRules, kNotWritten);
   }
   // The file a link leads to is the one saved; the link stays as it is.
   const std::string targetPath = LinkedFilePath(fileName);
+  if (targetPath.empty()) {
+    // A rename over the link would put a plain file in its place.
+    SetErrorText("Can not save file %s: it is a link to a file that cannot be reached", fileName);
+    return kNotReplaced;
+  }
   const char* target = targetPath.c_str();
   int error = CheckReplaceable(target);
   if (error) {
     SetErrorText("Can not save file %s: %s", fileName, ErrorText(error));
-    return kNotReplaced;
+    return FailSave(SaveFailureOf(error), kNotReplaced);
   }
   Contents contents = {m_Text, m_TextSize, nullptr};
   std::string reason;
-  TextFileResult result = ContentsFor(fileName, target, *this, contents, reason);
+  TextFileResult result = ContentsFor(fileName, target, *this, contents, reason, error);
   if (result != kOk) {
     SetErrorText("Can not save file %s: %s", fileName, reason.c_str());
-    return result;
+    return FailSave(SaveFailureOf(error), result);
   }
   RemoveStaleTemporaries(target);
   int fileTime = -1;
@@ -184,25 +206,25 @@ TextFileResult TextFileReader::WriteFileInPlaceOf(const char* fileName) {
   if (error == EMLINK || (RefusesNewFiles(error) && FileExists(target))) {
     // A rename would split the file from its other names, or cannot happen
     // at all: the text goes into the file itself, as editors then do.
-    error = WriteIntoFile(target, contents.bytes, contents.size, fileTime);
-    if (error) {
-      SetErrorText("Can not save file %s: %s", fileName, ErrorText(error));
-      return kNotWritten;
+    InPlaceOutcome written = WriteIntoFileKeepingOld(target, contents.bytes, contents.size);
+    if (written.error) {
+      SetErrorText("Can not save file %s: %s", fileName, InPlaceFailureReason(written).c_str());
+      return FailSave(SaveFailureOf(written.error), kNotWritten);
     }
     LogMessage("%s: Saved file %s in place (%s)", m_Name, fileName,
                links > 1 ? "it has more than one hard link" : "its folder refuses new files");
-    m_FileTime = fileTime;
+    m_FileTime = written.fileTime;
     return kOk;
   }
   if (error) {
     SetErrorText("Can not save file %s: %s", fileName, ErrorText(error));
-    return kNotWritten;
+    return FailSave(SaveFailureOf(error), kNotWritten);
   }
   error = MoveWithRetries(temporary.c_str(), target);
   if (error) {
     SetErrorText("Can not save file %s: could not replace it (%s)", fileName, ReasonOf(error));
     DeleteFilePath(temporary.c_str());
-    return kNotReplaced;
+    return FailSave(SaveFailureOf(error), kNotReplaced);
   }
   m_FileTime = fileTime;
   return kOk;

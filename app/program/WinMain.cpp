@@ -1,7 +1,13 @@
-// The entry point of HalvoOptions.exe: hands theApp to the dialog framework, which runs its
-// InitInstance. Naming theApp here also links the program's process-wide objects.
+// The entry point of HalvoOptions.exe: names the program and its version in the log, then
+// hands theApp to the dialog framework, which runs its InitInstance. Naming theApp here also
+// links the program's process-wide objects.
 #include <windows.h>
 
 #include "app/OptionsApp.h"
+#include "base/Log.h"
+#include "resources/Version.h"
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) { return AfxWinMain(theApp, instance); }
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  LogSessionLine = HALVO_PRODUCT_NAME " " HALVO_VERSION_TEXT;
+  return AfxWinMain(theApp, instance);
+}

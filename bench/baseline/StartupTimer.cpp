@@ -4,7 +4,10 @@
 // process with the expected caption; then the process's peak working set;
 // then closes the window (WM_SYSCOMMAND SC_CLOSE) and waits for the exit.
 //
-//   HalvoStartupTimer.exe <runs> <caption>=<program> ...
+//   HalvoStartupTimer.exe <runs> <caption>[#<variant>]=<program> ...
+//
+// A variant names a second program with the same caption (the same program in another
+// folder, beside other DLLs): the window is found by the caption, the lines carry both.
 //
 // The programs take turns within every round, so drift on the machine hits
 // all of them alike, and each round starts one program further on, so that
@@ -39,7 +42,8 @@ const UINT kSetRebuildEntries = WM_APP;  // understood by the template baseline 
 int g_ResolutionEntries = 0;  // entries of the resolution list after the last timed changes
 
 struct Program {
-  std::wstring caption;
+  std::wstring label;    // <caption>[#<variant>], the first field of its lines
+  std::wstring caption;  // the window's
   std::wstring path;
 };
 
@@ -126,9 +130,9 @@ bool RunOnce(const Program& program, int run, int selChangeId, LARGE_INTEGER fre
     fwprintf(stderr, L"%ls: no window \"%ls\" was shown\n", program.path.c_str(), program.caption.c_str());
     return false;
   }
-  wprintf(L"%ls\t%d\t%.2f\t%.2f\t%lu%ls\n", program.caption.c_str(), run,
-          Milliseconds(start, shown, frequency), Milliseconds(start, ended, frequency),
-          static_cast<unsigned long>(memory.PeakWorkingSetSize), messages);
+  wprintf(L"%ls\t%d\t%.2f\t%.2f\t%lu%ls\n", program.label.c_str(), run, Milliseconds(start, shown, frequency),
+          Milliseconds(start, ended, frequency), static_cast<unsigned long>(memory.PeakWorkingSetSize),
+          messages);
   fflush(stdout);
   return true;
 }
@@ -148,7 +152,8 @@ int wmain(int argc, wchar_t** argv) {
       fwprintf(stderr, L"not <caption>=<program>: %ls\n", argv[i]);
       return 1;
     }
-    programs.push_back({argument.substr(0, equals), argument.substr(equals + 1)});
+    std::wstring label = argument.substr(0, equals);
+    programs.push_back({label, label.substr(0, label.find(L'#')), argument.substr(equals + 1)});
   }
   const wchar_t* selChange = _wgetenv(L"HALVO_SELCHANGE_ID");
   LARGE_INTEGER frequency;

@@ -11,24 +11,44 @@
 //   check-fit[=<file>]    whether every text fits its control; every measure
 //                         goes to the file when one is named
 //   check-on-screen       whether the whole dialog lies on the screen
+//   check-text-height[=<file>]  whether the dialog's text is at least 9 pixels tall;
+//                         its measures go to the file when one is named
+//   check-vulkan[=<file>] whether Direct3D 9 names its adapters after the Vulkan
+//                         devices, as DXVK does; the names and every mode
+//                         Direct3D lists go to the file when one is named
 //   system                Windows version, DPI and screen size as the program sees them
 //   click=<id>            press a button of the dialog (BM_CLICK)
 //   choose=<id>:<index>   pick an entry of a combo box, which tells the dialog
 //                         as a pick with the mouse does (CBN_SELCHANGE)
+//   selected=<id>         the selected entry of a combo box: index and text
 //   key=<name>            escape, enter or alt+<letter>, sent to the dialog
 //   close                 WM_SYSCOMMAND SC_CLOSE
 //   closebox              a mouse click on the close box
 //   wait-messagebox[=ms]  wait for a message box and report it
 //   answer=<id>           press a button of that message box
 //   wait-closed[=ms]      wait until the dialog is gone
+//   foreground            bring the dialog to the front
+//   wait-focus=<id>       wait until that control of the dialog has the focus
+//   wait-checked=<id>     wait until that check box is ticked
+//   focus                 which control has the focus, and whether focus cues show
+//   wait-box-closed[=ms]  wait until the message box is gone
+//   touch=<file>          create the (empty) file, a signal to the stand-in pad's script
 //   hold=<file>           keep the file open for reading, denying writers, until
 //                         the driver ends (a read-only file even for root, who
 //                         may write to files without write permission)
+//   hold-for=<ms>:<share>:<file>  keep the file open for reading, sharing what
+//                         <share> names (r read, w write, d delete), and let it go
+//                         after <ms> while the next steps run, as a virus scanner,
+//                         an indexer or a sync client does
 //   geometry=<file>       write the dialog's screen rectangle as WxH+X+Y (for
 //                         cropping screenshots) to the file
 //   sleep=<ms>
 //   minimize              minimise the dialog, as the taskbar does
 //   own-window            show a window of the driver's own and bring it to the front
+//   cwd                   the working directory, as Wine handed it to the driver
+//   cd=<folder>           make the folder (a Windows path) the working directory
+//   cd-short              make the working directory's 8.3 short name the working
+//                         directory, and report whether it is spelled otherwise
 //   start=<program>       start the program (a Windows path) in the working directory
 //                         and wait for it to end: whether it did, and its exit code
 //   front[=ms]            wait until the dialog is no longer minimised and the driver's
@@ -46,10 +66,13 @@
 
 #include "DialogReport.h"
 #include "FitCheck.h"
+#include "FocusReport.h"
 #include "Input.h"
 #include "Layout.h"
 #include "Report.h"
 #include "SecondStart.h"
+#include "TextHeight.h"
+#include "VulkanAdapters.h"
 #include "WindowFinder.h"
 
 namespace {
@@ -67,6 +90,10 @@ class Driver {
   explicit Driver(Report& report) : report_(report) {}
   ~Driver() {
     for (HANDLE file : held_) CloseHandle(file);
+    for (HANDLE thread : releasers_) {
+      WaitForSingleObject(thread, INFINITE);
+      CloseHandle(thread);
+    }
   }
 
   bool Run(const std::string& step) {
@@ -84,6 +111,7 @@ class Driver {
       held_.push_back(file);
       return true;
     }
+    if (name == "hold-for") return HoldFor(value);
     if (name == "system") {
       ReportSystem();
       return true;
@@ -104,10 +132,31 @@ class Driver {
       PostMessageW(button, BM_CLICK, 0, 0);
       return WaitUntilGone(box_, kDefaultTimeoutMs) || Fail("message box stayed open");
     }
+    if (name == "wait-box-closed") {
+      if (!box_) return Fail("no message box to wait for");
+      if (!WaitUntilGone(box_, Timeout(value))) return Fail("message box stayed open");
+      report_.Line("message box closed");
+      return true;
+    }
+    if (name == "touch") {
+      Report signal(Wide(value).c_str());
+      return signal.IsOpen() || Fail("cannot write " + value);
+    }
     if (name == "own-window") {
       own_ = ShowOwnWindow();
       return own_ || Fail("cannot show a window of the driver's own");
     }
+    if (name == "cd") {
+      return SetCurrentDirectoryW(Wide(value).c_str()) || Fail("cannot enter " + value);
+    }
+    if (name == "cwd") {
+      wchar_t current[MAX_PATH];
+      DWORD length = GetCurrentDirectoryW(MAX_PATH, current);
+      if (length == 0 || length >= MAX_PATH) return Fail("cannot read the working directory");
+      report_.Line("working directory " + Quoted(current));
+      return true;
+    }
+    if (name == "cd-short") return EnterShortName();
     if (name == "start")
       return StartAndWait(report_, Wide(value), "second start", kDefaultTimeoutMs) ||
              Fail("cannot start " + value);
@@ -121,6 +170,10 @@ class Driver {
       DWORD start = GetTickCount();
       while (CountOptionsDialogs() < wanted && GetTickCount() - start < kDefaultTimeoutMs) PumpMessages(50);
       report_.Line("options dialogs shown: " + Number(CountOptionsDialogs()));
+      return true;
+    }
+    if (name == "check-vulkan") {
+      CheckVulkanAdapters(report_, value);
       return true;
     }
     if (!dialog_ && !(dialog_ = FindOptionsDialog())) return Fail("no options dialog for " + step);
@@ -151,7 +204,31 @@ class Driver {
       report_.Line(std::string("dialog on screen: ") + (inside ? "yes" : "no"));
       return true;
     }
+    if (name == "check-text-height") return ReportTextHeight(value);
     if (name == "check-lists") return CheckLists(report_, dialog_);
+    if (name == "foreground") return MakeForeground(dialog_) || Fail("the dialog did not come to the front");
+    if (name == "wait-focus") {
+      HWND control = GetDlgItem(dialog_, std::atoi(value.c_str()));
+      if (!control) return Fail("dialog has no control " + value);
+      DWORD start = GetTickCount();
+      while (FocusedControl(dialog_) != control && GetTickCount() - start < kDefaultTimeoutMs)
+        PumpMessages(20);
+      return FocusedControl(dialog_) == control || Fail("control " + value + " did not get the focus");
+    }
+    if (name == "wait-checked") {
+      HWND box = GetDlgItem(dialog_, std::atoi(value.c_str()));
+      if (!box) return Fail("dialog has no control " + value);
+      DWORD start = GetTickCount();
+      while (SendMessageW(box, BM_GETCHECK, 0, 0) != BST_CHECKED &&
+             GetTickCount() - start < kDefaultTimeoutMs)
+        PumpMessages(20);
+      return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED ||
+             Fail("control " + value + " stayed unticked");
+    }
+    if (name == "focus") {
+      report_.Line(DescribeFocus(dialog_));
+      return true;
+    }
     if (name == "click") {
       HWND button = GetDlgItem(dialog_, std::atoi(value.c_str()));
       if (!button) return Fail("dialog has no control " + value);
@@ -166,6 +243,19 @@ class Driver {
       int index = std::atoi(value.c_str() + colon + 1);
       if (SendMessageW(box, CB_SETCURSEL, index, 0) != index) return Fail("combo box has no entry " + value);
       SendMessageW(dialog_, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
+      return true;
+    }
+    if (name == "selected") {
+      HWND box = GetDlgItem(dialog_, std::atoi(value.c_str()));
+      if (!box) return Fail("dialog has no control " + value);
+      LRESULT index = SendMessageW(box, CB_GETCURSEL, 0, 0);
+      std::wstring text;
+      if (index >= 0) {
+        text.resize(static_cast<size_t>(SendMessageW(box, CB_GETLBTEXTLEN, index, 0)) + 1);
+        SendMessageW(box, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(&text[0]));
+        text.resize(lstrlenW(text.c_str()));
+      }
+      report_.Line("control " + value + " selected " + Number(index) + " " + Quoted(text));
       return true;
     }
     if (name == "minimize") return Minimize(dialog_) || Fail("the dialog did not minimise");
@@ -184,6 +274,43 @@ class Driver {
   }
 
  private:
+  struct Release {
+    HANDLE file;
+    DWORD milliseconds;
+  };
+  static DWORD WINAPI ReleaseLater(LPVOID parameter) {
+    Release* release = static_cast<Release*>(parameter);
+    Sleep(release->milliseconds);
+    CloseHandle(release->file);
+    delete release;
+    return 0;
+  }
+  // <ms>:<share>:<file>
+  bool HoldFor(const std::string& value) {
+    size_t first = value.find(':');
+    size_t second = first == std::string::npos ? first : value.find(':', first + 1);
+    if (second == std::string::npos) return Fail("hold-for needs <ms>:<share>:<file>");
+    DWORD share = 0;
+    for (char letter : value.substr(first + 1, second - first - 1))
+      share |= letter == 'r'   ? FILE_SHARE_READ
+               : letter == 'w' ? FILE_SHARE_WRITE
+               : letter == 'd' ? FILE_SHARE_DELETE
+                               : 0;
+    std::string path = value.substr(second + 1);
+    HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return Fail("cannot open " + path);
+    Release* release = new Release{file, Timeout(value.substr(0, first))};
+    HANDLE thread = CreateThread(nullptr, 0, ReleaseLater, release, 0, nullptr);
+    if (!thread) {
+      CloseHandle(file);
+      delete release;
+      return Fail("cannot start the thread that lets " + path + " go");
+    }
+    releasers_.push_back(thread);
+    return true;
+  }
+
   // Texts that do not fit are report lines; the measures of all go to the file.
   bool ReportFit(const std::string& file) {
     std::vector<FitResult> results = CheckFit(dialog_);
@@ -199,6 +326,17 @@ class Driver {
       report_.Line("text of control " + Number(r.id) + " " + Quoted(r.text) + " does not fit");
     }
     report_.Line(misfits ? "every other text fits its control" : "every text fits its control");
+    return true;
+  }
+
+  // Handheld screens ask for text at least 9 pixels tall.
+  bool ReportTextHeight(const std::string& file) {
+    TextHeight height;
+    if (!MeasureTextHeight(height)) return Fail("cannot measure the text");
+    Report details(file.empty() ? L"NUL" : Wide(file).c_str());
+    details.Line("text " + Number(height.emPixels) + " px tall, capitals " + Number(height.capitalPixels) +
+                 " px");
+    report_.Line(std::string("text at least 9 px tall: ") + (height.emPixels >= 9 ? "yes" : "no"));
     return true;
   }
 
@@ -221,6 +359,21 @@ class Driver {
     report_.Line(std::string("wow64 ") + (wow64 ? "yes" : "no"));
   }
 
+  // The folder stays the same; only its spelling in the working directory changes.
+  bool EnterShortName() {
+    wchar_t longName[MAX_PATH], shortName[MAX_PATH], entered[MAX_PATH];
+    DWORD length = GetCurrentDirectoryW(MAX_PATH, longName);
+    if (length == 0 || length >= MAX_PATH) return Fail("cannot read the working directory");
+    length = GetShortPathNameW(longName, shortName, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return Fail("the working directory has no short name");
+    if (!SetCurrentDirectoryW(shortName)) return Fail("cannot enter the short name");
+    GetCurrentDirectoryW(MAX_PATH, entered);
+    const bool spelledShort = lstrcmpiW(entered, shortName) == 0 && lstrcmpiW(entered, longName) != 0;
+    report_.Line(std::string("working directory spelled by its short name: ") +
+                 (spelledShort ? "yes" : "no"));
+    return true;
+  }
+
   bool Fail(const std::string& why) {
     report_.Line("FAILED: " + why);
     return false;
@@ -231,6 +384,7 @@ class Driver {
   HWND box_ = nullptr;
   HWND own_ = nullptr;  // the driver's own window (own-window)
   std::vector<HANDLE> held_;
+  std::vector<HANDLE> releasers_;  // threads that let held files go
 };
 
 }  // namespace

@@ -19,8 +19,9 @@ std::string LinkedFilePath(const char* path) {
     linked = !folder.empty() && lstat(folder.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
   }
   if (!linked) return path;
+  // A link that dangles or loops: there is no file to save through it.
   char* resolved = realpath(nativePath.c_str(), nullptr);
-  if (!resolved) return path;
+  if (!resolved) return lstat(nativePath.c_str(), &info) == 0 ? std::string() : std::string(path);
   std::string result(resolved);
   free(resolved);
   return result;

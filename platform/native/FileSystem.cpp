@@ -45,7 +45,9 @@ FILE* OpenFile(const char* path, const char* mode) {
 FILE* CreateNewFile(const char* path, const char* modelPath) {
   struct stat model;
   bool hasModel = modelPath && stat(NativePath(modelPath).c_str(), &model) == 0;
-  int fd = open(NativePath(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  // A copy of a private file must never be readable by others, not even for
+  // the moment before it takes the old file's mode: it starts with none.
+  int fd = open(NativePath(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, hasModel ? 0600 : 0666);
   if (fd < 0) return nullptr;
   if (hasModel) {
     // The owner first: changing it clears the set-id bits that fchmod sets.
@@ -62,6 +64,18 @@ FILE* CreateNewFile(const char* path, const char* modelPath) {
     int error = errno;
     close(fd);
     unlink(NativePath(path).c_str());
+    errno = error;
+  }
+  return stream;
+}
+
+FILE* OpenExistingForUpdate(const char* path) {
+  int fd = open(NativePath(path).c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  FILE* stream = fdopen(fd, "r+b");
+  if (!stream) {
+    int error = errno;
+    close(fd);
     errno = error;
   }
   return stream;
@@ -85,7 +99,8 @@ int CheckReplaceable(const char* path) {
   std::string nativePath = NativePath(path);
   struct stat info;
   if (stat(nativePath.c_str(), &info) != 0) return 0;
-  if (S_ISDIR(info.st_mode) || (info.st_mode & S_IWUSR) == 0) return EACCES;
+  if (S_ISDIR(info.st_mode)) return EISDIR;
+  if ((info.st_mode & S_IWUSR) == 0) return EACCES;
   // Renaming replaces a file the caller may not write as long as the folder
   // is writable; ask the file itself.
   return access(nativePath.c_str(), W_OK) == 0 ? 0 : errno;

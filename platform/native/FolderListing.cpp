@@ -23,4 +23,11 @@ std::vector<FolderFile> FilesInFolder(const char* folder) {
   return files;
 }
 
-bool DeleteFileNobodyHolds(const char* path) { return unlink(NativePath(path).c_str()) == 0; }
+bool DeleteOwnLeftover(const char* path, long long modifiedBefore) {
+  struct stat info;
+  std::string nativePath = NativePath(path);
+  if (lstat(nativePath.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1 ||
+      info.st_uid != geteuid() || static_cast<long long>(info.st_mtime) >= modifiedBefore)
+    return false;
+  return unlink(nativePath.c_str()) == 0;
+}

@@ -1,16 +1,13 @@
 #include "platform/FolderLock.h"
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstddef>
 #include <cstring>
-#include <vector>
-
-#include "platform/WideText.h"
 
 struct FolderLock::Handles {
   int socket = -1;
@@ -19,19 +16,21 @@ struct FolderLock::Handles {
   }
 };
 
-void FoldPathCase(WChar* path, int length) {
-  for (int i = 0; i < length; ++i) path[i] = WideToUpper(path[i]);
+bool WorkingDirectoryIdentity(FolderIdentity& identity) {
+  struct stat folder;
+  if (stat(".", &folder) != 0) return false;
+  identity.volume = static_cast<unsigned long long>(folder.st_dev);
+  identity.file = static_cast<unsigned long long>(folder.st_ino);
+  return true;
 }
 
 FolderLock::FolderLock() = default;
 FolderLock::~FolderLock() = default;
 
 bool FolderLock::TakeForWorkingDirectory(const char* program) {
-  char directory[PATH_MAX];
-  if (!getcwd(directory, sizeof directory)) return true;
-  // Each byte as one unit: only equal paths give equal names, which is all the hash needs.
-  std::vector<WChar> folder(directory, directory + std::strlen(directory));
-  m_Name = FolderLockName(program, folder.data(), static_cast<int>(folder.size()));
+  FolderIdentity folder;
+  if (!WorkingDirectoryIdentity(folder)) return true;
+  m_Name = FolderLockName(program, folder);
 
   sockaddr_un address = {};
   if (m_Name.size() + 1 > sizeof address.sun_path) return true;

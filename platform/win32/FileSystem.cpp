@@ -20,17 +20,19 @@ bool IsSharingRefusal(DWORD error) {
   return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
 }
 
-// A replace over a file that is open without delete sharing is refused as
-// access denied (Wine reports every held target so), and so is one the
-// caller may write but not delete. Opening the target for deletion tells
-// them apart: a holder makes that a sharing violation, a lasting refusal
-// stays access denied (or the open works and the refusal lies elsewhere).
+// A replace over a file that another program has open is refused as access
+// denied (Wine reports every held target so, even one opened with full
+// sharing), and so is one the caller may write but not delete. Opening the
+// target for deletion tells them apart: a lasting refusal stays access
+// denied; a holder without delete sharing makes it a sharing violation, and
+// one that shares deletion lets it open, which leaves no lasting reason for
+// the refusal (read-only files and folders are refused before the replace).
 bool IsHeldTarget(const wchar_t* target) {
   HANDLE probe = CreateFileW(target, DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (probe != INVALID_HANDLE_VALUE) {
     CloseHandle(probe);
-    return false;
+    return true;
   }
   return IsSharingRefusal(GetLastError());
 }
@@ -147,9 +149,12 @@ HANDLE CreateWithIdentity(const wchar_t* path, const FileIdentity& identity) {
 
 FILE* OpenFile(const char* path, const char* mode) {
   FILE* stream = nullptr;
-  errno_t error = fopen_s(&stream, path, mode);
+  std::vector<wchar_t> wideMode = Widen(mode);
+  errno_t error = _wfopen_s(&stream, Widen(path).data(), wideMode.data());
   if (error != 0) {
-    errno = error;
+    // The C runtime calls a holder's refusal access denied, as it does a
+    // lasting one; the Win32 error tells them apart.
+    errno = IsSharingRefusal(static_cast<DWORD>(_doserrno)) ? EBUSY : error;
     return nullptr;
   }
   return stream;
@@ -188,6 +193,37 @@ FILE* CreateNewFile(const char* path, const char* modelPath) {
   return stream;
 }
 
+FILE* OpenExistingForUpdate(const char* path) {
+  std::vector<wchar_t> widePath = Widen(path);
+  DWORD attributes = GetFileAttributesW(widePath.data());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    errno = EISDIR;
+    return nullptr;
+  }
+  // No write sharing: a second writer meanwhile would make the kept old text
+  // a lie. Readers and renames of others may go on.
+  HANDLE handle =
+      CreateFileW(widePath.data(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    errno = ErrorNumberOf(GetLastError());
+    return nullptr;
+  }
+  int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDWR | _O_BINARY);
+  if (fd < 0) {
+    CloseHandle(handle);
+    errno = EMFILE;
+    return nullptr;
+  }
+  FILE* stream = _fdopen(fd, "r+b");
+  if (!stream) {
+    int error = errno;
+    _close(fd);
+    errno = error;
+  }
+  return stream;
+}
+
 int FlushFileToDisk(FILE* stream) {
   if (fflush(stream) != 0) return errno;
   if (TakeDiskFlushFault()) return EIO;
@@ -209,8 +245,9 @@ int CheckReplaceable(const char* path) {
   std::vector<wchar_t> widePath = Widen(path);
   DWORD attributes = GetFileAttributesW(widePath.data());
   if (attributes == INVALID_FILE_ATTRIBUTES) return 0;
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return EISDIR;
   // Wine run as root replaces a read-only file; Windows refuses it. Refuse it on both.
-  if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return EACCES;
+  if (attributes & FILE_ATTRIBUTE_READONLY) return EACCES;
   HANDLE probe =
       CreateFileW(widePath.data(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);

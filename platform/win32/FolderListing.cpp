@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/win32/WidePath.h"
 
 namespace {
@@ -13,6 +16,67 @@ long long SecondsSince1970(const FILETIME& time) {
   return (intervals - kFileTimeOf1970) / 10000000LL;
 }
 
+// Looked up: Windows XP has neither call, nor symbolic links to files.
+typedef DWORD(WINAPI* FinalPathNameCall)(HANDLE, LPWSTR, DWORD, DWORD);
+typedef BOOL(WINAPI* SetFileInformationCall)(HANDLE, int, LPVOID, DWORD);
+const int kFileDispositionInfo = 4;  // FILE_INFO_BY_HANDLE_CLASS
+
+FARPROC KernelCall(const char* name) {
+  HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
+  return kernel ? GetProcAddress(kernel, name) : nullptr;
+}
+
+FinalPathNameCall FinalPathNameCallOf() {
+  return reinterpret_cast<FinalPathNameCall>(
+      reinterpret_cast<void*>(KernelCall("GetFinalPathNameByHandleW")));
+}
+
+SetFileInformationCall SetFileInformationByHandleCall() {
+  return reinterpret_cast<SetFileInformationCall>(
+      reinterpret_cast<void*>(KernelCall("SetFileInformationByHandle")));
+}
+
+// The final path of an open handle; empty when it cannot be told.
+std::wstring FinalPathOf(HANDLE handle) {
+  FinalPathNameCall finalPathName = FinalPathNameCallOf();
+  if (!finalPathName) return std::wstring();
+  std::vector<wchar_t> buffer(MAX_PATH, L'\0');
+  DWORD units = finalPathName(handle, buffer.data(), static_cast<DWORD>(buffer.size()), 0);
+  if (units >= buffer.size()) {
+    buffer.assign(units + 1, L'\0');
+    units = finalPathName(handle, buffer.data(), static_cast<DWORD>(buffer.size()), 0);
+  }
+  return units > 0 && units < buffer.size() ? std::wstring(buffer.data(), units) : std::wstring();
+}
+
+// True when the open file is the one named path in path's own folder: its
+// final path is the folder's final path and the name. A handle that a link
+// led elsewhere (Wine opens a link's target) has another final path. Without
+// the call (Windows XP) there are no file links and nothing to compare.
+bool HandleIsNamed(HANDLE handle, const wchar_t* path) {
+  if (!FinalPathNameCallOf()) return true;
+  std::wstring whole(path);
+  size_t separator = whole.find_last_of(L"\\/");
+  std::wstring folder = separator == std::wstring::npos ? L"." : whole.substr(0, separator + 1);
+  std::wstring name = separator == std::wstring::npos ? whole : whole.substr(separator + 1);
+  HANDLE folderHandle = CreateFileW(folder.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (folderHandle == INVALID_HANDLE_VALUE) return false;
+  std::wstring folderPath = FinalPathOf(folderHandle);
+  CloseHandle(folderHandle);
+  std::wstring filePath = FinalPathOf(handle);
+  if (folderPath.empty() || filePath.empty()) return false;
+  if (folderPath[folderPath.size() - 1] != L'\\') folderPath += L'\\';
+  return lstrcmpiW((folderPath + name).c_str(), filePath.c_str()) == 0;
+}
+
+// Marks the open file itself for deletion when the handle closes.
+bool DeleteByHandle(HANDLE handle) {
+  SetFileInformationCall setInformation = SetFileInformationByHandleCall();
+  if (!setInformation) return false;
+  BOOLEAN deleteFile = TRUE;
+  return setInformation(handle, kFileDispositionInfo, &deleteFile, sizeof deleteFile) != 0;
+}
 }  // namespace
 
 std::vector<FolderFile> FilesInFolder(const char* folder) {
@@ -25,7 +89,7 @@ std::vector<FolderFile> FilesInFolder(const char* folder) {
     if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) continue;
     FolderFile file;
     // A name the ANSI code page cannot hold could not be opened either.
-    if (!Narrow(found.cFileName, file.name)) continue;
+    if (!NarrowNameBeside(folder, found.cFileName, file.name)) continue;
     file.modifiedTime = SecondsSince1970(found.ftLastWriteTime);
     files.push_back(file);
   } while (FindNextFileW(search, &found));
@@ -33,9 +97,21 @@ std::vector<FolderFile> FilesInFolder(const char* folder) {
   return files;
 }
 
-bool DeleteFileNobodyHolds(const char* path) {
-  HANDLE handle =
-      CreateFileW(Widen(path).data(), DELETE, 0, nullptr, OPEN_EXISTING, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+bool DeleteOwnLeftover(const char* path, long long modifiedBefore) {
+  std::vector<wchar_t> widePath = Widen(path);
+  // No sharing: the open fails while another program has the file open. The
+  // reparse-point flag opens a link itself on Windows; Wine follows it
+  // anyway, which the final path of the handle then shows.
+  HANDLE handle = CreateFileW(widePath.data(), DELETE | FILE_READ_ATTRIBUTES, 0, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return false;
-  return CloseHandle(handle) != 0;
+  BY_HANDLE_FILE_INFORMATION info;
+  bool own = GetFileInformationByHandle(handle, &info) &&
+             !(info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) &&
+             info.nNumberOfLinks == 1 && SecondsSince1970(info.ftLastWriteTime) < modifiedBefore &&
+             HandleIsNamed(handle, widePath.data());
+  bool deleted = own && DeleteByHandle(handle);
+  CloseHandle(handle);
+  if (own && !deleted && !SetFileInformationByHandleCall()) deleted = DeleteFileW(widePath.data()) != 0;
+  return deleted;
 }

@@ -1,7 +1,5 @@
 #include "platform/FolderLock.h"
 
-#include <vector>
-
 #include "platform/Win32Types.h"
 
 struct FolderLock::Handles {
@@ -20,14 +18,6 @@ std::wstring MutexName(const std::string& name) {
   return L"Local\\" + std::wstring(name.begin(), name.end());
 }
 std::wstring HolderRecordName(const std::string& name) { return MutexName(name) + L"-holder"; }
-
-std::vector<wchar_t> WorkingDirectory() {
-  DWORD room = GetCurrentDirectoryW(0, nullptr);
-  std::vector<wchar_t> path(room);
-  DWORD length = room ? GetCurrentDirectoryW(room, path.data()) : 0;
-  path.resize(length < room ? length : 0);
-  return path;
-}
 
 HANDLE WriteHolderRecord(const std::string& name) {
   HANDLE record = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(DWORD),
@@ -69,15 +59,28 @@ BOOL CALLBACK FindVisibleWindowOf(HWND window, LPARAM param) {
 
 }  // namespace
 
-void FoldPathCase(WChar* path, int length) { CharUpperBuffW(path, static_cast<DWORD>(length)); }
+bool WorkingDirectoryIdentity(FolderIdentity& identity) {
+  // Backup semantics open a folder; no access is asked for, so no holder of it can refuse.
+  HANDLE folder = CreateFileW(L".", 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (folder == INVALID_HANDLE_VALUE) return false;
+  BY_HANDLE_FILE_INFORMATION information;
+  const bool known = GetFileInformationByHandle(folder, &information) != 0;
+  CloseHandle(folder);
+  if (!known) return false;
+  identity.volume = information.dwVolumeSerialNumber;
+  identity.file =
+      (static_cast<unsigned long long>(information.nFileIndexHigh) << 32) | information.nFileIndexLow;
+  return true;
+}
 
 FolderLock::FolderLock() = default;
 FolderLock::~FolderLock() = default;
 
 bool FolderLock::TakeForWorkingDirectory(const char* program) {
-  std::vector<wchar_t> folder = WorkingDirectory();
-  if (folder.empty()) return true;
-  m_Name = FolderLockName(program, folder.data(), static_cast<int>(folder.size()));
+  FolderIdentity folder;
+  if (!WorkingDirectoryIdentity(folder)) return true;
+  m_Name = FolderLockName(program, folder);
   HANDLE mutex = CreateMutexW(nullptr, FALSE, MutexName(m_Name).c_str());
   DWORD error = GetLastError();
   // Access denied: the mutex exists, made by a holder that runs with other rights.

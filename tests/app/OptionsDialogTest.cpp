@@ -208,7 +208,8 @@ TEST_F(OptionsDialogTest, FailedSaveIsReportedKeepsTheOldFileAndTheDialogOpen) {
   EXPECT_TRUE(openAfterFailure);
   EXPECT_EQ(fileAfterFailure, config);
   ASSERT_EQ(MessageBoxes().size(), 1u);
-  EXPECT_EQ(Utf8(MessageBoxes()[0].text), "Cannot save file cfg\\game.cfg");
+  EXPECT_EQ(Utf8(MessageBoxes()[0].text),
+            "Cannot save file cfg\\game.cfg\nThere is no space left on the disk.");
   EXPECT_EQ(Utf8(MessageBoxes()[0].caption), "ERROR");
   EXPECT_EQ(MessageBoxes()[0].type, (UINT)MB_OK);
   EXPECT_TRUE(MessageBoxes()[0].hasOwner);

@@ -26,7 +26,10 @@ TEST_F(OptionsDialogTest, SettingsSelectTheMatchingResolutionEntry) {
       {"resX=1024\r\nresY=768\r\nrefresh=60\r\nbpp=32", "*Default"},  // the list has 85 Hz only
       {"resX=800\r\nresY=600\r\nbpp=32", "32Bit 1024*768 85Hz"},
       {"resX=1024\r\nresY=768\r\nbpp=24", "16Bit 1024*768 60Hz"},
-      {"resX=1280\r\nresY=720\r\nbpp=16", "*Default"},  // a height below 768 is read as 768
+      // The 16-bit group lists heights from 720; below a group's limit a height is read as 768.
+      {"resX=1280\r\nresY=720\r\nrefresh=60\r\nbpp=16", "16Bit 1280*720 60Hz"},
+      {"resX=1024\r\nresY=719\r\nbpp=16", "16Bit 1024*768 60Hz"},
+      {"resX=1024\r\nresY=720\r\nbpp=32", "32Bit 1024*768 85Hz"},
       {"resX=-1\r\nresY=-1\r\nbpp=32", "*Default"},
       {"resX=1024\r\nresY=-1\r\nbpp=32", "*Default"},
   };
@@ -55,6 +58,23 @@ TEST_F(OptionsDialogTest, ChosenResolutionIsSaved) {
   EXPECT_EQ(SavedValue("resY"), "720");
   EXPECT_EQ(SavedValue("refresh"), "60");
   EXPECT_EQ(SavedValue("bpp"), "16");
+}
+
+// Whatever entry the player saves, the next start selects it again and an untouched save keeps it.
+TEST_F(OptionsDialogTest, EverySavedResolutionEntryReadsBackAsItself) {
+  Run();
+  const std::vector<std::string> entries = opened[IDC_RESOLUTION].entries;
+  for (int entry = 0; entry < static_cast<int>(entries.size()); ++entry) {
+    SCOPED_TRACE(entries[entry]);
+    Run([entry](DialogSession& session) {
+      session.Choose(IDC_RESOLUTION, entry);
+      session.Click(IDC_SAVE_AND_QUIT);
+    });
+    const std::string saved = ReadConfig();
+    Run([](DialogSession& session) { session.Click(IDC_SAVE_AND_QUIT); });
+    EXPECT_EQ(opened.Selected(IDC_RESOLUTION), entries[entry]);
+    EXPECT_EQ(ReadConfig(), saved);
+  }
 }
 
 TEST_F(OptionsDialogTest, TwoAdaptersAreListedWithOnlyTheFirstMarked) {

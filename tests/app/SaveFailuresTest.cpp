@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/FaultInjection.h"
 #include "resources/resource.h"
 #include "tests/support/LogWatch.h"
 #include "tests/support/OptionsDialogFixture.h"
@@ -66,7 +67,7 @@ TEST_F(OptionsDialogTest, LanguageDirectoryThatCannotBeWrittenFailsTheSave) {
     });
     EXPECT_TRUE(stillOpen);
     EXPECT_TRUE(gameStarts.empty());
-    ExpectOneDialogErrorBox("Cannot save file cfg\\game.cfg");
+    ExpectOneDialogErrorBox("Cannot save file cfg\\game.cfg\nA value cannot be written by the file's rules.");
     EXPECT_EQ(ReadConfig(), config);
     EXPECT_EQ(TemporaryFilesIn("cfg"), NoFiles());
   }
@@ -96,7 +97,7 @@ TEST_F(OptionsDialogTest, GameThatCannotStartIsReportedAfterTheSettingsWereSaved
   });
   EXPECT_TRUE(stillOpen);
   EXPECT_EQ(gameStarts.size(), 1u);
-  ExpectOneDialogErrorBox("Cannot start Halvo.exe");
+  ExpectOneDialogErrorBox("Cannot start Halvo.exe\nThe settings were saved.");
   EXPECT_EQ(savedWhenReported, "1");
   // The box names the program; the log has the C runtime's reason.
   std::vector<std::string> startWarnings;
@@ -105,5 +106,32 @@ TEST_F(OptionsDialogTest, GameThatCannotStartIsReportedAfterTheSettingsWereSaved
   EXPECT_EQ(startWarnings,
             std::vector<std::string>{std::string("Warning:COptionsDlg: Cannot start Halvo.exe: ") +
                                      std::strerror(EACCES)});
+}
+// The boxes' second lines come from the string table: German under a German interface, while
+// the first line and the caption keep their texts.
+TEST_F(OptionsDialogTest, BoxesGiveTheirReasonInTheInterfaceLanguage) {
+  const struct {
+    bool fullDisk;  // else the game cannot start
+    const char* text;
+  } cases[] = {
+      {true, "Cannot save file cfg\\game.cfg\nAuf dem Datentr\xC3\xA4ger ist kein Platz mehr frei."},
+      {false, "Cannot start Halvo.exe\nDie Einstellungen wurden gespeichert."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    TearDown();
+    SetUp();
+    WriteConfig("windowed=0\r\n");
+    ui::memory::SetLanguage(ui::memory::Language::German);
+    gameStartResult = -1;
+    gameStartError = ENOENT;
+    Run([&](DialogSession& session) {
+      if (c.fullDisk) SimulateDiskFull(0);
+      session.Click(IDOK);
+      ClearFileFaults();
+      session.Click(IDCANCEL);
+    });
+    ExpectOneDialogErrorBox(c.text);
+  }
 }
 }  // namespace

@@ -10,6 +10,7 @@
 void LogTest::SetUp() {
   ASSERT_EQ(LiveObjectCount, 0);
   LogEntryCount = 0;
+  LogSessionLine = nullptr;
   WarningCount = 0;
   WarningRepeatCount = 0;
   LastWarning[0] = 0;

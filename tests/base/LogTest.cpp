@@ -68,6 +68,25 @@ TEST_F(LogFileTest, FirstEntryOfARunReplacesTheOldLogAndLaterOnesAppend) {
   EXPECT_EQ(Messages(), (Lines{"new run", "second"}));
 }
 
+// The session line opens the log of each run once, ahead of the first entry, and counts as
+// no entry.
+TEST_F(LogFileTest, SessionLineOpensTheLogOfEachRun) {
+  LogSessionLine = "Program 1.2.3";
+  LogMessage("old run");
+  LogEntryCount = 0;  // as at the start of the next run
+  LogMessage("new run");
+  LogMessage("second");
+  std::string bytes = LogBytes();
+  const char kLine[] = "Program 1.2.3\r\n";
+  ASSERT_EQ(bytes.compare(0, sizeof(kLine) - 1, kLine), 0) << bytes;
+  EXPECT_EQ(bytes.find("Program", 1), std::string::npos) << bytes;
+  EXPECT_EQ(LogEntryCount, 2);
+  LogSessionLine = nullptr;
+  std::string entries = bytes.substr(sizeof(kLine) - 1);
+  EXPECT_TRUE(std::regex_match(entries, std::regex(R"(new run\(Time:[^)]*\)\r\nsecond\(Time:[^)]*\)\r\n)")))
+      << bytes;
+}
+
 TEST_F(LogFileTest, EntriesStayInTheStartUpDirectory) {
   LogMessage("start");
   std::string startUp = CurrentDirectory();

@@ -14,6 +14,7 @@
 #define HALVO_CASE_key_result_with_line_index 5
 #define HALVO_CASE_line_index_name_as_text_file_result 6
 #define HALVO_CASE_number_as_result 7
+#define HALVO_CASE_save_result_with_save_failure 8
 
 #if HALVO_IS(same_families)
 bool Probe(ConfigFileReader& config, TextDataFileReader& data, const unsigned char* text) {
@@ -44,6 +45,8 @@ bool Probe(ConfigFileReader& config) {
 TextFileResult Probe() { return kLineTooLong; }
 #elif HALVO_IS(number_as_result)
 TextFileResult Probe() { return 0; }
+#elif HALVO_IS(save_result_with_save_failure)
+bool Probe(ConfigFileReader& config) { return config.Save("a.cfg") == kSaveSucceeded; }
 #else
 #error unknown HALVO_CASE
 #endif

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Watches the system calls of one save (strace) and fails unless the new file's data is
 # flushed to the disk before the rename puts it in the old one's place and, natively, the
-# folder is flushed after the rename, so that the new name is on the disk too. A kill cannot
+# folder is flushed after the rename, so that the new name is on the disk too, and the
+# temporary copy of a private file is created exclusively with no access for others. A kill cannot
 # show either: data lost from the page cache only shows after a power cut.
 #
 # Under Wine (a runner after --) the rename is done by the wineserver, so the program runs
@@ -39,6 +40,8 @@ fi
 "${runner[@]}" "$program" "$game" prepare || { echo "flush_order.sh: prepare failed" >&2; exit 1; }
 [ ${#runner[@]} -eq 0 ] || WINEDEBUG=-all wineserver -k 2>/dev/null
 
+# A private file: natively its temporary copy must be made with no access for others.
+chmod 600 "$game/cfg/game.cfg"
 trace=$work/trace.txt
 strace -f -y -qq -o "$trace" -e trace=openat,open,creat,write,fsync,fdatasync,rename,renameat,renameat2 \
   "${runner[@]}" "$program" "$game" once ||
@@ -69,5 +72,9 @@ if [ ${#runner[@]} -eq 0 ]; then
   [ -n "$folder_line" ] ||
     { echo "flush_order.sh: the folder is not flushed after the rename (trace: $trace)" >&2; exit 1; }
   message="$message, the folder after it"
+  created='open(at)?\(.*["/]cfg/'"${temporary//./\\.}"'", [A-Z_|]*O_EXCL[A-Z_|]*, 0600\)'
+  grep -q -E "$created" "$trace" ||
+    { echo "flush_order.sh: $temporary is not made exclusively with no access for others (trace: $trace)" >&2; exit 1; }
+  message="$message; the temporary file is made exclusively, private"
 fi
 echo "flush_order.sh: $message"

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "files/FileHeader.h"
 #include "platform/FaultInjection.h"
 #include "resources/resource.h"
 #include "tests/support/OptionsDialogFixture.h"
@@ -22,6 +23,16 @@ namespace {
 std::string LongLine() { return std::string(65536, 'x'); }
 // 8388480 line breaks: one line more than a reader accepts.
 std::string TooManyLines() { return std::string(8388480, '\n'); }
+
+// text in the compressed form of algorithm 2 (LZMA), cut in the middle of
+// its stream, so that it cannot be decoded.
+std::string DamagedCompressed(const std::string& text) {
+  CompressedBytes form;
+  int size = 0;
+  BuildCompressedForm(2, reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()),
+                      form, size);
+  return std::string(reinterpret_cast<const char*>(form.get()), static_cast<size_t>(size / 2));
+}
 
 std::string Bytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -50,6 +61,11 @@ TEST_F(ReliabilityTest, ConfigThatCannotBeLoadedIsReportedAndLeftAsItWas) {
        [](ReliabilityTest& t) { t.WriteConfig("windowed=1\r\n" + LongLine() + "\r\n"); },
        "windowed=1\r\n" + LongLine() + "\r\n"},
       {"8388481 lines", [](ReliabilityTest& t) { t.WriteConfig(TooManyLines()); }, TooManyLines()},
+      {"damaged compressed data",
+       [](ReliabilityTest& t) {
+         t.WriteConfig(DamagedCompressed("windowed=1\r\n" + LongLine().substr(0, 900)));
+       },
+       DamagedCompressed("windowed=1\r\n" + LongLine().substr(0, 900))},
       {"a folder named game.cfg",
        [](ReliabilityTest&) {
          fs::remove("cfg/game.cfg");
@@ -76,6 +92,18 @@ TEST_F(ReliabilityTest, ConfigThatCannotBeLoadedIsReportedAndLeftAsItWas) {
       EXPECT_TRUE(ReadConfig() == c.expectedFile);  // not EXPECT_EQ: no 8 MiB diff on failure
     EXPECT_EQ(TemporaryFilesIn("cfg"), NoFiles());
   }
+}
+
+// The language list is only read: damaged, it reads as empty, as File gives
+// it, and the dialog opens with no language to choose.
+TEST_F(ReliabilityTest, DamagedCompressedLanguageListReadsAsEmpty) {
+  const std::string config = "windowed=1\r\nlangdir=\"english\"\r\n";
+  WriteConfig(config);
+  WriteLanguages(DamagedCompressed("\"English\" \"english\"\r\n"));
+  Run([](DialogSession& session) { session.Click(IDCANCEL); });
+  EXPECT_TRUE(dialogOpened);
+  EXPECT_TRUE(MessageBoxes().empty());
+  EXPECT_EQ(ReadConfig(), config);
 }
 
 // The last line is not measured against the limit, so a file whose long line has no line break
@@ -113,7 +141,8 @@ TEST_F(ReliabilityTest, LongLastLineWithoutLineBreakOpensAndSavesOnlyWithoutNewK
       EXPECT_TRUE(MessageBoxes().empty());
       EXPECT_TRUE(saved == "windowed=1" + config.substr(10));  // no 64 KiB diff on failure
     } else {
-      ExpectOneDialogErrorBox("Cannot save file cfg\\game.cfg");
+      ExpectOneDialogErrorBox(
+          "Cannot save file cfg\\game.cfg\nA value cannot be written by the file's rules.");
       EXPECT_TRUE(saved == config);
     }
     ConfigFileReader reader;
@@ -161,7 +190,9 @@ TEST_F(ReliabilityTest, LanguageListThatCannotBeReadEndsTheProgramWithTheReaders
 // and cfg\game.cfg keeps its old bytes.
 class FailedSaveTest : public OptionsDialogTest {
  protected:
-  void ExpectSaveRefused(const std::function<void()>& arrange, const std::function<void()>& undo) {
+  // reason: the box's second line.
+  void ExpectSaveRefused(const std::function<void()>& arrange, const std::function<void()>& undo,
+                         const std::string& reason) {
     const std::string config = "; keep me\r\nwindowed=0\r\nresX=1024\r\n";
     WriteConfig(config);
     bool stillOpen = false;
@@ -176,7 +207,7 @@ class FailedSaveTest : public OptionsDialogTest {
     });
     EXPECT_TRUE(stillOpen);
     EXPECT_TRUE(gameStarts.empty());
-    ExpectOneDialogErrorBox("Cannot save file cfg\\game.cfg");
+    ExpectOneDialogErrorBox("Cannot save file cfg\\game.cfg\n" + reason);
     EXPECT_EQ(Bytes(fs::path("cfg") / "game.cfg"), config);
   }
 };
@@ -184,7 +215,7 @@ class FailedSaveTest : public OptionsDialogTest {
 TEST_F(FailedSaveTest, FullDiskKeepsTheOldFile) {
   for (long long room : {0LL, 10LL, 40LL}) {
     SCOPED_TRACE(room);
-    ExpectSaveRefused([room] { SimulateDiskFull(room); }, [] {});
+    ExpectSaveRefused([room] { SimulateDiskFull(room); }, [] {}, "There is no space left on the disk.");
     EXPECT_EQ(TemporaryFilesIn("cfg"), NoFiles());
     TearDown();
     SetUp();
@@ -192,16 +223,16 @@ TEST_F(FailedSaveTest, FullDiskKeepsTheOldFile) {
 }
 
 TEST_F(FailedSaveTest, FailingCloseOfTheNewFileKeepsTheOldFile) {
-  ExpectSaveRefused([] { FailNextCloses(1); }, [] {});
+  ExpectSaveRefused([] { FailNextCloses(1); }, [] {}, "The reason is in logfile.txt.");
   EXPECT_EQ(TemporaryFilesIn("cfg"), NoFiles());
 }
 
 TEST_F(FailedSaveTest, FailingFlushToTheDiskKeepsTheOldFile) {
-  ExpectSaveRefused([] { FailNextDiskFlushes(1); }, [] {});
+  ExpectSaveRefused([] { FailNextDiskFlushes(1); }, [] {}, "The reason is in logfile.txt.");
   EXPECT_EQ(TemporaryFilesIn("cfg"), NoFiles());
 }
 
 TEST_F(FailedSaveTest, FileHeldByAnotherProgramForLongerThanTheRetriesKeepsTheOldFile) {
-  ExpectSaveRefused([] { FailNextMoves(1000, EBUSY); }, [] {});
+  ExpectSaveRefused([] { FailNextMoves(1000, EBUSY); }, [] {}, "Another program holds the file.");
   EXPECT_EQ(TemporaryFilesIn("cfg"), NoFiles());
 }

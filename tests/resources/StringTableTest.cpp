@@ -55,7 +55,14 @@ const int kDialogIds[] = {IDS_ADAPTER,
                           IDS_LANGUAGE,
                           IDS_HIGHEST_QUALITY,
                           IDS_BEST_PERFORMANCE,
-                          IDS_EFFECTS_HIGH};
+                          IDS_EFFECTS_HIGH,
+                          IDS_SAVE_READ_ONLY,
+                          IDS_SAVE_UTF16_TEXT,
+                          IDS_SAVE_AGAINST_RULES,
+                          IDS_SAVE_DISK_FULL,
+                          IDS_SAVE_HELD,
+                          IDS_SAVE_OTHER_FAILURE,
+                          IDS_SETTINGS_SAVED};
 const int kCarriedIds[] = {139, 140, 141, 142, 143, 144, 146, 160, 161,
                            168, 174, 175, 176, 177, 178, 179, 180, 181};
 
@@ -83,7 +90,7 @@ TEST(StringTable, IdsAscendWithoutRepeats) {
 }
 
 TEST(StringTable, UnknownIdsAreNotFound) {
-  for (int id : {-1, 0, 1, 128, 129, 187, 1000, 65535}) EXPECT_EQ(FindStringResource(id), nullptr) << id;
+  for (int id : {-1, 0, 1, 128, 129, 194, 1000, 65535}) EXPECT_EQ(FindStringResource(id), nullptr) << id;
 }
 
 // The table's escapes must give single Latin-1 code units; an escape running
@@ -94,9 +101,15 @@ TEST(StringTable, NonAsciiTextsHoldTheirLatin1Characters) {
     std::u16string german;
   };
   const Case cases[] = {
-      {IDS_RESOLUTION, u"Aufl\u00f6sung:"},         {IDS_EFFECTS_AUTO, u"*Automatische Qualit\u00e4t"},
-      {IDS_EFFECTS_LOW, u"Niedrige Qualit\u00e4t"}, {IDS_EFFECTS_MEDIUM, u"Mittlere Qualit\u00e4t"},
-      {IDS_EFFECTS_HIGH, u"Hohe Qualit\u00e4t"},    {IDS_HIGHEST_QUALITY, u"Beste Grafikqualit\u00e4t"},
+      {IDS_RESOLUTION, u"Aufl\u00f6sung:"},
+      {IDS_EFFECTS_AUTO, u"*Automatische Qualit\u00e4t"},
+      {IDS_EFFECTS_LOW, u"Niedrige Qualit\u00e4t"},
+      {IDS_EFFECTS_MEDIUM, u"Mittlere Qualit\u00e4t"},
+      {IDS_EFFECTS_HIGH, u"Hohe Qualit\u00e4t"},
+      {IDS_HIGHEST_QUALITY, u"Beste Grafikqualit\u00e4t"},
+      {IDS_SAVE_READ_ONLY, u"Die Datei ist schreibgesch\u00fctzt oder darf nicht geschrieben werden."},
+      {IDS_SAVE_AGAINST_RULES, u"Ein Wert l\u00e4sst sich nach den Regeln der Datei nicht schreiben."},
+      {IDS_SAVE_DISK_FULL, u"Auf dem Datentr\u00e4ger ist kein Platz mehr frei."},
   };
   for (const Case& c : cases) EXPECT_EQ(Text(FindStringResource(c.id)->german), c.german) << c.id;
 }

@@ -9,6 +9,7 @@
 #include "platform/FaultInjection.h"
 #include "platform/Process.h"
 #include "platform/WideText.h"
+#include "resources/StringTable.h"
 #include "resources/resource.h"
 
 using ui::memory::ControlKind;
@@ -97,6 +98,14 @@ void RegisterOptionsTemplate() {
       });
 }
 
+void RegisterStringTable() {
+  ui::memory::SetStringTable([](int id, ui::memory::Language language) -> const WChar* {
+    const StringResource* resource = FindStringResource(id);
+    if (!resource) return nullptr;
+    return language == ui::memory::Language::German ? resource->german : resource->english;
+  });
+}
+
 StandInAdapter MakeAdapter(const std::string& name, std::vector<D3DDISPLAYMODE> modes32,
                            std::vector<D3DDISPLAYMODE> modes16) {
   StandInAdapter adapter;
@@ -123,6 +132,7 @@ void OptionsDialogTest::SetUp() {
   ui::memory::Reset();
   ui::memory::SetLanguage(ui::memory::Language::English);
   RegisterOptionsTemplate();
+  RegisterStringTable();
   std::filesystem::remove_all("cfg");
   std::filesystem::remove_all("lang");
   WriteConfig(kConfigWithoutKeys);

@@ -52,6 +52,8 @@ DialogState CaptureState(DialogSession& session);
 
 // Registers the options dialog's template (the 26 controls with their kinds and texts).
 void RegisterOptionsTemplate();
+// Hands the in-memory string loader the program's string table (resources/Strings.def).
+void RegisterStringTable();
 
 // An adapter offering modes in 32-bit (22) and 16-bit (23) colour, in enumeration order.
 StandInAdapter MakeAdapter(const std::string& name, std::vector<D3DDISPLAYMODE> modes32,

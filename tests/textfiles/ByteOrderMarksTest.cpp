@@ -1,5 +1,5 @@
 // Files as editors leave them: a UTF-8 byte order mark before the first key is not part of its
-// line and survives a save; 16-bit text (a UTF-16 mark) is read as ever but never written back.
+// line and survives a save; 16-bit text (a UTF-16 mark) is not loaded and never written back.
 #include "textfiles/ByteOrderMarks.h"
 
 #include <gtest/gtest.h>
@@ -43,34 +43,56 @@ TEST(ByteOrderMarks, KeysOnTheFirstLineAfterAUtf8MarkAreFoundAndTheMarkIsSaved) 
   EXPECT_EQ(ReadBytes("utf8_mark/game.cfg"), kUtf8Mark + "windowed = 0\r\nlangdir \"german\"\r\n\r\nvsync=1");
 }
 
-TEST(ByteOrderMarks, TextWithAUtf16MarkIsReadButNeverWrittenBack) {
-  const std::string kUtf16Le("\xFF\xFEw\0=\0001\0\r\0\n\0", 12);
-  const std::string kUtf16Be("\xFE\xFF\0w\0=\0001\0\r\0\n", 12);
+const std::string kUtf16Le("\xFF\xFEw\0=\0001\0\r\0\n\0", 12);
+const std::string kUtf16Be("\xFE\xFF\0w\0=\0001\0\r\0\n", 12);
+
+// 16-bit text read as bytes would show every key as absent: Load refuses it at once, naming the
+// encoding in its text and the log.
+TEST(ByteOrderMarks, ConfigurationWithAUtf16MarkIsNotLoaded) {
   // Each case a file of its own name: a second identical warning line would only be counted.
   const struct {
     const char* name;
     std::string file;
     int result;
   } cases[] = {
-      {"little_endian", kUtf16Le, 2},          {"big_endian", kUtf16Be, 2},
-      {"mark_later_on", "a=1\r\n\xFF\xFE", 0}, {"one_byte_of_a_mark", "\xFF", 0},
-      {"utf8_mark", kUtf8Mark + "a=1", 0},
+      {"little_endian", kUtf16Le, kCannotOpen},  {"big_endian", kUtf16Be, kCannotOpen},
+      {"mark_later_on", "a=1\r\n\xFF\xFE", kOk}, {"one_byte_of_a_mark", "\xFF", kOk},
+      {"utf8_mark", kUtf8Mark + "a=1", kOk},
   };
   const auto folder = FreshFolder("utf16_mark");
   for (const auto& c : cases) {
     const std::string fileName = std::string("utf16_mark\\") + c.name + ".cfg";
     WriteBytes(folder / (std::string(c.name) + ".cfg"), c.file);
     ConfigFileReader reader;
-    ASSERT_EQ(reader.Load(fileName.c_str()), 0) << c.name;
-    EXPECT_EQ(TextOf(reader), c.file) << c.name;
     LogWatch log;
-    EXPECT_EQ(reader.Save(fileName.c_str()), c.result) << c.name;
-    EXPECT_EQ(ReadBytes(folder / (std::string(c.name) + ".cfg")), c.file) << c.name;
-    EXPECT_EQ(TemporaryFilesIn(folder), NoFiles()) << c.name;
-    if (c.result == 0) continue;
-    const std::string refusal = "Can not save file " + fileName + ": UTF-16 text";
+    ASSERT_EQ(reader.Load(fileName.c_str()), c.result) << c.name;
+    if (c.result == kOk) {
+      EXPECT_EQ(TextOf(reader), c.file) << c.name;
+      continue;
+    }
+    EXPECT_EQ(reader.m_Loaded, 0) << c.name;
+    EXPECT_EQ(reader.m_TextSize, 0) << c.name;
+    const std::string refusal = "Can not open file " + fileName + ": UTF-16 text";
     EXPECT_EQ(reader.m_ErrorText, refusal) << c.name;
     EXPECT_EQ(log.NewEntries(), std::vector<std::string>{"Warning:ConfigFileReader: " + refusal}) << c.name;
+  }
+}
+
+// A text reader that took the 16-bit text as bytes never writes 8-bit lines into it.
+TEST(ByteOrderMarks, TextWithAUtf16MarkIsNeverWrittenBack) {
+  const auto folder = FreshFolder("utf16_save");
+  for (const std::string& file : {kUtf16Le, kUtf16Be}) {
+    WriteBytes(folder / "game.cfg", file);
+    TextFileReader reader;
+    reader.m_FileName.Assign("utf16_save\\game.cfg");
+    ASSERT_EQ(reader.ReadWholeFile(), kOk);
+    ASSERT_EQ(reader.IndexLines(), kOk);
+    LogWatch log;
+    EXPECT_EQ(reader.Save("utf16_save\\game.cfg"), kNotReplaced);
+    EXPECT_EQ(reader.m_SaveFailure, kSaveUtf16Text);
+    EXPECT_STREQ(reader.m_ErrorText, "Can not save file utf16_save\\game.cfg: UTF-16 text");
+    EXPECT_EQ(ReadBytes(folder / "game.cfg"), file);
+    EXPECT_EQ(TemporaryFilesIn(folder), NoFiles());
   }
 }
 }  // namespace

@@ -90,6 +90,7 @@ TEST_F(DurableSave, StaleTemporaryFilesOfTheSavesOwnPatternAreRemoved) {
       {"old.cfg.32-2.tmp", false, false},  {"old.cfg.tmp", true, false},
       {"old.cfg.x-1.tmp", true, false},    {"old.cfg.32-1.tmp.bak", true, false},
       {"other.cfg.32-1.tmp", true, false}, {"old.cfg.32-.tmp", true, false},
+      {"new.cfg.32-1.tmp", true, false},   {"old.cfg.32-1.old", true, false},
   };
   for (const auto& f : files) {
     WriteBytes(folder / f.name, "left");

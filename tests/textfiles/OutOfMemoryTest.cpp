@@ -3,9 +3,11 @@
 // was, so nothing the player had is lost.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "TestFiles.h"
+#include "files/FileHeader.h"
 #include "platform/FaultInjection.h"
 #include "textfiles/ConfigFileReader.h"
 #include "textfiles/TextDataFileReader.h"
@@ -101,6 +103,60 @@ TEST_F(OutOfMemory, TheLanguageListReportsItsFileAsTooBig) {
     FailNextAllocations(1, after);
     EXPECT_EQ(ThrownMessage([&] { reader.OpenLanguageList(); }), "lang\\languages.cfg: File too big")
         << after;
+  }
+}
+
+// Each allocation of a save fails in turn, the compressor's and the LZMA
+// coder's included, over a plain and a compressed file and one with two
+// names (written into the file itself): every save leaves a file that loads,
+// with either the old text or the whole new one.
+TEST_F(OutOfMemory, EveryAllocationOfASaveCanFailAndTheFileStillLoads) {
+  const std::string oldText = "a=1\r\nb=\"" + std::string(2000, 'o') + "\"\r\n";
+  const std::string newText = "a=2\r\nb=\"" + std::string(2000, 'o') + "\"\r\n";
+  struct Case {
+    const char* name;
+    int algorithm;  // 0 plain
+    bool hardLinked;
+  };
+  for (const Case& c : {Case{"plain", 0, false}, Case{"compressed", 2, false}, Case{"two names", 0, true},
+                        Case{"compressed, two names", 3, true}}) {
+    int allocations = 0;
+    for (int after = 0;; ++after) {
+      std::filesystem::path folder = FreshFolder("memory_save");
+      std::string onDisk = oldText;
+      if (c.algorithm != 0) {
+        CompressedBytes form;
+        int size = 0;
+        ASSERT_EQ(BuildCompressedForm(c.algorithm, reinterpret_cast<const unsigned char*>(oldText.data()),
+                                      static_cast<int>(oldText.size()), form, size),
+                  0);
+        onDisk.assign(reinterpret_cast<const char*>(form.get()), static_cast<size_t>(size));
+      }
+      WriteBytes(folder / "game.cfg", onDisk);
+      if (c.hardLinked) std::filesystem::create_hard_link(folder / "game.cfg", folder / "other.cfg");
+      ConfigFileReader reader;
+      ASSERT_EQ(reader.Load("memory_save\\game.cfg"), 0);
+      ASSERT_EQ(reader.SetInt("a", 2), 0);
+      FailNextAllocations(1, after);
+      int result = reader.Save("memory_save\\game.cfg");
+      bool faultTaken = PendingAllocationFaults() == 0;
+      ClearFileFaults();
+      ConfigFileReader again;
+      ASSERT_EQ(again.Load("memory_save\\game.cfg"), 0) << c.name << ", allocation " << after;
+      EXPECT_EQ(TextOf(again), result == 0 ? newText : oldText) << c.name << ", allocation " << after;
+      if (c.algorithm != 0)
+        EXPECT_EQ(CompressionInHeader(
+                      reinterpret_cast<const unsigned char*>(ReadBytes(folder / "game.cfg").data()), 6),
+                  c.algorithm)
+            << c.name << ", allocation " << after;
+      if (!faultTaken) {
+        EXPECT_EQ(result, 0) << c.name;
+        allocations = after;
+        break;
+      }
+    }
+    // The coder's allocations are among them.
+    EXPECT_GT(allocations, c.algorithm != 0 ? 3 : 0) << c.name;
   }
 }
 }  // namespace

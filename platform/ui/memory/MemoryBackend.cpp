@@ -10,7 +10,6 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/UiBackend.h"
 #include "platform/ui/memory/MemoryUi.h"
-#include "resources/StringTable.h"
 
 namespace ui::memory {
 namespace {
@@ -27,6 +26,7 @@ struct State {
   bool languageSet = false;
   Language language = Language::English;
   std::vector<CommonControlsInit> commonControlsInits;
+  StringTable strings = nullptr;
 };
 
 State& GetState() {
@@ -171,6 +171,8 @@ void SetLanguage(Language language) {
 
 void ClearLanguageOverride() { GetState().languageSet = false; }
 
+void SetStringTable(StringTable table) { GetState().strings = table; }
+
 Language CurrentLanguage() { return GetState().languageSet ? GetState().language : SystemLanguage(); }
 
 void Reset() {
@@ -285,9 +287,9 @@ HICON LoadIconResource(HINSTANCE module, int id) { return reinterpret_cast<HICON
 int LoadText(HINSTANCE module, int id, WChar* buffer, int bufferSize) {
   if (bufferSize <= 0) return 0;
   buffer[0] = 0;
-  const StringResource* resource = FindStringResource(id);
-  if (!resource) return 0;
-  const WChar* text = CurrentLanguage() == Language::German ? resource->german : resource->english;
+  StringTable strings = GetState().strings;
+  const WChar* text = strings ? strings(id, CurrentLanguage()) : nullptr;
+  if (!text) return 0;
   int length = 0;
   while (text[length] && length < bufferSize - 1) {
     buffer[length] = text[length];

@@ -111,6 +111,12 @@ void SetLanguage(Language language);
 void ClearLanguageOverride();
 Language CurrentLanguage();
 
+// The string table LoadText reads, handed in by the code above the framework (the program's own
+// table): the text of an id in a table language, or null when the table has no such id. Until one
+// is set, LoadText finds no string. Process-wide; Reset keeps it.
+using StringTable = const WChar* (*)(int id, Language language);
+void SetStringTable(StringTable table);
+
 // Forgets message boxes, the script, the language override, the InitCommonControlsEx calls and
 // any open dialog.
 void Reset();

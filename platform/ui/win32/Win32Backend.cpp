@@ -4,6 +4,7 @@
 
 #include "platform/ui/Dialog.h"
 #include "platform/ui/UiBackend.h"
+#include "platform/ui/win32/PadInput.h"
 
 namespace {
 
@@ -20,8 +21,12 @@ INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARA
   }
   if (!dialog) return FALSE;
 
+  // A game controller does what the keyboard does, in every dialog of the framework; from
+  // before WM_INITDIALOG's handler, which may show a message box.
+  if (message == WM_INITDIALOG) ui::pad::AttachToDialog(window);
   LRESULT result = 0;
   bool handled = dialog->HandleMessage(message, wParam, lParam, result);
+  if (message == WM_DESTROY) ui::pad::DetachFromDialog(window);
   if (message == WM_NCDESTROY) {
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     dialog->m_hWnd = nullptr;

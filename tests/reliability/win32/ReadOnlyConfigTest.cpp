@@ -24,7 +24,8 @@ TEST_F(OptionsDialogTest, ReadOnlyConfigIsNotOverwritten) {
   SetFileAttributesW(path, FILE_ATTRIBUTE_NORMAL);
   EXPECT_TRUE(stillOpen);
   ASSERT_EQ(MessageBoxes().size(), 1u);
-  EXPECT_EQ(Utf8(MessageBoxes()[0].text), "Cannot save file cfg\\game.cfg");
+  EXPECT_EQ(Utf8(MessageBoxes()[0].text),
+            "Cannot save file cfg\\game.cfg\nThe file is read-only or may not be written.");
   EXPECT_EQ(ReadConfig(), config);
   EXPECT_NE(attributes & FILE_ATTRIBUTE_READONLY, 0u);
   EXPECT_EQ(TemporaryFilesIn("cfg"), NoFiles());

@@ -44,7 +44,7 @@ TEST(ResourceScript, StringTablesEqualTheInMemoryTable) {
     EXPECT_EQ(german, all[i].german) << all[i].id;
   }
   std::wstring none;
-  EXPECT_FALSE(LoadStringOfLanguage(IDS_EFFECTS_HIGH + 1, kEnglish, none));
+  EXPECT_FALSE(LoadStringOfLanguage(all[count - 1].id + 1, kEnglish, none));
 }
 
 BOOL CALLBACK CollectLanguage(HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR languages) {

@@ -1,5 +1,7 @@
 // A write that the kernel refuses, not a fault hook: with the file size limit
-// of the process at a few bytes, writing the temporary file fails with EFBIG.
+// of the process at a few bytes, writing the temporary file fails with EFBIG;
+// with it just above a hard-linked file's size, as a quota does, the room a
+// longer text needs in the file itself is refused.
 #include <sys/resource.h>
 
 #include <gtest/gtest.h>
@@ -7,7 +9,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "../TestFiles.h"
 #include "tests/support/TemporaryFiles.h"
@@ -50,6 +54,34 @@ TEST(TextFileSave, AWriteTheKernelRefusesLeavesTheOldFile) {
   EXPECT_EQ(result, 1);
   EXPECT_EQ(ReadBytes(folder / "game.cfg"), old);
   EXPECT_EQ(TemporaryFilesIn(folder), NoFiles());
+  EXPECT_NE(std::strstr(reader.m_ErrorText, std::strerror(EFBIG)), nullptr) << reader.m_ErrorText;
+}
+
+// The new text is longer and differs from its first byte: written from the
+// start, the file would be cut at the limit with the start of the new text
+// and the end of the old one under both names.
+TEST(TextFileSave, AQuotaOnAHardLinkedFileLeavesBothNamesAsTheyWere) {
+  std::filesystem::path folder = FreshFolder("kernel_quota");
+  const std::string old = "a=1\r\nb=\"" + std::string(6000, 'o') + "\"\r\n";
+  WriteBytes(folder / "game.cfg", old);
+  std::filesystem::create_hard_link(folder / "game.cfg", folder / "other.cfg");
+  ConfigFileReader reader;
+  ASSERT_EQ(reader.Load("kernel_quota\\game.cfg"), 0);
+  ASSERT_EQ(reader.SetInt("a", 22222), 0);
+  ASSERT_EQ(reader.SetString("c", std::string(5000, 'n').c_str()), 0);
+  int result;
+  {
+    FileSizeLimit limit(old.size() + 100);
+    result = reader.Save("kernel_quota\\game.cfg");
+  }
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(ReadBytes(folder / "game.cfg"), old);
+  EXPECT_EQ(ReadBytes(folder / "other.cfg"), old);
+  EXPECT_EQ(std::filesystem::hard_link_count(folder / "game.cfg"), 2u);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename());
+  EXPECT_EQ(names.size(), 2u) << "a copy or temporary file was left";
   EXPECT_NE(std::strstr(reader.m_ErrorText, std::strerror(EFBIG)), nullptr) << reader.m_ErrorText;
 }
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -110,6 +111,27 @@ TEST(LinkedFileSave, AFolderThatRefusesNewFilesGetsTheTextInPlace) {
   EXPECT_EQ(result, 0);
   EXPECT_EQ(ReadBytes(folder / "game.cfg"), kNew);
   EXPECT_EQ(TemporaryFilesIn(folder), NoFiles());
+}
+
+// A file the user may write but not read cannot be checked for compression:
+// the save is refused at once with the reason, never taken for a holder.
+TEST(LinkedFileSave, AFileThatCannotBeReadIsRefusedWithItsReason) {
+  fs::path folder = FreshFolder("unreadable");
+  WriteBytes(folder / "game.cfg", kOld);
+  ConfigFileReader reader;
+  ASSERT_EQ(reader.Load("unreadable\\game.cfg"), 0);
+  ASSERT_EQ(reader.SetInt("a", 2), 0);
+  ASSERT_EQ(chmod((folder / "game.cfg").c_str(), 0200), 0);
+  if (geteuid() == 0) ASSERT_EQ(chown((folder / "game.cfg").c_str(), kNobody, kNoGroup), 0);
+  const std::string expected =
+      std::string("Can not save file unreadable\\game.cfg: could not read it (") + strerror(EACCES) + ")";
+  int result = AsAnUserWithoutPrivileges([&] {
+    int saved = reader.Save("unreadable\\game.cfg");
+    return saved == 2 && expected == reader.m_ErrorText ? 0 : 1;
+  });
+  chmod((folder / "game.cfg").c_str(), 0644);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(ReadBytes(folder / "game.cfg"), kOld);
 }
 
 // Only root may give a file away; anyone else keeps the old file's group when

@@ -34,26 +34,35 @@ int SaveWhileHeld(ConfigFileReader& reader, const char* path, DWORD share, int h
   return result;
 }
 
-// Another program holding cfg\game.cfg open, as a running game, an editor, a virus scanner or an
-// indexer may do: without sharing it, or sharing reads and writes but not its deletion, so that it
-// opens for writing yet cannot be replaced. The save waits about a second for it to let go.
+// Another program holding cfg\game.cfg open, as a running game, an editor, a virus scanner, an
+// indexer or a sync client may do: without sharing it, sharing reads and writes but not its
+// deletion, or sharing everything. Whatever it shares, the save waits about a second for it to let
+// go, on the rename path and, for a hard-linked file, writing into the file itself.
 TEST(TextFileSave, AHeldTargetIsWaitedForAndLeftAsItWasWhenItIsNotLetGo) {
+  const DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
   const struct {
     const char* name;
     DWORD share;
     int holdMilliseconds;  // -1: held until the save has given up
+    bool hardLinked;       // a second name: the save writes into the file itself
     int result;
     const char* refusal;  // without sharing the file cannot even be read for its header
   } cases[] = {
-      {"the holder lets go within the wait", 0, 300, 0, ""},
-      {"the holder keeps the file", 0, -1, 2, "could not read it (another program holds it)"},
-      {"the holder shares all but deletion", FILE_SHARE_READ | FILE_SHARE_WRITE, -1, 2,
+      {"the holder lets go within the wait", 0, 300, false, 0, ""},
+      {"the holder keeps the file", 0, -1, false, 2, "could not read it (another program holds it)"},
+      {"the holder shares all but deletion", FILE_SHARE_READ | FILE_SHARE_WRITE, -1, false, 2,
        "could not replace it (another program holds it)"},
+      {"the holder shares everything and lets go", kShareAll, 800, false, 0, ""},
+      {"the holder shares everything and keeps it", kShareAll, -1, false, 2,
+       "could not replace it (another program holds it)"},
+      {"the holder of a hard-linked file lets go", FILE_SHARE_READ, 800, true, 0, ""},
+      {"the holder of a hard-linked file keeps it", FILE_SHARE_READ, -1, true, 1, "another program holds it"},
   };
   for (const auto& c : cases) {
     std::filesystem::path folder = FreshFolder("locked");
     const std::string old = "a=1\r\n";
     WriteBytes(folder / "game.cfg", old);
+    if (c.hardLinked) ASSERT_TRUE(CreateHardLinkW(L"locked\\other.cfg", L"locked\\game.cfg", nullptr));
     ConfigFileReader reader;
     ASSERT_EQ(reader.Load("locked\\game.cfg"), 0);
     ASSERT_EQ(reader.SetInt("a", 2), 0);
@@ -67,6 +76,7 @@ TEST(TextFileSave, AHeldTargetIsWaitedForAndLeftAsItWasWhenItIsNotLetGo) {
           << c.name;
     }
     EXPECT_EQ(ReadBytes(folder / "game.cfg"), c.result == 0 ? "a=2\r\n" : old) << c.name;
+    if (c.hardLinked) EXPECT_EQ(ReadBytes(folder / "other.cfg"), ReadBytes(folder / "game.cfg")) << c.name;
     EXPECT_EQ(TemporaryFilesIn(folder), NoFiles()) << c.name;
   }
 }

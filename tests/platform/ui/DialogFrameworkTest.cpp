@@ -7,7 +7,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/memory/MemoryUi.h"
-#include "tests/app/ComboBoxScenario.h"
+#include "tests/platform/ui/ComboBoxScenario.h"
 
 using ui::memory::ControlKind;
 using ui::memory::DialogSession;

@@ -1,4 +1,4 @@
-#include "textfiles/OsFileInfo.h"
+#include "platform/OsFileInfo.h"
 
 #include <stdlib.h>
 #include <sys/stat.h>

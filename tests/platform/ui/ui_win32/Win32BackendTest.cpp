@@ -9,7 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageMap.h"
 #include "resources/resource.h"
-#include "tests/app/ComboBoxScenario.h"
+#include "tests/platform/ui/ComboBoxScenario.h"
 
 namespace {
 

@@ -1,0 +1,53 @@
+// Windows reaches one folder by many spellings: letters in another case, the 8.3 short name. Each
+// meets the lock the first spelling took. (Another drive letter for the folder, which Wine makes
+// in the prefix's dosdevices and not through DefineDosDevice, is tried end to end.)
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/FolderLock.h"
+
+namespace {
+
+class FolderLockPaths : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    start = std::filesystem::current_path();
+    folder = start / L"Folder with a long name";
+    std::filesystem::create_directories(folder);
+  }
+  void TearDown() override { std::filesystem::current_path(start); }
+
+  // Whether a second lock is refused while one taken through the folder's own name is held.
+  bool SecondStartThroughIsRefused(const std::wstring& spelling) {
+    std::filesystem::current_path(folder);
+    FolderLock first;
+    EXPECT_TRUE(first.TakeForWorkingDirectory("HalvoOptions"));
+    EXPECT_TRUE(SetCurrentDirectoryW(spelling.c_str()))
+        << GetLastError() << " " << std::filesystem::path(spelling).string();
+    FolderLock second;
+    const bool refused = !second.TakeForWorkingDirectory("HalvoOptions");
+    std::filesystem::current_path(start);
+    return refused;
+  }
+
+  std::filesystem::path start, folder;
+};
+
+TEST_F(FolderLockPaths, EverySpellingOfTheFolderMeetsOneLock) {
+  wchar_t shortName[MAX_PATH];
+  DWORD length = GetShortPathNameW(folder.c_str(), shortName, MAX_PATH);
+  ASSERT_GT(length, 0u);
+  ASSERT_LT(length, static_cast<DWORD>(MAX_PATH));
+  ASSERT_NE(std::wstring(shortName), folder.wstring());  // a short name of its own
+  EXPECT_TRUE(SecondStartThroughIsRefused(shortName)) << shortName;
+
+  std::wstring upper = folder.wstring();
+  CharUpperBuffW(&upper[0], static_cast<DWORD>(upper.size()));
+  EXPECT_TRUE(SecondStartThroughIsRefused(upper));
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// A save into the file itself, failing at each of its steps: every failure
+// leaves the old text whole, and where even writing it back fails, the kept
+// copy beside the file holds it and the outcome names it.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "TestFiles.h"
+#include "platform/FaultInjection.h"
+#include "textfiles/InPlaceSave.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+const std::string kOld = "a=1\r\nb=\"the player's own text\"\r\n; a comment\r\n";
+// Differs from the first byte on, longer and shorter than the old text.
+const std::string kLonger = "a=22\r\nb=\"the player's own text\"\r\n; a comment\r\nc=3\r\nd=4\r\n";
+const std::string kShorter = "a=2\r\n";
+
+std::vector<std::string> NamesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  return names;
+}
+
+class InPlaceSave : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = FreshFolder("in_place");
+    WriteBytes(folder / "game.cfg", kOld);
+  }
+  void TearDown() override { ClearFileFaults(); }
+  InPlaceOutcome Write(const std::string& text) {
+    return WriteIntoFileKeepingOld("in_place\\game.cfg", text.data(), static_cast<int>(text.size()));
+  }
+  fs::path folder;
+};
+
+TEST_F(InPlaceSave, TheNewTextReplacesTheOldAndNoCopyStays) {
+  for (const std::string& text : {kLonger, kShorter, std::string()}) {
+    WriteBytes(folder / "game.cfg", kOld);
+    InPlaceOutcome outcome = Write(text);
+    EXPECT_EQ(outcome.error, 0);
+    EXPECT_NE(outcome.fileTime, -1);
+    EXPECT_EQ(ReadBytes(folder / "game.cfg"), text);
+    EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"game.cfg"});
+  }
+}
+
+// Each fault strikes one step; the old text is whole afterwards and nothing
+// is left beside it, also when the new text had been half written.
+TEST_F(InPlaceSave, AFailureAtAnyStepLeavesTheOldTextWhole) {
+  const long long copy = static_cast<long long>(kOld.size());
+  const long long room = static_cast<long long>(kLonger.size() - kOld.size());
+  struct Case {
+    const char* name;
+    std::string text;
+    std::function<void()> arm;
+    int error;
+  };
+  const std::vector<Case> cases = {
+      {"no memory for the old text", kLonger, [] { FailNextAllocations(1); }, ENOMEM},
+      {"disk full before the copy", kLonger, [] { SimulateDiskFull(0); }, ENOSPC},
+      {"the copy's flush fails", kLonger, [] { FailNextDiskFlushes(1); }, EIO},
+      {"disk full in the room behind the end", kLonger, [=] { SimulateDiskFull(copy + room / 2); }, ENOSPC},
+      {"the room's flush fails", kLonger, [] { FailNextDiskFlushes(1, 1); }, EIO},
+      {"the new start's flush fails", kLonger, [] { FailNextDiskFlushes(1, 2); }, EIO},
+      {"the cut of a shorter text fails", kShorter, [] { FailNextSetLengths(1); }, EIO},
+      {"a seek fails", kLonger, [] { FailNextSeeks(1); }, EIO},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(folder / "game.cfg", kOld);
+    c.arm();
+    InPlaceOutcome outcome = Write(c.text);
+    ClearFileFaults();
+    EXPECT_EQ(outcome.error, c.error) << c.name;
+    EXPECT_FALSE(outcome.restoreFailed) << c.name;
+    EXPECT_EQ(ReadBytes(folder / "game.cfg"), kOld) << c.name;
+    EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"game.cfg"}) << c.name;
+  }
+}
+
+// The disk stays full, so the old text cannot go back either: the flushed
+// copy beside the file keeps it, and the outcome names the copy.
+TEST_F(InPlaceSave, WhenTheOldTextCannotGoBackTheCopyStaysAndIsNamed) {
+  SimulateDiskFull(static_cast<long long>(kOld.size() + (kLonger.size() - kOld.size()) + 2));
+  InPlaceOutcome outcome = Write(kLonger);
+  ClearFileFaults();
+  EXPECT_EQ(outcome.error, ENOSPC);
+  EXPECT_TRUE(outcome.restoreFailed);
+  ASSERT_FALSE(outcome.keptCopy.empty());
+  std::vector<std::string> names = NamesIn(folder);
+  ASSERT_EQ(names.size(), 2u);
+  const std::string kept = names[0] == "game.cfg" ? names[1] : names[0];
+  EXPECT_EQ(kept.substr(kept.size() - 4), ".old");
+  EXPECT_NE(outcome.keptCopy.find(kept), std::string::npos);
+  EXPECT_EQ(ReadBytes(folder / kept), kOld);
+}
+}  // namespace

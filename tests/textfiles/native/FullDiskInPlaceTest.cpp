@@ -1,0 +1,88 @@
+// A real full disk under a hard-linked file: a small tmpfs mounted over a
+// folder of the test's own, in a mount namespace of a child process (a user
+// namespace too when the tests do not run as root), filled to the last page.
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "../TestFiles.h"
+#include "textfiles/ConfigFileReader.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+bool WriteProcFile(const char* path, const std::string& text) {
+  std::ofstream out(path);
+  out << text;
+  return static_cast<bool>(out.flush());
+}
+
+// Enters a mount namespace of the calling process's own; false when the
+// machine allows none.
+bool EnterOwnMountNamespace() {
+  if (geteuid() == 0)
+    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+  uid_t uid = geteuid();
+  gid_t gid = getegid();
+  return unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && WriteProcFile("/proc/self/setgroups", "deny") &&
+         WriteProcFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") &&
+         WriteProcFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
+}
+
+// Fills the file system of folder until a write fails.
+void FillUp(const fs::path& folder) {
+  FILE* filler = fopen((folder / "filler").c_str(), "wb");
+  if (!filler) return;
+  setvbuf(filler, nullptr, _IONBF, 0);
+  const std::string page(4096, 'f');
+  while (fwrite(page.data(), 1, page.size(), filler) == page.size()) {
+  }
+  const char byte = 'f';
+  while (fwrite(&byte, 1, 1, filler) == 1) {
+  }
+  fclose(filler);
+}
+
+// In the child: 0 when the save failed and left both names as they were, else
+// a code of what went wrong.
+int SaveOnFullDisk(const fs::path& folder, const std::string& old) {
+  if (!EnterOwnMountNamespace()) return 10;
+  if (mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0) return 11;
+  WriteBytes(folder / "game.cfg", old);
+  fs::create_hard_link(folder / "game.cfg", folder / "other.cfg");
+  ConfigFileReader reader;
+  if (reader.Load("full_disk\\game.cfg") != 0) return 12;
+  if (reader.SetInt("a", 22222) != 0 || reader.SetString("c", std::string(3000, 'n').c_str()) != 0) return 13;
+  FillUp(folder);
+  if (reader.Save("full_disk\\game.cfg") == 0) return 14;
+  if (ReadBytes(folder / "game.cfg") != old || ReadBytes(folder / "other.cfg") != old) return 15;
+  if (std::strstr(reader.m_ErrorText, std::strerror(ENOSPC)) == nullptr) return 16;
+  int names = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) names += entry.is_regular_file() ? 1 : 0;
+  return names == 3 ? 0 : 17;  // game.cfg, other.cfg, filler
+}
+
+TEST(TextFileSave, AFullDiskUnderAHardLinkedFileLeavesBothNamesAsTheyWere) {
+  fs::path folder = FreshFolder("full_disk");
+  const std::string old = "a=1\r\nb=\"" + std::string(9000, 'o') + "\"\r\n";
+  pid_t child = fork();
+  if (child == 0) _exit(SaveOnFullDisk(folder, old));
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  int code = WEXITSTATUS(status);
+  ASSERT_NE(code, 10) << "no mount namespace can be made on this machine: " << std::strerror(EPERM);
+  ASSERT_NE(code, 11) << "no tmpfs can be mounted on this machine";
+  EXPECT_EQ(code, 0) << "14: the save worked, 15: a name changed, 16: no ENOSPC named, 17: files left";
+}
+}  // namespace

@@ -1,0 +1,93 @@
+// What the clean-up of stale temporary files leaves alone (another user's,
+// a second name of a file, a link named like one), and links a save cannot
+// follow: refused, and the link stays a link.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "../TestFiles.h"
+#include "textfiles/ConfigFileReader.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+const std::string kOld = "a=1\r\n";
+const uid_t kNobody = 65534;
+
+void MakeStale(const fs::path& path) {
+  fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(2));
+}
+
+int EditAndSave(const char* path, std::string* error = nullptr) {
+  ConfigFileReader reader;
+  if (reader.Load(path) != 0 || reader.SetInt("a", 2) != 0) return -1;
+  int result = reader.Save(path);
+  if (error) *error = reader.m_ErrorText;
+  return result;
+}
+
+TEST(LeftoverCleanup, OnlyTheUsersOwnPlainFilesOfOneNameAreRemoved) {
+  ASSERT_EQ(geteuid(), 0u) << "another user's leftover can only be made by root";
+  fs::path folder = FreshFolder("leftovers");
+  fs::path outside = FreshFolder("leftovers_outside") / "precious.txt";
+  WriteBytes(outside, "not a leftover");
+  WriteBytes(folder / "game.cfg", kOld);
+  WriteBytes(folder / "game.cfg.7-1.tmp", "mine");
+  WriteBytes(folder / "game.cfg.7-2.tmp", "someone else's");
+  ASSERT_EQ(chown((folder / "game.cfg.7-2.tmp").c_str(), kNobody, kNobody), 0);
+  ASSERT_EQ(chmod((folder / "game.cfg.7-2.tmp").c_str(), 0600), 0);
+  WriteBytes(folder / "kept.txt", "a second name");
+  fs::create_hard_link(folder / "kept.txt", folder / "game.cfg.7-3.tmp");
+  fs::create_symlink(outside, folder / "game.cfg.7-4.tmp");
+  for (const char* name : {"game.cfg.7-1.tmp", "game.cfg.7-2.tmp", "game.cfg.7-3.tmp"})
+    MakeStale(folder / name);
+  MakeStale(outside);
+
+  EXPECT_EQ(EditAndSave("leftovers\\game.cfg"), 0);
+
+  EXPECT_FALSE(fs::exists(folder / "game.cfg.7-1.tmp"));
+  EXPECT_EQ(ReadBytes(folder / "game.cfg.7-2.tmp"), "someone else's");
+  EXPECT_EQ(ReadBytes(folder / "game.cfg.7-3.tmp"), "a second name");
+  EXPECT_TRUE(fs::is_symlink(folder / "game.cfg.7-4.tmp"));
+  EXPECT_EQ(ReadBytes(outside), "not a leftover");
+}
+
+// Renamed over, a link that leads nowhere would become a plain file.
+TEST(LinkedFileSave, ALinkThatDanglesOrLoopsIsRefusedAndStaysALink) {
+  fs::path folder = FreshFolder("unreachable");
+  fs::create_symlink("missing.cfg", folder / "dangling.cfg");
+  fs::create_symlink("loop_b.cfg", folder / "loop_a.cfg");
+  fs::create_symlink("loop_a.cfg", folder / "loop_b.cfg");
+  for (const char* name : {"dangling.cfg", "loop_a.cfg"}) {
+    const std::string path = std::string("unreachable\\") + name;
+    ConfigFileReader reader;
+    // The text of a file that was there at the load.
+    WriteBytes(folder / "loaded.cfg", kOld);
+    ASSERT_EQ(reader.Load("unreachable\\loaded.cfg"), 0);
+    EXPECT_EQ(reader.Save(path.c_str()), 2) << name;
+    EXPECT_EQ(std::string(reader.m_ErrorText),
+              "Can not save file " + path + ": it is a link to a file that cannot be reached")
+        << name;
+    EXPECT_TRUE(fs::is_symlink(folder / name)) << name;
+  }
+  EXPECT_FALSE(fs::exists(folder / "missing.cfg"));
+}
+
+TEST(LinkedFileSave, ALinkToAFolderIsRefusedAsAFolder) {
+  fs::path folder = FreshFolder("folder_link");
+  WriteBytes(folder / "game.cfg", kOld);
+  fs::create_directory(folder / "real");
+  fs::create_directory_symlink("real", folder / "linked.cfg");
+  ConfigFileReader reader;
+  ASSERT_EQ(reader.Load("folder_link\\game.cfg"), 0);
+  EXPECT_EQ(reader.Save("folder_link\\linked.cfg"), 2);
+  EXPECT_EQ(std::string(reader.m_ErrorText),
+            std::string("Can not save file folder_link\\linked.cfg: ") + strerror(EISDIR));
+  EXPECT_TRUE(fs::is_symlink(folder / "linked.cfg"));
+}
+}  // namespace
