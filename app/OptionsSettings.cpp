@@ -27,6 +27,10 @@ int ReasonStringOf(SaveFailure cause) {
       return IDS_SAVE_DISK_FULL;
     case kSaveHeld:
       return IDS_SAVE_HELD;
+    case kSaveUnreachableLink:
+      return IDS_SAVE_UNREACHABLE_LINK;
+    case kSaveOldTextKept:
+      return IDS_SAVE_OLD_TEXT_KEPT;
     default:
       return IDS_SAVE_OTHER_FAILURE;
   }

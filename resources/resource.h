@@ -83,6 +83,8 @@
 #define IDS_SAVE_HELD 191
 #define IDS_SAVE_OTHER_FAILURE 192
 #define IDS_SETTINGS_SAVED 193
+#define IDS_SAVE_UNREACHABLE_LINK 194
+#define IDS_SAVE_OLD_TEXT_KEPT 195
 
 // Strings of the table that the dialog does not load.
 #define IDS_TEXTURE_FILTER 139

@@ -8,8 +8,8 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Memory.h"
-#include "platform/System.h"
 #include "platform/OsFileInfo.h"
+#include "platform/System.h"
 #include "textfiles/SaveRetries.h"
 #include "textfiles/SaveTemporaries.h"
 

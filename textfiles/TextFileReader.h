@@ -40,11 +40,15 @@ using LoadResult = ResultCode<TextFileFamily, LineIndexFamily>;
 // after a good one. The full reason stays in m_ErrorText and the log.
 enum SaveFailure {
   kSaveSucceeded = 0,
-  kSaveReadOnly,      // marked read-only, or the file or folder may not be written
-  kSaveUtf16Text,     // the file is 16-bit text, never written back
-  kSaveAgainstRules,  // the text would break the file's rules (line limits, blocks)
-  kSaveDiskFull,      // no space left on the disk
-  kSaveHeld,          // another program holds the file
+  kSaveReadOnly,         // marked read-only, or the file or folder may not be written
+  kSaveUtf16Text,        // the file is 16-bit text, never written back
+  kSaveAgainstRules,     // the text would break the file's rules (line limits, blocks)
+  kSaveDiskFull,         // no space left on the disk
+  kSaveHeld,             // another program holds the file
+  kSaveUnreachableLink,  // a link whose file cannot be reached; the link stays
+  // Written into the file itself, which failed, and the old text could not be
+  // put back: it is whole in a copy beside the file, which m_ErrorText names.
+  kSaveOldTextKept,
   kSaveOtherFailure,  // any other reason
 };
 

@@ -183,7 +183,7 @@ TextFileResult TextFileReader::WriteFileInPlaceOf(const char* fileName) {
   if (targetPath.empty()) {
     // A rename over the link would put a plain file in its place.
     SetErrorText("Can not save file %s: it is a link to a file that cannot be reached", fileName);
-    return kNotReplaced;
+    return FailSave(kSaveUnreachableLink, kNotReplaced);
   }
   const char* target = targetPath.c_str();
   int error = CheckReplaceable(target);
@@ -209,7 +209,8 @@ TextFileResult TextFileReader::WriteFileInPlaceOf(const char* fileName) {
     InPlaceOutcome written = WriteIntoFileKeepingOld(target, contents.bytes, contents.size);
     if (written.error) {
       SetErrorText("Can not save file %s: %s", fileName, InPlaceFailureReason(written).c_str());
-      return FailSave(SaveFailureOf(written.error), kNotWritten);
+      const bool copyKept = written.restoreFailed && !written.keptCopy.empty();
+      return FailSave(copyKept ? kSaveOldTextKept : SaveFailureOf(written.error), kNotWritten);
     }
     LogMessage("%s: Saved file %s in place (%s)", m_Name, fileName,
                links > 1 ? "it has more than one hard link" : "its folder refuses new files");

@@ -12,7 +12,7 @@
 namespace {
 
 // The few Vulkan 1.0 declarations the names need (no Vulkan headers for
-// mingw-w64): the leading fields of each structure, as the specification lays
+// mingw-w64): the leading fields of each structure, as the Vulkan API lays
 // them out, and room for the rest.
 typedef void* VulkanHandle;
 struct InstanceCreateInfo {

@@ -11,6 +11,7 @@
 
 #include "TestFiles.h"
 #include "platform/FaultInjection.h"
+#include "textfiles/ConfigFileReader.h"
 #include "textfiles/InPlaceSave.h"
 
 namespace fs = std::filesystem;
@@ -98,6 +99,26 @@ TEST_F(InPlaceSave, WhenTheOldTextCannotGoBackTheCopyStaysAndIsNamed) {
   const std::string kept = names[0] == "game.cfg" ? names[1] : names[0];
   EXPECT_EQ(kept.substr(kept.size() - 4), ".old");
   EXPECT_NE(outcome.keptCopy.find(kept), std::string::npos);
+  EXPECT_EQ(ReadBytes(folder / kept), kOld);
+}
+
+// Through the reader: a hard-linked file is saved in place, and the save says
+// that the old text is in the kept copy, so the player can be told.
+TEST_F(InPlaceSave, ASaveWhoseOldTextCannotGoBackSaysTheCopyIsKept) {
+  fs::create_hard_link(folder / "game.cfg", folder / "other.cfg");
+  ConfigFileReader reader;
+  ASSERT_EQ(reader.Load("in_place\\game.cfg"), kOk);
+  ASSERT_EQ(reader.InsertLine(0, "c=3"), kOk);
+  const long long room = static_cast<long long>(reader.m_TextSize) - static_cast<long long>(kOld.size());
+  SimulateDiskFull(static_cast<long long>(kOld.size()) + room + 2);
+  EXPECT_EQ(reader.Save("in_place\\game.cfg"), kNotWritten);
+  ClearFileFaults();
+  EXPECT_EQ(reader.m_SaveFailure, kSaveOldTextKept);
+  std::string kept;
+  for (const std::string& name : NamesIn(folder))
+    if (name.size() > 4 && name.substr(name.size() - 4) == ".old") kept = name;
+  ASSERT_FALSE(kept.empty());
+  EXPECT_NE(std::string(reader.m_ErrorText).find(kept), std::string::npos);
   EXPECT_EQ(ReadBytes(folder / kept), kOld);
 }
 }  // namespace

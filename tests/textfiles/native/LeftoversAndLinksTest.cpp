@@ -73,6 +73,7 @@ TEST(LinkedFileSave, ALinkThatDanglesOrLoopsIsRefusedAndStaysALink) {
     EXPECT_EQ(std::string(reader.m_ErrorText),
               "Can not save file " + path + ": it is a link to a file that cannot be reached")
         << name;
+    EXPECT_EQ(reader.m_SaveFailure, kSaveUnreachableLink) << name;
     EXPECT_TRUE(fs::is_symlink(folder / name)) << name;
   }
   EXPECT_FALSE(fs::exists(folder / "missing.cfg"));
