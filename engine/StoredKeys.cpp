@@ -60,7 +60,7 @@ bool FloatKeyTrack::Read(File& file) {
   // file, the read error from a stream.
   if (storedCount > (file.m_Size - file.m_Position) / (int)sizeof(FloatKey)) {
     Clear();
-    if (!file.m_Virtual) file.Error("Error reading from file (%s)", ErrorText(0));
+    if (!file.m_Virtual) file.ReadError(0);
     return false;
   }
   keys = new FloatKey[storedCount];

@@ -38,14 +38,9 @@ File::~File() {
   }
 }
 
-void File::Error(const char* format, ...) {
-  char composed[1024];
-  va_list args;
-  va_start(args, format);
-  FormatPrefixedV(composed, sizeof composed, m_FileName.GetText(), format, args);
-  va_end(args);
-  ErrorClass::Error("%s", composed);
-}
+PREFIXED_REPORT(File, Error, m_FileName.GetText(), text, ErrorClass::Error("%s", text))
+
+void File::ReadError(int error) { Error("Error reading from file (%s)", ErrorText(error)); }
 
 bool File::Open(const String& fileName, bool readOnly, bool isVirtual, bool report) {
   Close(false);
@@ -144,7 +139,7 @@ bool File::Read(int count, void* destination) {
   } else {
     errno = 0;
     if (count < 0 || fread(destination, static_cast<size_t>(count), 1, m_Handle) != 1) {
-      Error("Error reading from file (%s)", ErrorText(errno));
+      ReadError(errno);
       m_Position = static_cast<int>(ftell(m_Handle));
       return false;
     }
@@ -209,7 +204,7 @@ bool File::ReadString(String& text) {
   // refusal is what the read would give: false from a virtual file, the
   // short-read error from a stream.
   if (length > m_Size - m_Position) {
-    if (!m_Virtual) Error("Error reading from file (%s)", ErrorText(0));
+    if (!m_Virtual) ReadError(0);
     return false;
   }
   char* buffer = text.GetBuffer(length);
@@ -281,14 +276,13 @@ void File::LoadVirtualFile() {
   m_Data = static_cast<unsigned char*>(malloc(m_Capacity > 0 ? m_Capacity : 1));
   if (!m_Data) {
     m_Capacity = m_Size = 0;
-    Error("Error reading from file (%s)", ErrorText(ENOMEM));
+    ReadError(ENOMEM);
     return;
   }
   long position = ftell(m_Handle);
   SeekOrFail(0, SEEK_SET);
   errno = 0;
-  if (m_Size > 0 && fread(m_Data, static_cast<size_t>(m_Size), 1, m_Handle) != 1)
-    Error("Error reading from file (%s)", ErrorText(errno));
+  if (m_Size > 0 && fread(m_Data, static_cast<size_t>(m_Size), 1, m_Handle) != 1) ReadError(errno);
   SeekOrFail(static_cast<int>(position), SEEK_SET);
 }
 

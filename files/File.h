@@ -44,6 +44,9 @@ class File : public ErrorClass {
   // Prefixes the file name; the composed text is logged as text, never
   // re-read as a format.
   void Error(const char* format, ...) override;
+  // Error "Error reading from file (%s)" with the C runtime's text of error
+  // (0 for a read that would pass the end).
+  void ReadError(int error);
 
   static unsigned int m_OpenHandlesCount;  // files open through File objects
 

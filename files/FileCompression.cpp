@@ -41,7 +41,7 @@ void File::ReadCompressed() {
   }
   CCompress compress;
   compress.m_Algorithm = m_Compression;
-  compress.m_UnitSize = 4;
+  compress.m_UnitSize = kCompressedFileRecordSize;
   unsigned char* decoded = nullptr;
   int length = compress.Decompress(m_Size - m_Position, m_Data + m_Position, &decoded);
   std::unique_ptr<unsigned char[]> owned(decoded);
@@ -57,9 +57,6 @@ void File::ReadCompressed() {
 }
 
 void File::WriteCompressed() {
-  CCompress compress;
-  compress.m_Algorithm = m_Compression;
-  compress.m_UnitSize = 4;
   std::unique_ptr<unsigned char[]> temporary;
   const unsigned char* source = m_Data;
   int sourceLength = m_Size;
@@ -70,19 +67,16 @@ void File::WriteCompressed() {
     Read(sourceLength, temporary.get());
     source = temporary.get();
   }
-  unsigned char* packedRaw = nullptr;
-  int packedLength = compress.Compress(&packedRaw, sourceLength, source);
-  std::unique_ptr<unsigned char[]> packed(packedRaw);
-  // A refused algorithm or a failed coder must not replace the contents by
-  // an empty stream: the file is then written back uncompressed.
-  if (packedLength < 0 || compress.CodecFailed()) {
-    Warning("Compression failed, written uncompressed: file:'%s'", m_FileName.GetText());
+  CompressedBytes form;
+  int formSize = 0;
+  // A refused algorithm, a failed coder or memory running out must not
+  // replace the contents by an empty stream: the file is then written back
+  // uncompressed.
+  if (BuildCompressedForm(m_Compression, source, sourceLength, form, formSize) != 0) {
+    Warning(kCompressionFailedWarning, m_FileName.GetText());
     return;
   }
-  DeleteData(packedLength);
+  DeleteData(formSize - kCompressedFileHeaderSize);
   SetPosition(0);
-  unsigned char header[kCompressedFileHeaderSize];
-  FillCompressedHeader(header, m_Compression);
-  Write(kCompressedFileHeaderSize, header);
-  Write(packedLength, packed.get());
+  Write(formSize, form.get());
 }

@@ -43,7 +43,7 @@ int BuildCompressedForm(int algorithm, const unsigned char* data, int size, Comp
                         int& formSize) {
   CCompress compress;
   compress.m_Algorithm = algorithm;
-  compress.m_UnitSize = 4;
+  compress.m_UnitSize = kCompressedFileRecordSize;
   unsigned char* packedRaw = nullptr;
   int packedSize;
   try {

@@ -10,6 +10,11 @@
 const unsigned char kCompressedFileMagic[4] = {0xA7, 0x51, 0x5A, 0xA7};
 const unsigned char kCompressedFileVersion = 1;
 const int kCompressedFileHeaderSize = 6;  // magic, version byte, algorithm byte
+// The record size of the run-length algorithm in a compressed file's stream.
+const int kCompressedFileRecordSize = 4;
+// The warning of a writer whose compressed form failed, with the file name: the
+// text is then written plain.
+constexpr char kCompressionFailedWarning[] = "Compression failed, written uncompressed: file:'%s'";
 
 // The algorithm id in a header at the start of bytes, a signed byte that is
 // never 0; 0 when bytes are shorter than a header or do not start with one.
@@ -29,7 +34,7 @@ struct FreeCompressedBytes {
 using CompressedBytes = std::unique_ptr<unsigned char[], FreeCompressedBytes>;
 
 // The compressed-file form of data, as File writes it: the header, then the
-// CCompress buffer of the algorithm over 4-byte records. 0 and the form (on
+// CCompress buffer of the algorithm over kCompressedFileRecordSize records. 0 and the form (on
 // the C heap); EINVAL (formSize untouched) when the algorithm is refused or
 // the coder fails; ENOMEM when memory runs out, in the coder too. Ids that CCompress reports as
 // errors (the encryption ids) throw ErrorMsg.

@@ -118,7 +118,7 @@ TextFileResult ContentsFor(const char* fileName, const char* target, TextFileRea
   if (contents.compressed)
     contents.bytes = reinterpret_cast<const char*>(contents.compressed.get());
   else
-    reader.Warning("Compression failed, written uncompressed: file:'%s'", fileName);
+    reader.Warning(kCompressionFailedWarning, fileName);
   return kOk;
 }
 
