@@ -3,13 +3,14 @@
 #include <cstring>
 #include <memory>
 
+#include "files/CompressionIds.h"
 #include "files/LzmaCoder.h"
 #include "files/MersenneTwister.h"
 
 namespace {
-const int kHeaderSize = 5;            // algorithm byte + 32-bit length
-const int kEncryptedHeaderSize = 13;  // + random value + checksum
-const unsigned char kLzmaByte = 2;
+const int kHeaderSize = 5;                             // algorithm byte + 32-bit length
+const int kEncryptedHeaderSize = 13;                   // + random value + checksum
+const unsigned char kLzmaByte = kLzmaNormalAlgorithm;  // the first byte of every strength
 const unsigned char kEncryptionMark = 64;
 const char kEncryptionRefused[] = "File encrpytion not supported!";
 
@@ -99,7 +100,7 @@ void FillRecords(unsigned char* to, const unsigned char* record, int size, int c
 CCompress::CCompress()
     : m_UnitSize(4),
       m_DecodedUnitSize(0),
-      m_Algorithm(1),
+      m_Algorithm(kRunLengthAlgorithm),
       m_Buffer(nullptr),
       m_Input(nullptr),
       m_WritePos(0),
@@ -159,18 +160,18 @@ int CCompress::Compress(unsigned char** result, int length, const unsigned char*
   m_CodecFailed = m_CodecOutOfMemory = false;
   if (length < 0) return -1;
   switch (m_Algorithm) {
-    case 0:
+    case kStoredAlgorithm:
       return CompressStored(result, length, input);
-    case 1:
+    case kRunLengthAlgorithm:
       return CompressRunLength(result, length, input);
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
+    case kLzmaNormalAlgorithm:
+    case kLzmaFastAlgorithm:
+    case kLzmaBestAlgorithm:
+    case kEncryptedLzmaNormalAlgorithm:
+    case kEncryptedLzmaFastAlgorithm:
+    case kEncryptedLzmaBestAlgorithm:
       return CompressLzma(result, length, input);
-    case 8:
+    case kEncryptionAlgorithm:
       Error(kEncryptionRefused);
       return 0;
     default:
@@ -243,7 +244,7 @@ int CCompress::CompressRunLength(unsigned char** result, int length, const unsig
 }
 
 int CCompress::CompressLzma(unsigned char** result, int length, const unsigned char* input) {
-  const bool encrypted = m_Algorithm >= 5;
+  const bool encrypted = m_Algorithm >= kEncryptedLzmaNormalAlgorithm;
   const int headerSize = encrypted ? kEncryptedHeaderSize : kHeaderSize;
   uint8_t* payloadRaw = nullptr;
   int payloadLength = 0;
@@ -282,15 +283,15 @@ int CCompress::Decompress(int length, const unsigned char* input, unsigned char*
   const unsigned char first = input[0];
   const int declared = static_cast<int>(GetInt32(input + 1));
   switch (first & 0x3F) {
-    case 0:
+    case kStoredAlgorithm:
       return DecompressStored(declared, result);
-    case 1:
+    case kRunLengthAlgorithm:
       return DecompressRunLength(declared, result);
-    case 2:
-    case 3:
-    case 4:
+    case kLzmaNormalAlgorithm:
+    case kLzmaFastAlgorithm:
+    case kLzmaBestAlgorithm:
       return DecompressLzma(result);
-    case 8:
+    case kEncryptionAlgorithm:
       Error(kEncryptionRefused);
       return 0;
     default:

@@ -3,9 +3,9 @@
 // Compress writes algorithm byte + 32-bit length + payload; Decompress reads
 // the algorithm from the first byte, so it needs no outside knowledge.
 // Algorithms: 0 stored, 1 run-length over records of m_UnitSize bytes,
-// 2/3/4 LZMA normal/fast/best; 5 to 8 (encryption) are refused. Every result
-// is a new[] buffer that the caller frees with delete[]. Errors throw
-// ErrorMsg under the name "CCompress".
+// 2/3/4 LZMA normal/fast/best; 5 to 8 (encryption) are refused; their names
+// are in files/CompressionIds.h. Every result is a new[] buffer that the
+// caller frees with delete[]. Errors throw ErrorMsg under the name "CCompress".
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 
+#include "files/CompressionIds.h"
 #include "files/MemStreams.h"
 #include "platform/Memory.h"
 
@@ -96,14 +97,14 @@ uint32_t GetLength(const uint8_t* at) {
 
 const LzmaSettings* LzmaSettingsForAlgorithm(int algorithm) {
   switch (algorithm) {
-    case 2:
-    case 5:
+    case kLzmaNormalAlgorithm:
+    case kEncryptedLzmaNormalAlgorithm:
       return &kNormal;
-    case 3:
-    case 6:
+    case kLzmaFastAlgorithm:
+    case kEncryptedLzmaFastAlgorithm:
       return &kFast;
-    case 4:
-    case 7:
+    case kLzmaBestAlgorithm:
+    case kEncryptedLzmaBestAlgorithm:
       return &kBest;
     default:
       return nullptr;
