@@ -2,6 +2,7 @@
 // g_ConfigReader, read every key of the dialog, set every key, save, and
 // load the saved file again. A set value must read back, the saved file must
 // hold exactly the edited text, and the reloaded file must give the same values.
+#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -102,8 +103,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (strstr(reader.m_ErrorText, "not supported") != nullptr) return 0;
     // A value grew a line past 65535 bytes: the save refuses a file that would not load.
     if (strstr(reader.m_ErrorText, "longer than 65535 bytes") != nullptr) return 0;
-    // 16-bit text is never written back: the file keeps its bytes.
-    if (strstr(reader.m_ErrorText, "UTF-16 text") != nullptr) {
+    // 16-bit text is never written back, nor is a text the coder could not get memory to
+    // compress (the largest dictionaries are above the fuzzer's allocation limit): the file
+    // keeps its bytes.
+    if (strstr(reader.m_ErrorText, "UTF-16 text") != nullptr ||
+        strstr(reader.m_ErrorText, strerror(ENOMEM)) != nullptr) {
       if (ReadWholeFile("cfg/game.cfg") != std::vector<unsigned char>(data, data + size))
         FuzzFailure("a refused save changed the file");
       return 0;
