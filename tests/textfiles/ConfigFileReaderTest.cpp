@@ -23,7 +23,7 @@ const char kExample[] =
 
 void Load(ConfigFileReader& reader, const char* name, const std::string& bytes) {
   WriteBytes(name, bytes);
-  ASSERT_EQ(reader.Load(name), 0) << reader.m_ErrorText;
+  ASSERT_EQ(reader.Load(name), kOk) << reader.m_ErrorText;
 }
 
 TEST(ConfigFileReader, ReadsTheWorkedExampleAsItsTableSays) {
@@ -38,12 +38,12 @@ TEST(ConfigFileReader, ReadsTheWorkedExampleAsItsTableSays) {
   EXPECT_EQ(reader.FindKeyLine(-1, "display"), -1);  // commented out
 
   double number = -1;
-  EXPECT_EQ(reader.GetNumber("resX", number), 0);
+  EXPECT_EQ(reader.GetNumber("resX", number), kOk);
   EXPECT_EQ(number, 1024);
-  EXPECT_EQ(reader.GetNumber("windowed", number), 0);
+  EXPECT_EQ(reader.GetNumber("windowed", number), kOk);
   EXPECT_EQ(number, 1);
   char text[64];
-  EXPECT_EQ(reader.GetString("langdir", text, sizeof text), 0);
+  EXPECT_EQ(reader.GetString("langdir", text, sizeof text), kOk);
   EXPECT_STREQ(text, "english");
 
   ASSERT_EQ(reader.m_EntryCount, 2);
@@ -104,7 +104,7 @@ TEST(ConfigFileReader, FirstOfDuplicateKeysWins) {
   ConfigFileReader reader;
   Load(reader, "duplicates.cfg", ";a=0\na=1\na=2\n");
   double number = 0;
-  EXPECT_EQ(reader.GetNumber("a", number), 0);
+  EXPECT_EQ(reader.GetNumber("a", number), kOk);
   EXPECT_EQ(number, 1);
 }
 
@@ -151,10 +151,10 @@ TEST(ConfigFileReader, GetStringCutsALongValueToTheBuffer) {
   ConfigFileReader reader;
   Load(reader, "long_value.cfg", "k=\"abcdef\"\n");
   char text[8] = "xxxxxxx";
-  EXPECT_EQ(reader.GetString("k", text, 4), 0);
+  EXPECT_EQ(reader.GetString("k", text, 4), kOk);
   EXPECT_STREQ(text, "abc");
   EXPECT_EQ(text[4], 'x');  // nothing written past the given size
-  EXPECT_EQ(reader.GetString("k", text, 1), 0);
+  EXPECT_EQ(reader.GetString("k", text, 1), kOk);
   EXPECT_STREQ(text, "");
 }
 
@@ -191,9 +191,9 @@ TEST(ConfigFileReader, AppendWithReindexIndexesTheNewEntries) {
   ConfigFileReader reader;
   Load(reader, "append_base.cfg", "a=1");
   WriteBytes("append_entries.cfg", "#more\nb=2");
-  EXPECT_EQ(reader.Append("append_entries.cfg", 1), 0);
+  EXPECT_EQ(reader.Append("append_entries.cfg", 1), kOk);
   EXPECT_EQ(reader.m_EntryCount, 1);
   EXPECT_EQ(reader.FindKeyLine(0, "b"), 2);
-  EXPECT_EQ(reader.Append("append_nothing.cfg", 1), 1);
+  EXPECT_EQ(reader.Append("append_nothing.cfg", 1), kCannotOpen);
 }
 }  // namespace

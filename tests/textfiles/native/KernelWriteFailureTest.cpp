@@ -44,8 +44,8 @@ TEST(TextFileSave, AWriteTheKernelRefusesLeavesTheOldFile) {
   const std::string old = "a=1\r\nb=\"text\"\r\n";
   WriteBytes(folder / "game.cfg", old);
   ConfigFileReader reader;
-  ASSERT_EQ(reader.Load("kernel_refusal\\game.cfg"), 0);
-  ASSERT_EQ(reader.SetInt("a", 2), 0);
+  ASSERT_EQ(reader.Load("kernel_refusal\\game.cfg"), kOk);
+  ASSERT_EQ(reader.SetInt("a", 2), kOk);
   int result;
   {
     FileSizeLimit limit(4);
@@ -66,9 +66,9 @@ TEST(TextFileSave, AQuotaOnAHardLinkedFileLeavesBothNamesAsTheyWere) {
   WriteBytes(folder / "game.cfg", old);
   std::filesystem::create_hard_link(folder / "game.cfg", folder / "other.cfg");
   ConfigFileReader reader;
-  ASSERT_EQ(reader.Load("kernel_quota\\game.cfg"), 0);
-  ASSERT_EQ(reader.SetInt("a", 22222), 0);
-  ASSERT_EQ(reader.SetString("c", std::string(5000, 'n').c_str()), 0);
+  ASSERT_EQ(reader.Load("kernel_quota\\game.cfg"), kOk);
+  ASSERT_EQ(reader.SetInt("a", 22222), kOk);
+  ASSERT_EQ(reader.SetString("c", std::string(5000, 'n').c_str()), kOk);
   int result;
   {
     FileSizeLimit limit(old.size() + 100);

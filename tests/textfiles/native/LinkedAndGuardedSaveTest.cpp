@@ -80,10 +80,10 @@ TEST(LinkedFileSave, AFileWithSeveralHardLinksIsWrittenInPlace) {
   WriteBytes(folder / "game.cfg", kOld + "; a comment the edit does not keep\r\n");
   fs::create_hard_link(folder / "game.cfg", folder / "other.cfg");
   ConfigFileReader reader;
-  ASSERT_EQ(reader.Load("hardlinked\\game.cfg"), 0);
-  ASSERT_EQ(reader.ReplaceInLine(2, 0, reader.m_LineLength[2], ";"), 0);
-  ASSERT_EQ(reader.SetInt("a", 2), 0);
-  ASSERT_EQ(reader.Save("hardlinked\\game.cfg"), 0) << reader.m_ErrorText;
+  ASSERT_EQ(reader.Load("hardlinked\\game.cfg"), kOk);
+  ASSERT_EQ(reader.ReplaceInLine(2, 0, reader.m_LineLength[2], ";"), kOk);
+  ASSERT_EQ(reader.SetInt("a", 2), kOk);
+  ASSERT_EQ(reader.Save("hardlinked\\game.cfg"), kOk) << reader.m_ErrorText;
   EXPECT_EQ(ReadBytes(folder / "game.cfg"), kNew + ";\r\n");
   EXPECT_EQ(ReadBytes(folder / "other.cfg"), kNew + ";\r\n");
   EXPECT_EQ(fs::hard_link_count(folder / "game.cfg"), 2u);
@@ -119,8 +119,8 @@ TEST(LinkedFileSave, AFileThatCannotBeReadIsRefusedWithItsReason) {
   fs::path folder = FreshFolder("unreadable");
   WriteBytes(folder / "game.cfg", kOld);
   ConfigFileReader reader;
-  ASSERT_EQ(reader.Load("unreadable\\game.cfg"), 0);
-  ASSERT_EQ(reader.SetInt("a", 2), 0);
+  ASSERT_EQ(reader.Load("unreadable\\game.cfg"), kOk);
+  ASSERT_EQ(reader.SetInt("a", 2), kOk);
   ASSERT_EQ(chmod((folder / "game.cfg").c_str(), 0200), 0);
   if (geteuid() == 0) ASSERT_EQ(chown((folder / "game.cfg").c_str(), kNobody, kNoGroup), 0);
   const std::string expected =

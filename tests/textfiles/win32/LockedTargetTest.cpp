@@ -64,8 +64,8 @@ TEST(TextFileSave, AHeldTargetIsWaitedForAndLeftAsItWasWhenItIsNotLetGo) {
     WriteBytes(folder / "game.cfg", old);
     if (c.hardLinked) ASSERT_TRUE(CreateHardLinkW(L"locked\\other.cfg", L"locked\\game.cfg", nullptr));
     ConfigFileReader reader;
-    ASSERT_EQ(reader.Load("locked\\game.cfg"), 0);
-    ASSERT_EQ(reader.SetInt("a", 2), 0);
+    ASSERT_EQ(reader.Load("locked\\game.cfg"), kOk);
+    ASSERT_EQ(reader.SetInt("a", 2), kOk);
 
     int result = SaveWhileHeld(reader, "locked\\game.cfg", c.share, c.holdMilliseconds);
 
@@ -108,16 +108,16 @@ TEST(TextFileSave, AHeldCompressedFileIsWaitedForAndNeverSavedAsPlainText) {
     delete[] packed;
     WriteBytes(folder / "game.cfg", old);
     ConfigFileReader reader;
-    ASSERT_EQ(reader.Load("held_compressed\\game.cfg"), 0);
+    ASSERT_EQ(reader.Load("held_compressed\\game.cfg"), kOk);
     ASSERT_EQ(TextOf(reader), text);
-    ASSERT_EQ(reader.SetInt("a", 2), 0);
+    ASSERT_EQ(reader.SetInt("a", 2), kOk);
     int result = SaveWhileHeld(reader, "held_compressed\\game.cfg", 0, c.holdMilliseconds);
     EXPECT_EQ(result, c.result) << c.name << ": " << reader.m_ErrorText;
     const std::string saved = ReadBytes(folder / "game.cfg");
     ASSERT_GE(saved.size(), 6u) << c.name;
     EXPECT_EQ(saved.substr(0, 6), old.substr(0, 6)) << c.name << ": still compressed with id 1";
     ConfigFileReader again;
-    ASSERT_EQ(again.Load("held_compressed\\game.cfg"), 0) << c.name;
+    ASSERT_EQ(again.Load("held_compressed\\game.cfg"), kOk) << c.name;
     EXPECT_EQ(TextOf(again), c.result == 0 ? "a=2\r\n" : text) << c.name;
     if (c.result != 0) {
       EXPECT_STREQ(
@@ -141,9 +141,9 @@ TEST(TextFileSave, TheSavedFileKeepsItsAttributes) {
     const DWORD marked = GetFileAttributesW(L"marked\\game.cfg") & ~FILE_ATTRIBUTE_NORMAL;
     ASSERT_NE(marked & mark & ~FILE_ATTRIBUTE_NOT_CONTENT_INDEXED, 0u) << std::hex << mark;
     ConfigFileReader reader;
-    ASSERT_EQ(reader.Load("marked\\game.cfg"), 0);
-    ASSERT_EQ(reader.SetInt("a", 2), 0);
-    ASSERT_EQ(reader.Save("marked\\game.cfg"), 0) << reader.m_ErrorText;
+    ASSERT_EQ(reader.Load("marked\\game.cfg"), kOk);
+    ASSERT_EQ(reader.SetInt("a", 2), kOk);
+    ASSERT_EQ(reader.Save("marked\\game.cfg"), kOk) << reader.m_ErrorText;
     EXPECT_EQ(ReadBytes(folder / "game.cfg"), "a=2\r\n");
     // Written, the file is marked for the next backup, as Windows marks every changed file.
     EXPECT_EQ(GetFileAttributesW(L"marked\\game.cfg") & ~FILE_ATTRIBUTE_NORMAL,
@@ -167,8 +167,8 @@ TEST(TextFileSave, AStaleTemporaryFileStillOpenElsewhereStays) {
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(open, INVALID_HANDLE_VALUE);
   ConfigFileReader reader;
-  ASSERT_EQ(reader.Load("stale_open\\game.cfg"), 0);
-  EXPECT_EQ(reader.Save("stale_open\\game.cfg"), 0) << reader.m_ErrorText;
+  ASSERT_EQ(reader.Load("stale_open\\game.cfg"), kOk);
+  EXPECT_EQ(reader.Save("stale_open\\game.cfg"), kOk) << reader.m_ErrorText;
   CloseHandle(open);
   EXPECT_TRUE(std::filesystem::exists(folder / "game.cfg.32-1.tmp"));
   EXPECT_FALSE(std::filesystem::exists(folder / "game.cfg.32-2.tmp"));
