@@ -53,7 +53,7 @@ TEST(ByteOrderMarks, ConfigurationWithAUtf16MarkIsNotLoaded) {
   const struct {
     const char* name;
     std::string file;
-    int result;
+    LoadResult result;
   } cases[] = {
       {"little_endian", kUtf16Le, kCannotOpen},  {"big_endian", kUtf16Be, kCannotOpen},
       {"mark_later_on", "a=1\r\n\xFF\xFE", kOk}, {"one_byte_of_a_mark", "\xFF", kOk},

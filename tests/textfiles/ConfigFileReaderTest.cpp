@@ -111,11 +111,18 @@ TEST(ConfigFileReader, FirstOfDuplicateKeysWins) {
 TEST(ConfigFileReader, GetNumberSkipsBlanksAndEqualSigns) {
   const struct {
     const char* file;
-    int result;
+    ConfigKeyResult result;
     double value;  // -99: unchanged
   } cases[] = {
-      {"a = =\t 5", 0, 5}, {"a=-12.5;", 0, -12.5}, {"a=\"text\"", 0, 0}, {"a=1E5", 0, 1}, {"a=0x10", 0, 0},
-      {"a=name", 0, 0},    {"a= \t=", 1, -99},     {"a=\nb=3", 1, -99},  {"b=3", 1, -99},
+      {"a = =\t 5", kOk, 5},
+      {"a=-12.5;", kOk, -12.5},
+      {"a=\"text\"", kOk, 0},
+      {"a=1E5", kOk, 1},
+      {"a=0x10", kOk, 0},
+      {"a=name", kOk, 0},
+      {"a= \t=", kKeyNotFound, -99},
+      {"a=\nb=3", kKeyNotFound, -99},
+      {"b=3", kKeyNotFound, -99},
   };
   for (const auto& c : cases) {
     ConfigFileReader reader;
@@ -133,17 +140,17 @@ TEST(ConfigFileReader, GetStringSearchesAnEntryAndThenItsParent) {
   const struct {
     const char* key;
     int entry;
-    int result;
+    ConfigKeyResult result;
     const char* value;
   } cases[] = {
-      {"title", 1, 0, "One"}, {"other", 1, 0, "x"}, {"title", -1, 0, "One"},
-      {"name", 1, 1, ""},     {"other", 2, 1, ""},  {"other", 0, 1, ""},
-      {"title", 3, 2, ""},    {"half", -1, 9, ""},  {"missing", -1, 1, ""},
+      {"title", 1, kOk, "One"},       {"other", 1, kOk, "x"},           {"title", -1, kOk, "One"},
+      {"name", 1, kKeyNotFound, ""},  {"other", 2, kKeyNotFound, ""},   {"other", 0, kKeyNotFound, ""},
+      {"title", 3, kNoSuchEntry, ""}, {"half", -1, kNoQuotedValue, ""}, {"missing", -1, kKeyNotFound, ""},
   };
   for (const auto& c : cases) {
     strcpy(text, "unchanged");
     EXPECT_EQ(reader.GetString(c.key, text, sizeof text, c.entry), c.result) << c.key << " in " << c.entry;
-    EXPECT_STREQ(text, c.result == 0 ? c.value : "unchanged") << c.key << " in " << c.entry;
+    EXPECT_STREQ(text, c.result == kOk ? c.value : "unchanged") << c.key << " in " << c.entry;
   }
 }
 
@@ -161,13 +168,13 @@ TEST(ConfigFileReader, GetStringCutsALongValueToTheBuffer) {
 TEST(ConfigFileReader, GetLanguageDirReadsLangdirOfTheGlobalReader) {
   const struct {
     std::string file;
-    int result;
+    ConfigKeyResult result;
     std::string dir;
   } cases[] = {
-      {"langdir=\"german\"\n", 0, "german"},
-      {"langdir = \"\"\n", 0, ""},
-      {"lang=\"german\"\n", 1, "kept"},
-      {"langdir=\"" + std::string(9000, 'd') + "\"\n", 0, std::string(8128, 'd')},
+      {"langdir=\"german\"\n", kOk, "german"},
+      {"langdir = \"\"\n", kOk, ""},
+      {"lang=\"german\"\n", kKeyNotFound, "kept"},
+      {"langdir=\"" + std::string(9000, 'd') + "\"\n", kOk, std::string(8128, 'd')},
   };
   for (const auto& c : cases) {
     Load(g_ConfigReader, "langdir.cfg", c.file);

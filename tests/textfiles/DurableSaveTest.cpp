@@ -107,17 +107,17 @@ TEST_F(DurableSave, AHeldTargetIsWaitedForAboutASecond) {
     const char* name;
     int failures;
     int error;
-    int result;
+    TextFileResult result;
   } cases[] = {
-      {"the holder lets go within the wait", 5, EBUSY, 0},
-      {"the holder keeps the file", 1000, EBUSY, 2},
-      {"any other refusal is not waited for", 1, EACCES, 2},
+      {"the holder lets go within the wait", 5, EBUSY, kOk},
+      {"the holder keeps the file", 1000, EBUSY, kNotReplaced},
+      {"any other refusal is not waited for", 1, EACCES, kNotReplaced},
   };
   for (const auto& c : cases) {
     Prepare("durable_held");
     FailNextMoves(c.failures, c.error);
     EXPECT_EQ(reader.Save(Path().c_str()), c.result) << c.name;
-    EXPECT_EQ(Saved(), c.result == 0 ? kNew : kOld) << c.name;
+    EXPECT_EQ(Saved(), c.result == kOk ? kNew : kOld) << c.name;
     EXPECT_EQ(TemporaryFilesIn(folder), NoFiles()) << c.name;
     ClearFileFaults();
   }
@@ -164,16 +164,16 @@ TEST_F(DurableSave, ATextTheReaderCouldNotLoadAgainIsNotSaved) {
   const struct {
     const char* name;
     std::string value;
-    int result;
+    TextFileResult result;
   } cases[] = {
-      {"a line of 65535 bytes before a break", std::string(65535 - 4, 'x'), 0},
-      {"a line of 65536 bytes before a break", std::string(65536 - 4, 'x'), 1},
+      {"a line of 65535 bytes before a break", std::string(65535 - 4, 'x'), kOk},
+      {"a line of 65536 bytes before a break", std::string(65536 - 4, 'x'), kNotWritten},
   };
   for (const auto& c : cases) {
     Prepare("durable_long");
     ASSERT_EQ(reader.SetString("b", c.value.c_str()), kOk) << c.name;
     EXPECT_EQ(reader.Save(Path().c_str()), c.result) << c.name;
-    if (c.result == 0) {
+    if (c.result == kOk) {
       ConfigFileReader again;
       EXPECT_EQ(again.Load(Path().c_str()), kOk) << c.name;
     } else {
@@ -231,17 +231,17 @@ TEST(BlockRulesOnSave, ATextItsOwnLoadWouldRefuseIsNotSavedAndTheValueIsNamed) {
     WriteBytes(folder / "game.cfg", c.file);
     ConfigFileReader reader;
     ASSERT_EQ(reader.Load("blocks\\game.cfg"), kOk) << c.name;
-    ASSERT_EQ(c.edit(reader), 0) << c.name;
+    ASSERT_EQ(c.edit(reader), kOk) << c.name;
     LogWatch log;
-    int result = reader.Save("blocks\\game.cfg");
+    TextFileResult result = reader.Save("blocks\\game.cfg");
     if (c.refusal.empty()) {
-      EXPECT_EQ(result, 0) << c.name << ": " << reader.m_ErrorText;
+      EXPECT_EQ(result, kOk) << c.name << ": " << reader.m_ErrorText;
       ConfigFileReader again;
       EXPECT_EQ(again.Load("blocks\\game.cfg"), kOk) << c.name;
       EXPECT_EQ(ReadBytes(folder / "game.cfg"), TextOf(reader)) << c.name;
     } else {
       const std::string reason = "Can not save file blocks\\game.cfg: " + c.refusal;
-      EXPECT_EQ(result, 1) << c.name;
+      EXPECT_EQ(result, kNotWritten) << c.name;
       EXPECT_EQ(ReadBytes(folder / "game.cfg"), c.file) << c.name;
       EXPECT_EQ(std::string(reader.m_ErrorText), reason) << c.name;
       EXPECT_EQ(log.NewEntries(), std::vector<std::string>{"Warning:ConfigFileReader: " + reason}) << c.name;

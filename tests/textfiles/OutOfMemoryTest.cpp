@@ -138,19 +138,19 @@ TEST_F(OutOfMemory, EveryAllocationOfASaveCanFailAndTheFileStillLoads) {
       ASSERT_EQ(reader.Load("memory_save\\game.cfg"), kOk);
       ASSERT_EQ(reader.SetInt("a", 2), kOk);
       FailNextAllocations(1, after);
-      int result = reader.Save("memory_save\\game.cfg");
+      TextFileResult result = reader.Save("memory_save\\game.cfg");
       bool faultTaken = PendingAllocationFaults() == 0;
       ClearFileFaults();
       ConfigFileReader again;
       ASSERT_EQ(again.Load("memory_save\\game.cfg"), kOk) << c.name << ", allocation " << after;
-      EXPECT_EQ(TextOf(again), result == 0 ? newText : oldText) << c.name << ", allocation " << after;
+      EXPECT_EQ(TextOf(again), result == kOk ? newText : oldText) << c.name << ", allocation " << after;
       if (c.algorithm != 0)
         EXPECT_EQ(CompressionInHeader(
                       reinterpret_cast<const unsigned char*>(ReadBytes(folder / "game.cfg").data()), 6),
                   c.algorithm)
             << c.name << ", allocation " << after;
       if (!faultTaken) {
-        EXPECT_EQ(result, 0) << c.name;
+        EXPECT_EQ(result, kOk) << c.name;
         allocations = after;
         break;
       }

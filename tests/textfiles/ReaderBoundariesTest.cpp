@@ -109,8 +109,8 @@ TEST(ReaderBoundaries, NumberTextEndsAfter127Characters) {
 TEST(ReaderBoundaries, KeysAreAppendedAfterALastLineOfUpTo65535Bytes) {
   const struct {
     int lastLine;
-    int result;
-  } cases[] = {{kMaxLineLength, 0}, {kMaxLineLength + 1, 10}};
+    ConfigKeyResult result;
+  } cases[] = {{kMaxLineLength, kOk}, {kMaxLineLength + 1, kCannotAppendKey}};
   for (const auto& c : cases) {
     std::string text = "a=1\r\n" + std::string(c.lastLine, 'x');
     WriteBytes("long_last.cfg", text);
@@ -119,7 +119,7 @@ TEST(ReaderBoundaries, KeysAreAppendedAfterALastLineOfUpTo65535Bytes) {
     EXPECT_EQ(reader.SetInt("added", 7), c.result) << c.lastLine;
     EXPECT_EQ(reader.SetString("named", "v"), c.result) << c.lastLine;
     ASSERT_EQ(reader.Save("long_last.cfg"), kOk);
-    std::string expected = c.result == 0 ? text + "\r\nadded=7\r\nnamed=\"v\"" : text;
+    std::string expected = c.result == kOk ? text + "\r\nadded=7\r\nnamed=\"v\"" : text;
     EXPECT_EQ(ReadBytes("long_last.cfg"), expected) << c.lastLine;
     ConfigFileReader again;
     EXPECT_EQ(again.Load("long_last.cfg"), kOk) << c.lastLine;
@@ -137,7 +137,7 @@ TEST(ReaderBoundaries, EmptyLanguageListLogsNothing) {
   // The dialog's reading: name and directory, then the next line, until a text is missing.
   int languages = 0;
   String name, directory;
-  while (reader.ReadQuotedString(name) == 0 && reader.ReadQuotedString(directory) == 0) {
+  while (reader.ReadQuotedString(name) == kOk && reader.ReadQuotedString(directory) == kOk) {
     ++languages;
     reader.GotoLine(reader.GetCurrentLine() + 1);
   }

@@ -26,8 +26,8 @@ Languages ReadLanguages(TextDataFileReader& reader) {
   EXPECT_EQ(reader.OpenLanguageList(), kLanguageListLoaded);
   for (;;) {
     String name, dir;
-    if (reader.ReadQuotedString(name) != 0) break;
-    if (reader.ReadQuotedString(dir) != 0) break;
+    if (reader.ReadQuotedString(name) != kOk) break;
+    if (reader.ReadQuotedString(dir) != kOk) break;
     languages.push_back({name.GetText(), dir.GetText()});
     reader.GotoLine(reader.GetCurrentLine() + 1);
   }

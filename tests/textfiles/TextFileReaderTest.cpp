@@ -30,16 +30,16 @@ std::vector<std::pair<int, int>> LinesOf(const TextFileReader& reader) {
   return lines;
 }
 
-int ReadAndIndex(TextFileReader& reader, const std::string& name) {
+LoadResult ReadAndIndex(TextFileReader& reader, const std::string& name) {
   reader.m_FileName = name.c_str();
-  int result = reader.ReadWholeFile();
-  return result != 0 ? result : reader.IndexLines();
+  TextFileResult result = reader.ReadWholeFile();
+  return result != kOk ? result : reader.IndexLines();
 }
 
 TEST(TextFileReader, ReadsTheWholeFileAndIndexesItsLines) {
   WriteBytes("read.txt", "a\r\nbc\n");
   TextFileReader reader;
-  ASSERT_EQ(ReadAndIndex(reader, "read.txt"), 0);
+  ASSERT_EQ(ReadAndIndex(reader, "read.txt"), kOk);
   EXPECT_EQ(TextOf(reader), "a\r\nbc\n");
   EXPECT_EQ(LinesOf(reader), (std::vector<std::pair<int, int>>{{0, 1}, {3, 2}, {6, 0}}));
   EXPECT_NE(reader.m_FileTime, -1);
@@ -53,13 +53,13 @@ TEST(TextFileReader, ReportsLoadFailuresAsCodesWithTheirText) {
   WriteBytes("long_line.txt", std::string(kMaxLineLength + 1, 'x') + "\r\nnext");
   const struct {
     const char* file;
-    int code;
+    LoadResult code;
     const char* text;
   } cases[] = {
-      {"missing.txt", 1, "Can not open file missing.txt, Code:2"},
-      {"lines_ok.txt", 0, "No error"},
-      {"lines_many.txt", 3, "File lines_many.txt too big"},
-      {"long_line.txt", 4, "Line too long in file long_line.txt"},
+      {"missing.txt", kCannotOpen, "Can not open file missing.txt, Code:2"},
+      {"lines_ok.txt", kOk, "No error"},
+      {"lines_many.txt", kTooBig, "File lines_many.txt too big"},
+      {"long_line.txt", kLineTooLong, "Line too long in file long_line.txt"},
   };
   for (const auto& c : cases) {
     TextFileReader reader;
@@ -68,7 +68,7 @@ TEST(TextFileReader, ReportsLoadFailuresAsCodesWithTheirText) {
     ConfigFileReader config;
     EXPECT_EQ(config.Load(c.file), c.code) << c.file;
     EXPECT_STREQ(config.m_ErrorText, c.text);
-    EXPECT_EQ(config.m_Loaded, c.code == 0) << c.file;
+    EXPECT_EQ(config.m_Loaded, c.code == kOk) << c.file;
   }
 }
 

@@ -86,19 +86,19 @@ TEST(TextFileSave, ACompressedFileIsSavedCompressedWithItsAlgorithm) {
   const struct {
     int headerAlgorithm;
     int payloadAlgorithm;
-    int result;
+    TextFileResult result;
     std::string saved;
   } cases[] = {
-      {1, 1, 0, CompressedFile(1, 1, after)},
-      {2, 2, 0, CompressedFile(2, 2, after)},
-      {3, 3, 0, CompressedFile(3, 3, after)},
-      {4, 4, 0, CompressedFile(4, 4, after)},
+      {1, 1, kOk, CompressedFile(1, 1, after)},
+      {2, 2, kOk, CompressedFile(2, 2, after)},
+      {3, 3, kOk, CompressedFile(3, 3, after)},
+      {4, 4, kOk, CompressedFile(4, 4, after)},
       // An id that Compress refuses: written as plain text, as File does.
-      {9, 0, 0, after},
+      {9, 0, kOk, after},
       // A negative id (the header byte read as signed) is an id like any other.
-      {-114, 0, 0, after},
+      {-114, 0, kOk, after},
       // An encryption id is refused with an error: the old file stays.
-      {5, 2, 1, CompressedFile(5, 2, before)},
+      {5, 2, kNotWritten, CompressedFile(5, 2, before)},
   };
   fs::path folder = FreshFolder("save_compressed");
   for (const auto& c : cases) {
@@ -187,12 +187,12 @@ TEST(TextFileSave, MemoryRunningOutForTheCompressedFormFailsTheSave) {
     ASSERT_EQ(reader.Load("save_no_memory\\game.cfg"), kOk);
     ASSERT_EQ(reader.SetInt("a", 2), kOk);
     FailNextAllocations(1, after_allocations);
-    int result = reader.Save("save_no_memory\\game.cfg");
+    TextFileResult result = reader.Save("save_no_memory\\game.cfg");
     ClearFileFaults();
-    if (result == 0) {
+    if (result == kOk) {
       EXPECT_EQ(ReadBytes(folder / "game.cfg"), CompressedFile(2, 2, after)) << after_allocations;
     } else {
-      EXPECT_EQ(result, 1) << after_allocations;
+      EXPECT_EQ(result, kNotWritten) << after_allocations;
       EXPECT_EQ(ReadBytes(folder / "game.cfg"), CompressedFile(2, 2, before)) << after_allocations;
       if (std::string(reader.m_ErrorText) ==
           "Can not save file save_no_memory\\game.cfg: " + std::string(ErrorText(ENOMEM)))

@@ -51,7 +51,7 @@ TEST(TextFileSave, AWriteTheKernelRefusesLeavesTheOldFile) {
     FileSizeLimit limit(4);
     result = reader.Save("kernel_refusal\\game.cfg");
   }
-  EXPECT_EQ(result, 1);
+  EXPECT_EQ(result, kNotWritten);
   EXPECT_EQ(ReadBytes(folder / "game.cfg"), old);
   EXPECT_EQ(TemporaryFilesIn(folder), NoFiles());
   EXPECT_NE(std::strstr(reader.m_ErrorText, std::strerror(EFBIG)), nullptr) << reader.m_ErrorText;
@@ -74,7 +74,7 @@ TEST(TextFileSave, AQuotaOnAHardLinkedFileLeavesBothNamesAsTheyWere) {
     FileSizeLimit limit(old.size() + 100);
     result = reader.Save("kernel_quota\\game.cfg");
   }
-  EXPECT_EQ(result, 1);
+  EXPECT_EQ(result, kNotWritten);
   EXPECT_EQ(ReadBytes(folder / "game.cfg"), old);
   EXPECT_EQ(ReadBytes(folder / "other.cfg"), old);
   EXPECT_EQ(std::filesystem::hard_link_count(folder / "game.cfg"), 2u);

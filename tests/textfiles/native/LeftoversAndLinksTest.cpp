@@ -25,7 +25,7 @@ void MakeStale(const fs::path& path) {
 
 int EditAndSave(const char* path, std::string* error = nullptr) {
   ConfigFileReader reader;
-  if (reader.Load(path) != 0 || reader.SetInt("a", 2) != 0) return -1;
+  if (reader.Load(path) != kOk || reader.SetInt("a", 2) != kOk) return -1;
   int result = reader.Save(path);
   if (error) *error = reader.m_ErrorText;
   return result;
@@ -48,7 +48,7 @@ TEST(LeftoverCleanup, OnlyTheUsersOwnPlainFilesOfOneNameAreRemoved) {
     MakeStale(folder / name);
   MakeStale(outside);
 
-  EXPECT_EQ(EditAndSave("leftovers\\game.cfg"), 0);
+  EXPECT_EQ(EditAndSave("leftovers\\game.cfg"), kOk);
 
   EXPECT_FALSE(fs::exists(folder / "game.cfg.7-1.tmp"));
   EXPECT_EQ(ReadBytes(folder / "game.cfg.7-2.tmp"), "someone else's");
