@@ -125,8 +125,8 @@ class FailedSave : public ::testing::Test {
   }
   void TearDown() override { ClearFileFaults(); }
 
-  void ExpectOldFileKept(int result) {
-    EXPECT_NE(result, 0);
+  void ExpectOldFileKept(TextFileResult result) {
+    EXPECT_NE(result, kOk);
     EXPECT_EQ(ReadBytes(folder / "old.cfg"), kOld);
     EXPECT_TRUE(fs::is_regular_file(folder / "old.cfg"));
     EXPECT_STRNE(reader.m_ErrorText, "No error");
