@@ -20,10 +20,10 @@ const int kPadKeys = 8;
 // mixed from both, matches neither.
 bool SetVersion(ConfigFileReader& reader, char version) {
   const std::string pad(version == 'A' ? 16000 : 7000, version == 'A' ? 'a' : 'b');
-  if (reader.SetString("state", version == 'A' ? "A" : "B") != 0) return false;
+  if (reader.SetString("state", version == 'A' ? "A" : "B") != kOk) return false;
   for (int i = 0; i < kPadKeys; ++i) {
     std::string key = "pad" + std::to_string(i);
-    if (reader.SetString(key.c_str(), pad.c_str()) != 0) return false;
+    if (reader.SetString(key.c_str(), pad.c_str()) != kOk) return false;
   }
   return true;
 }
@@ -41,21 +41,21 @@ char VersionOf(ConfigFileReader& reader) {
 
 int Prepare() {
   ConfigFileReader reader;
-  if (reader.Load(kConfig) != 0) return Fail(reader);
+  if (reader.Load(kConfig) != kOk) return Fail(reader);
   for (char version : {'B', 'A'}) {
     std::string expected = std::string("expected\\") + version + ".cfg";
-    if (!SetVersion(reader, version) || reader.Save(expected.c_str()) != 0) return Fail(reader);
+    if (!SetVersion(reader, version) || reader.Save(expected.c_str()) != kOk) return Fail(reader);
   }
-  return reader.Save(kConfig) == 0 ? 0 : Fail(reader);
+  return reader.Save(kConfig) == kOk ? 0 : Fail(reader);
 }
 
 int SaveLoop(bool forever) {
   ConfigFileReader reader;
-  if (reader.Load(kConfig) != 0) return Fail(reader);
+  if (reader.Load(kConfig) != kOk) return Fail(reader);
   char version = VersionOf(reader);
   do {
     version = version == 'A' ? 'B' : 'A';
-    if (!SetVersion(reader, version) || reader.Save(kConfig) != 0) return Fail(reader);
+    if (!SetVersion(reader, version) || reader.Save(kConfig) != kOk) return Fail(reader);
   } while (forever);
   return 0;
 }

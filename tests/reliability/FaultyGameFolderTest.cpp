@@ -146,7 +146,7 @@ TEST_F(ReliabilityTest, LongLastLineWithoutLineBreakOpensAndSavesOnlyWithoutNewK
       EXPECT_TRUE(saved == config);
     }
     ConfigFileReader reader;
-    EXPECT_EQ(reader.Load("cfg\\game.cfg"), 0);
+    EXPECT_EQ(reader.Load("cfg\\game.cfg"), kOk);
   }
 }
 

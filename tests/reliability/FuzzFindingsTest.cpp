@@ -87,16 +87,16 @@ TEST(FuzzFindings, CompressedConfigWhoseTextLooksCompressedSurvivesASave) {
   std::ofstream("nested/game.cfg", std::ios::binary | std::ios::trunc) << CompressedFile(1, text);
 
   ConfigFileReader reader;
-  ASSERT_EQ(reader.Load("nested\\game.cfg"), 0);
+  ASSERT_EQ(reader.Load("nested\\game.cfg"), kOk);
   ASSERT_EQ(std::string(reader.m_Text, reader.m_TextSize), text);
-  ASSERT_EQ(reader.SetInt("resX", 1024), 0);
-  ASSERT_EQ(reader.Save("nested\\game.cfg"), 0);
+  ASSERT_EQ(reader.SetInt("resX", 1024), kOk);
+  ASSERT_EQ(reader.Save("nested\\game.cfg"), kOk);
 
   ConfigFileReader reloaded;
-  ASSERT_EQ(reloaded.Load("nested\\game.cfg"), 0);
+  ASSERT_EQ(reloaded.Load("nested\\game.cfg"), kOk);
   double resX = 0, resY = 0;
-  EXPECT_EQ(reloaded.GetNumber("resX", resX), 0);
+  EXPECT_EQ(reloaded.GetNumber("resX", resX), kOk);
   EXPECT_EQ(resX, 1024);
-  EXPECT_EQ(reloaded.GetNumber("resY", resY), 1);  // only inside the inner, still packed text
+  EXPECT_EQ(reloaded.GetNumber("resY", resY), kKeyNotFound);  // only inside the inner, still packed text
   EXPECT_EQ(std::string(reloaded.m_Text, reloaded.m_TextSize), std::string(reader.m_Text, reader.m_TextSize));
 }

@@ -27,19 +27,19 @@ TEST(ByteOrderMarks, KeysOnTheFirstLineAfterAUtf8MarkAreFoundAndTheMarkIsSaved) 
   for (const auto& c : cases) {
     WriteBytes("utf8_mark/game.cfg", kUtf8Mark + c.firstLine + "\r\nwindowed = 1\r\nlangdir \"english\"\r\n");
     ConfigFileReader reader;
-    ASSERT_EQ(reader.Load("utf8_mark\\game.cfg"), 0) << c.firstLine;
+    ASSERT_EQ(reader.Load("utf8_mark\\game.cfg"), kOk) << c.firstLine;
     EXPECT_EQ(reader.FindKeyLine(-1, c.key), 0) << c.firstLine;
   }
   WriteBytes("utf8_mark/game.cfg", kUtf8Mark + "windowed = 1\r\nlangdir \"english\"\r\n");
   ConfigFileReader reader;
-  ASSERT_EQ(reader.Load("utf8_mark\\game.cfg"), 0);
+  ASSERT_EQ(reader.Load("utf8_mark\\game.cfg"), kOk);
   double windowed = 0;
-  EXPECT_EQ(reader.GetNumber("windowed", windowed), 0);
+  EXPECT_EQ(reader.GetNumber("windowed", windowed), kOk);
   EXPECT_EQ(windowed, 1);
-  ASSERT_EQ(reader.SetInt("windowed", 0), 0);
-  ASSERT_EQ(reader.SetString("langdir", "german"), 0);
-  ASSERT_EQ(reader.SetInt("vsync", 1), 0);
-  ASSERT_EQ(reader.Save(reader.m_FileName.GetText()), 0);
+  ASSERT_EQ(reader.SetInt("windowed", 0), kOk);
+  ASSERT_EQ(reader.SetString("langdir", "german"), kOk);
+  ASSERT_EQ(reader.SetInt("vsync", 1), kOk);
+  ASSERT_EQ(reader.Save(reader.m_FileName.GetText()), kOk);
   EXPECT_EQ(ReadBytes("utf8_mark/game.cfg"), kUtf8Mark + "windowed = 0\r\nlangdir \"german\"\r\n\r\nvsync=1");
 }
 
@@ -53,7 +53,7 @@ TEST(ByteOrderMarks, ConfigurationWithAUtf16MarkIsNotLoaded) {
   const struct {
     const char* name;
     std::string file;
-    int result;
+    LoadResult result;
   } cases[] = {
       {"little_endian", kUtf16Le, kCannotOpen},  {"big_endian", kUtf16Be, kCannotOpen},
       {"mark_later_on", "a=1\r\n\xFF\xFE", kOk}, {"one_byte_of_a_mark", "\xFF", kOk},

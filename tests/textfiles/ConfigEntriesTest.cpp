@@ -26,7 +26,7 @@ TEST(ConfigEntries, SubEntriesBelongToTheNearestTopLevelEntry) {
   for (const auto& c : cases) {
     WriteBytes("parents.cfg", c.file);
     ConfigFileReader reader;
-    ASSERT_EQ(reader.Load("parents.cfg"), 0);
+    ASSERT_EQ(reader.Load("parents.cfg"), kOk);
     EXPECT_EQ(ParentsOf(reader), c.parents) << c.file;
   }
 }
@@ -34,7 +34,7 @@ TEST(ConfigEntries, SubEntriesBelongToTheNearestTopLevelEntry) {
 TEST(ConfigEntries, EntriesRunToTheNextHashLine) {
   WriteBytes("spans.cfg", "x=1\n#a\nk=1\n\n##b\n#c\n");
   ConfigFileReader reader;
-  ASSERT_EQ(reader.Load("spans.cfg"), 0);
+  ASSERT_EQ(reader.Load("spans.cfg"), kOk);
   ASSERT_EQ(reader.m_EntryCount, 3);
   const int expected[3][2] = {{1, 3}, {4, 1}, {5, 2}};  // first line, line count
   for (int i = 0; i < 3; ++i) {
@@ -69,7 +69,7 @@ TEST(ConfigEntries, MalformedBlocksRaiseTheirMessage) {
 TEST(ConfigEntries, WithoutThrowingEveryBlockErrorIsLoggedAndLoadCompletes) {
   WriteBytes("all_errors.cfg", "#e\n}\n{}\n#f\n{\n");
   NonThrowing<ConfigFileReader> reader;
-  EXPECT_EQ(reader.Load("all_errors.cfg"), 0);
+  EXPECT_EQ(reader.Load("all_errors.cfg"), kOk);
   EXPECT_EQ(reader.m_Loaded, 1);
   std::string log = LogText();
   for (const char* message : {"Invalid '}' in file 'all_errors.cfg' at line 1",
@@ -81,7 +81,7 @@ TEST(ConfigEntries, WithoutThrowingEveryBlockErrorIsLoggedAndLoadCompletes) {
 TEST(ConfigEntries, DepthsRestartAtEachEntry) {
   WriteBytes("depths.cfg", "#a\n{\n{\nx\n#b\ny\n{\n}\n");
   NonThrowing<ConfigFileReader> reader;
-  ASSERT_EQ(reader.Load("depths.cfg"), 0);
+  ASSERT_EQ(reader.Load("depths.cfg"), kOk);
   const int depths[] = {0, 0, 1, 2, 0, 0, 0, 1, 0};
   ASSERT_EQ(reader.m_LineCount, 9);
   for (int line = 0; line < 9; ++line) EXPECT_EQ(reader.m_BlockDepth[line], depths[line]) << line;
@@ -90,7 +90,7 @@ TEST(ConfigEntries, DepthsRestartAtEachEntry) {
 TEST(ConfigEntries, DescriptionIndexIsOffWithoutADescriptionKey) {
   WriteBytes("no_desc.cfg", "#a\ndesc=\"A\"\n");
   ConfigFileReader reader;
-  ASSERT_EQ(reader.Load("no_desc.cfg"), 0);
+  ASSERT_EQ(reader.Load("no_desc.cfg"), kOk);
   EXPECT_EQ(reader.m_DescIndex.Find(String("A")), nullptr);
 }
 
@@ -98,7 +98,7 @@ TEST(ConfigEntries, DescriptionIndexMapsValuesToEntries) {
   WriteBytes("desc.cfg", "#a\ndesc=\"Alpha\"\n#b\n##c\n#d\ndesc=\"alpha\"\n#e\ndesc=\"E\"\n");
   ConfigFileReader reader;
   reader.m_DescKey = "desc";
-  ASSERT_EQ(reader.Load("desc.cfg"), 0);
+  ASSERT_EQ(reader.Load("desc.cfg"), kOk);
   ASSERT_NE(reader.m_DescIndex.Find(String("ALPHA")), nullptr);
   EXPECT_EQ(*reader.m_DescIndex.Find(String("ALPHA")), 0);
   EXPECT_EQ(*reader.m_DescIndex.Find(String("e")), 4);

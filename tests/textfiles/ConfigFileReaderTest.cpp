@@ -23,7 +23,7 @@ const char kExample[] =
 
 void Load(ConfigFileReader& reader, const char* name, const std::string& bytes) {
   WriteBytes(name, bytes);
-  ASSERT_EQ(reader.Load(name), 0) << reader.m_ErrorText;
+  ASSERT_EQ(reader.Load(name), kOk) << reader.m_ErrorText;
 }
 
 TEST(ConfigFileReader, ReadsTheWorkedExampleAsItsTableSays) {
@@ -38,12 +38,12 @@ TEST(ConfigFileReader, ReadsTheWorkedExampleAsItsTableSays) {
   EXPECT_EQ(reader.FindKeyLine(-1, "display"), -1);  // commented out
 
   double number = -1;
-  EXPECT_EQ(reader.GetNumber("resX", number), 0);
+  EXPECT_EQ(reader.GetNumber("resX", number), kOk);
   EXPECT_EQ(number, 1024);
-  EXPECT_EQ(reader.GetNumber("windowed", number), 0);
+  EXPECT_EQ(reader.GetNumber("windowed", number), kOk);
   EXPECT_EQ(number, 1);
   char text[64];
-  EXPECT_EQ(reader.GetString("langdir", text, sizeof text), 0);
+  EXPECT_EQ(reader.GetString("langdir", text, sizeof text), kOk);
   EXPECT_STREQ(text, "english");
 
   ASSERT_EQ(reader.m_EntryCount, 2);
@@ -104,18 +104,25 @@ TEST(ConfigFileReader, FirstOfDuplicateKeysWins) {
   ConfigFileReader reader;
   Load(reader, "duplicates.cfg", ";a=0\na=1\na=2\n");
   double number = 0;
-  EXPECT_EQ(reader.GetNumber("a", number), 0);
+  EXPECT_EQ(reader.GetNumber("a", number), kOk);
   EXPECT_EQ(number, 1);
 }
 
 TEST(ConfigFileReader, GetNumberSkipsBlanksAndEqualSigns) {
   const struct {
     const char* file;
-    int result;
+    ConfigKeyResult result;
     double value;  // -99: unchanged
   } cases[] = {
-      {"a = =\t 5", 0, 5}, {"a=-12.5;", 0, -12.5}, {"a=\"text\"", 0, 0}, {"a=1E5", 0, 1}, {"a=0x10", 0, 0},
-      {"a=name", 0, 0},    {"a= \t=", 1, -99},     {"a=\nb=3", 1, -99},  {"b=3", 1, -99},
+      {"a = =\t 5", kOk, 5},
+      {"a=-12.5;", kOk, -12.5},
+      {"a=\"text\"", kOk, 0},
+      {"a=1E5", kOk, 1},
+      {"a=0x10", kOk, 0},
+      {"a=name", kOk, 0},
+      {"a= \t=", kKeyNotFound, -99},
+      {"a=\nb=3", kKeyNotFound, -99},
+      {"b=3", kKeyNotFound, -99},
   };
   for (const auto& c : cases) {
     ConfigFileReader reader;
@@ -133,17 +140,17 @@ TEST(ConfigFileReader, GetStringSearchesAnEntryAndThenItsParent) {
   const struct {
     const char* key;
     int entry;
-    int result;
+    ConfigKeyResult result;
     const char* value;
   } cases[] = {
-      {"title", 1, 0, "One"}, {"other", 1, 0, "x"}, {"title", -1, 0, "One"},
-      {"name", 1, 1, ""},     {"other", 2, 1, ""},  {"other", 0, 1, ""},
-      {"title", 3, 2, ""},    {"half", -1, 9, ""},  {"missing", -1, 1, ""},
+      {"title", 1, kOk, "One"},       {"other", 1, kOk, "x"},           {"title", -1, kOk, "One"},
+      {"name", 1, kKeyNotFound, ""},  {"other", 2, kKeyNotFound, ""},   {"other", 0, kKeyNotFound, ""},
+      {"title", 3, kNoSuchEntry, ""}, {"half", -1, kNoQuotedValue, ""}, {"missing", -1, kKeyNotFound, ""},
   };
   for (const auto& c : cases) {
     strcpy(text, "unchanged");
     EXPECT_EQ(reader.GetString(c.key, text, sizeof text, c.entry), c.result) << c.key << " in " << c.entry;
-    EXPECT_STREQ(text, c.result == 0 ? c.value : "unchanged") << c.key << " in " << c.entry;
+    EXPECT_STREQ(text, c.result == kOk ? c.value : "unchanged") << c.key << " in " << c.entry;
   }
 }
 
@@ -151,23 +158,23 @@ TEST(ConfigFileReader, GetStringCutsALongValueToTheBuffer) {
   ConfigFileReader reader;
   Load(reader, "long_value.cfg", "k=\"abcdef\"\n");
   char text[8] = "xxxxxxx";
-  EXPECT_EQ(reader.GetString("k", text, 4), 0);
+  EXPECT_EQ(reader.GetString("k", text, 4), kOk);
   EXPECT_STREQ(text, "abc");
   EXPECT_EQ(text[4], 'x');  // nothing written past the given size
-  EXPECT_EQ(reader.GetString("k", text, 1), 0);
+  EXPECT_EQ(reader.GetString("k", text, 1), kOk);
   EXPECT_STREQ(text, "");
 }
 
 TEST(ConfigFileReader, GetLanguageDirReadsLangdirOfTheGlobalReader) {
   const struct {
     std::string file;
-    int result;
+    ConfigKeyResult result;
     std::string dir;
   } cases[] = {
-      {"langdir=\"german\"\n", 0, "german"},
-      {"langdir = \"\"\n", 0, ""},
-      {"lang=\"german\"\n", 1, "kept"},
-      {"langdir=\"" + std::string(9000, 'd') + "\"\n", 0, std::string(8128, 'd')},
+      {"langdir=\"german\"\n", kOk, "german"},
+      {"langdir = \"\"\n", kOk, ""},
+      {"lang=\"german\"\n", kKeyNotFound, "kept"},
+      {"langdir=\"" + std::string(9000, 'd') + "\"\n", kOk, std::string(8128, 'd')},
   };
   for (const auto& c : cases) {
     Load(g_ConfigReader, "langdir.cfg", c.file);
@@ -191,9 +198,9 @@ TEST(ConfigFileReader, AppendWithReindexIndexesTheNewEntries) {
   ConfigFileReader reader;
   Load(reader, "append_base.cfg", "a=1");
   WriteBytes("append_entries.cfg", "#more\nb=2");
-  EXPECT_EQ(reader.Append("append_entries.cfg", 1), 0);
+  EXPECT_EQ(reader.Append("append_entries.cfg", 1), kOk);
   EXPECT_EQ(reader.m_EntryCount, 1);
   EXPECT_EQ(reader.FindKeyLine(0, "b"), 2);
-  EXPECT_EQ(reader.Append("append_nothing.cfg", 1), 1);
+  EXPECT_EQ(reader.Append("append_nothing.cfg", 1), kCannotOpen);
 }
 }  // namespace

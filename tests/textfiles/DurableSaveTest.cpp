@@ -30,8 +30,8 @@ class DurableSave : public ::testing::Test {
     folderName = name;
     folder = FreshFolder(name);
     WriteBytes(folder / "old.cfg", kOld);
-    ASSERT_EQ(reader.Load(Path().c_str()), 0);
-    ASSERT_EQ(reader.SetInt("a", 2), 0);
+    ASSERT_EQ(reader.Load(Path().c_str()), kOk);
+    ASSERT_EQ(reader.SetInt("a", 2), kOk);
   }
   void TearDown() override { ClearFileFaults(); }
 
@@ -59,7 +59,7 @@ TEST_F(DurableSave, FilesOfTemporaryNamesAreLeftAlone) {
   fs::create_directory(folder / (stem + "101.tmp"));
   left.push_back(stem + "101.tmp");
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(reader.Save(Path().c_str()), 0) << reader.m_ErrorText;
+  EXPECT_EQ(reader.Save(Path().c_str()), kOk) << reader.m_ErrorText;
   EXPECT_EQ(Saved(), kNew);
   EXPECT_EQ(ReadBytes(folder / "old.cfg.tmp"), "mine");
   EXPECT_EQ(ReadBytes(folder / (stem + "1.tmp")), "also mine");
@@ -70,7 +70,7 @@ TEST_F(DurableSave, FilesOfTemporaryNamesAreLeftAlone) {
 TEST_F(DurableSave, ATemporaryFileThatCannotBeMadeFailsTheSave) {
   // No folder for it to go in.
   Prepare("durable_no_room");
-  EXPECT_EQ(reader.Save("durable_no_room\\missing\\old.cfg"), 1);
+  EXPECT_EQ(reader.Save("durable_no_room\\missing\\old.cfg"), kNotWritten);
   EXPECT_NE(std::string(reader.m_ErrorText).find(ErrorText(ENOENT)), std::string::npos) << reader.m_ErrorText;
   EXPECT_EQ(Saved(), kOld);
 }
@@ -96,7 +96,7 @@ TEST_F(DurableSave, StaleTemporaryFilesOfTheSavesOwnPatternAreRemoved) {
     WriteBytes(folder / f.name, "left");
     if (f.old) fs::last_write_time(folder / f.name, twoHoursAgo);
   }
-  EXPECT_EQ(reader.Save(Path().c_str()), 0) << reader.m_ErrorText;
+  EXPECT_EQ(reader.Save(Path().c_str()), kOk) << reader.m_ErrorText;
   EXPECT_EQ(Saved(), kNew);
   for (const auto& f : files) EXPECT_EQ(fs::exists(folder / f.name), !f.removed) << f.name;
 }
@@ -107,17 +107,17 @@ TEST_F(DurableSave, AHeldTargetIsWaitedForAboutASecond) {
     const char* name;
     int failures;
     int error;
-    int result;
+    TextFileResult result;
   } cases[] = {
-      {"the holder lets go within the wait", 5, EBUSY, 0},
-      {"the holder keeps the file", 1000, EBUSY, 2},
-      {"any other refusal is not waited for", 1, EACCES, 2},
+      {"the holder lets go within the wait", 5, EBUSY, kOk},
+      {"the holder keeps the file", 1000, EBUSY, kNotReplaced},
+      {"any other refusal is not waited for", 1, EACCES, kNotReplaced},
   };
   for (const auto& c : cases) {
     Prepare("durable_held");
     FailNextMoves(c.failures, c.error);
     EXPECT_EQ(reader.Save(Path().c_str()), c.result) << c.name;
-    EXPECT_EQ(Saved(), c.result == 0 ? kNew : kOld) << c.name;
+    EXPECT_EQ(Saved(), c.result == kOk ? kNew : kOld) << c.name;
     EXPECT_EQ(TemporaryFilesIn(folder), NoFiles()) << c.name;
     ClearFileFaults();
   }
@@ -130,11 +130,11 @@ TEST_F(DurableSave, AHeldTargetIsWaitedForAboutASecond) {
 TEST_F(DurableSave, AFailedFlushToTheDiskKeepsTheOldFile) {
   Prepare("durable_flush");
   FailNextDiskFlushes(1);
-  EXPECT_EQ(reader.Save(Path().c_str()), 1);
+  EXPECT_EQ(reader.Save(Path().c_str()), kNotWritten);
   EXPECT_EQ(Saved(), kOld);
   EXPECT_EQ(TemporaryFilesIn(folder), NoFiles());
   ClearFileFaults();
-  EXPECT_EQ(reader.Save(Path().c_str()), 0);
+  EXPECT_EQ(reader.Save(Path().c_str()), kOk);
   EXPECT_EQ(Saved(), kNew);
 }
 
@@ -145,14 +145,14 @@ TEST_F(DurableSave, EveryFailedSaveWritesOneWarningWithTheFileAndTheReason) {
   const std::string held = line + "could not replace it (another program holds it)";
   LogWatch log;
   SimulateDiskFull(0);
-  ASSERT_NE(reader.Save(Path().c_str()), 0);
+  ASSERT_NE(reader.Save(Path().c_str()), kOk);
   EXPECT_EQ(log.NewEntries(), (std::vector<std::string>{diskFull}));
   ClearFileFaults();
   FailNextMoves(1000, EBUSY);
-  ASSERT_NE(reader.Save(Path().c_str()), 0);
+  ASSERT_NE(reader.Save(Path().c_str()), kOk);
   EXPECT_EQ(log.NewEntries(), (std::vector<std::string>{diskFull, held}));
   ClearFileFaults();
-  ASSERT_EQ(reader.Save(Path().c_str()), 0);
+  ASSERT_EQ(reader.Save(Path().c_str()), kOk);
   EXPECT_EQ(log.NewEntries(), (std::vector<std::string>{diskFull, held})) << "a save that works logs nothing";
 }
 
@@ -164,18 +164,18 @@ TEST_F(DurableSave, ATextTheReaderCouldNotLoadAgainIsNotSaved) {
   const struct {
     const char* name;
     std::string value;
-    int result;
+    TextFileResult result;
   } cases[] = {
-      {"a line of 65535 bytes before a break", std::string(65535 - 4, 'x'), 0},
-      {"a line of 65536 bytes before a break", std::string(65536 - 4, 'x'), 1},
+      {"a line of 65535 bytes before a break", std::string(65535 - 4, 'x'), kOk},
+      {"a line of 65536 bytes before a break", std::string(65536 - 4, 'x'), kNotWritten},
   };
   for (const auto& c : cases) {
     Prepare("durable_long");
-    ASSERT_EQ(reader.SetString("b", c.value.c_str()), 0) << c.name;
+    ASSERT_EQ(reader.SetString("b", c.value.c_str()), kOk) << c.name;
     EXPECT_EQ(reader.Save(Path().c_str()), c.result) << c.name;
-    if (c.result == 0) {
+    if (c.result == kOk) {
       ConfigFileReader again;
-      EXPECT_EQ(again.Load(Path().c_str()), 0) << c.name;
+      EXPECT_EQ(again.Load(Path().c_str()), kOk) << c.name;
     } else {
       EXPECT_TRUE(Saved() == kOld) << c.name;  // no 64 KiB diff on failure
       EXPECT_NE(std::string(reader.m_ErrorText).find("longer than 65535 bytes"), std::string::npos);
@@ -189,12 +189,12 @@ TEST_F(DurableSave, AppendedKeysPastTheLineLimitAreNotSaved) {
   folder = FreshFolder("durable_lines");
   const std::string lines(8388478, '\n');
   WriteBytes(folder / "game.cfg", lines);
-  ASSERT_EQ(reader.Load("durable_lines\\game.cfg"), 0);
-  ASSERT_EQ(reader.SetInt("first", 1), 0);
-  EXPECT_EQ(reader.Save("durable_lines\\game.cfg"), 0) << "8388480 lines load";
+  ASSERT_EQ(reader.Load("durable_lines\\game.cfg"), kOk);
+  ASSERT_EQ(reader.SetInt("first", 1), kOk);
+  EXPECT_EQ(reader.Save("durable_lines\\game.cfg"), kOk) << "8388480 lines load";
   const std::string atLimit = ReadBytes(folder / "game.cfg");
-  ASSERT_EQ(reader.SetInt("second", 2), 0);
-  EXPECT_EQ(reader.Save("durable_lines\\game.cfg"), 1);
+  ASSERT_EQ(reader.SetInt("second", 2), kOk);
+  EXPECT_EQ(reader.Save("durable_lines\\game.cfg"), kNotWritten);
   EXPECT_TRUE(ReadBytes(folder / "game.cfg") == atLimit);  // no 8 MiB diff on failure
   EXPECT_NE(std::string(reader.m_ErrorText).find("more than 8388480 lines"), std::string::npos);
 }
@@ -230,18 +230,18 @@ TEST(BlockRulesOnSave, ATextItsOwnLoadWouldRefuseIsNotSavedAndTheValueIsNamed) {
   for (const auto& c : cases) {
     WriteBytes(folder / "game.cfg", c.file);
     ConfigFileReader reader;
-    ASSERT_EQ(reader.Load("blocks\\game.cfg"), 0) << c.name;
-    ASSERT_EQ(c.edit(reader), 0) << c.name;
+    ASSERT_EQ(reader.Load("blocks\\game.cfg"), kOk) << c.name;
+    ASSERT_EQ(c.edit(reader), kOk) << c.name;
     LogWatch log;
-    int result = reader.Save("blocks\\game.cfg");
+    TextFileResult result = reader.Save("blocks\\game.cfg");
     if (c.refusal.empty()) {
-      EXPECT_EQ(result, 0) << c.name << ": " << reader.m_ErrorText;
+      EXPECT_EQ(result, kOk) << c.name << ": " << reader.m_ErrorText;
       ConfigFileReader again;
-      EXPECT_EQ(again.Load("blocks\\game.cfg"), 0) << c.name;
+      EXPECT_EQ(again.Load("blocks\\game.cfg"), kOk) << c.name;
       EXPECT_EQ(ReadBytes(folder / "game.cfg"), TextOf(reader)) << c.name;
     } else {
       const std::string reason = "Can not save file blocks\\game.cfg: " + c.refusal;
-      EXPECT_EQ(result, 1) << c.name;
+      EXPECT_EQ(result, kNotWritten) << c.name;
       EXPECT_EQ(ReadBytes(folder / "game.cfg"), c.file) << c.name;
       EXPECT_EQ(std::string(reader.m_ErrorText), reason) << c.name;
       EXPECT_EQ(log.NewEntries(), std::vector<std::string>{"Warning:ConfigFileReader: " + reason}) << c.name;

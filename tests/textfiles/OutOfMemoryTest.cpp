@@ -25,11 +25,11 @@ TEST_F(OutOfMemory, LoadingAnswersTooBig) {
   for (int after = 0; after < 5; ++after) {
     ConfigFileReader reader;
     FailNextAllocations(1, after);
-    EXPECT_EQ(reader.Load("oom_load\\game.cfg"), 3) << after;
+    EXPECT_EQ(reader.Load("oom_load\\game.cfg"), kTooBig) << after;
     EXPECT_STREQ(reader.m_ErrorText, "File oom_load\\game.cfg too big") << after;
     EXPECT_EQ(reader.m_Loaded, 0) << after;
     ClearFileFaults();
-    EXPECT_EQ(reader.Load("oom_load\\game.cfg"), 0) << after;
+    EXPECT_EQ(reader.Load("oom_load\\game.cfg"), kOk) << after;
   }
 }
 
@@ -39,10 +39,10 @@ TEST_F(OutOfMemory, ReindexingKeepsTheOldIndex) {
   // The allocations of an index: line starts, line lengths.
   for (int after = 0; after < 2; ++after) {
     ConfigFileReader reader;
-    ASSERT_EQ(reader.Load("oom_reindex\\game.cfg"), 0);
+    ASSERT_EQ(reader.Load("oom_reindex\\game.cfg"), kOk);
     const int* starts = reader.m_LineStart;
     FailNextAllocations(1, after);
-    EXPECT_EQ(reader.IndexLines(), 3) << after;
+    EXPECT_EQ(reader.IndexLines(), kTooBig) << after;
     ClearFileFaults();
     EXPECT_STREQ(reader.m_ErrorText, "File oom_reindex\\game.cfg too big") << after;
     EXPECT_EQ(reader.m_LineCount, 3) << after;
@@ -69,7 +69,7 @@ TEST_F(OutOfMemory, AnEditKeepsTheText) {
   for (const auto& c : cases) {
     for (int after = 0; after < c.allocations; ++after) {
       ConfigFileReader reader;
-      ASSERT_EQ(reader.Load("oom_edit\\game.cfg"), 0);
+      ASSERT_EQ(reader.Load("oom_edit\\game.cfg"), kOk);
       const std::string before = TextOf(reader);
       const int lines = reader.m_LineCount, secondLine = reader.m_LineStart[1];
       FailNextAllocations(1, after);
@@ -88,7 +88,7 @@ TEST_F(OutOfMemory, AppendKeepsTheText) {
   WriteBytes("oom_append/game.cfg", "a=1");
   WriteBytes("oom_append/more.cfg", "b=2");
   ConfigFileReader reader;
-  ASSERT_EQ(reader.Load("oom_append\\game.cfg"), 0);
+  ASSERT_EQ(reader.Load("oom_append\\game.cfg"), kOk);
   FailNextAllocations(1);
   EXPECT_EQ(reader.Append("oom_append\\more.cfg", 1), kOutOfMemory);
   EXPECT_EQ(TextOf(reader), "a=1");
@@ -135,22 +135,22 @@ TEST_F(OutOfMemory, EveryAllocationOfASaveCanFailAndTheFileStillLoads) {
       WriteBytes(folder / "game.cfg", onDisk);
       if (c.hardLinked) std::filesystem::create_hard_link(folder / "game.cfg", folder / "other.cfg");
       ConfigFileReader reader;
-      ASSERT_EQ(reader.Load("memory_save\\game.cfg"), 0);
-      ASSERT_EQ(reader.SetInt("a", 2), 0);
+      ASSERT_EQ(reader.Load("memory_save\\game.cfg"), kOk);
+      ASSERT_EQ(reader.SetInt("a", 2), kOk);
       FailNextAllocations(1, after);
-      int result = reader.Save("memory_save\\game.cfg");
+      TextFileResult result = reader.Save("memory_save\\game.cfg");
       bool faultTaken = PendingAllocationFaults() == 0;
       ClearFileFaults();
       ConfigFileReader again;
-      ASSERT_EQ(again.Load("memory_save\\game.cfg"), 0) << c.name << ", allocation " << after;
-      EXPECT_EQ(TextOf(again), result == 0 ? newText : oldText) << c.name << ", allocation " << after;
+      ASSERT_EQ(again.Load("memory_save\\game.cfg"), kOk) << c.name << ", allocation " << after;
+      EXPECT_EQ(TextOf(again), result == kOk ? newText : oldText) << c.name << ", allocation " << after;
       if (c.algorithm != 0)
         EXPECT_EQ(CompressionInHeader(
                       reinterpret_cast<const unsigned char*>(ReadBytes(folder / "game.cfg").data()), 6),
                   c.algorithm)
             << c.name << ", allocation " << after;
       if (!faultTaken) {
-        EXPECT_EQ(result, 0) << c.name;
+        EXPECT_EQ(result, kOk) << c.name;
         allocations = after;
         break;
       }

@@ -39,18 +39,18 @@ TEST(ReaderBoundaries, EveryLoadTakesTheFilesModificationTime) {
   SetModificationTime("timed.txt", kFileTime);
   TextFileReader text;
   text.m_FileName = "timed.txt";
-  ASSERT_EQ(text.ReadWholeFile(), 0);
+  ASSERT_EQ(text.ReadWholeFile(), kOk);
   EXPECT_EQ(text.m_FileTime, kFileTime) << "ReadWholeFile";
 
   ConfigFileReader config;
-  ASSERT_EQ(config.Load("timed.txt"), 0);
+  ASSERT_EQ(config.Load("timed.txt"), kOk);
   EXPECT_EQ(config.m_FileTime, kFileTime) << "Load";
 
   FreshFolder("lang");
   WriteBytes("lang/languages.cfg", "\"English\" \"english\"\r\n");
   SetModificationTime("lang/languages.cfg", kFileTime);
   TextDataFileReader languages;
-  ASSERT_EQ(languages.OpenLanguageList(), 1);
+  ASSERT_EQ(languages.OpenLanguageList(), kLanguageListLoaded);
   EXPECT_EQ(languages.m_FileTime, kFileTime) << "OpenLanguageList";
 }
 
@@ -59,7 +59,7 @@ TEST(ReaderBoundaries, EveryLoadTakesTheFilesModificationTime) {
 TEST(ReaderBoundaries, KeysFromAOnMustBeFollowedByABlankOrEquals) {
   WriteBytes("keys.cfg", "AB=1\r\n@B=2\r\nAlpha\r\n@lpha");
   ConfigFileReader reader;
-  ASSERT_EQ(reader.Load("keys.cfg"), 0);
+  ASSERT_EQ(reader.Load("keys.cfg"), kOk);
   const struct {
     int line;
     const char* key;
@@ -99,7 +99,7 @@ TEST(ReaderBoundaries, ByteAfterABraceIsRefusedFrom33To127) {
 TEST(ReaderBoundaries, NumberTextEndsAfter127Characters) {
   WriteBytes("number.cfg", std::string(126, '0') + "19");
   ConfigFileReader reader;
-  ASSERT_EQ(reader.Load("number.cfg"), 0);
+  ASSERT_EQ(reader.Load("number.cfg"), kOk);
   EXPECT_EQ(reader.ParseNumber(0), 1.0);
   EXPECT_EQ(reader.ParseNumber(1), 19.0);  // all 127 characters from the second on
 }
@@ -109,20 +109,20 @@ TEST(ReaderBoundaries, NumberTextEndsAfter127Characters) {
 TEST(ReaderBoundaries, KeysAreAppendedAfterALastLineOfUpTo65535Bytes) {
   const struct {
     int lastLine;
-    int result;
-  } cases[] = {{kMaxLineLength, 0}, {kMaxLineLength + 1, 10}};
+    ConfigKeyResult result;
+  } cases[] = {{kMaxLineLength, kOk}, {kMaxLineLength + 1, kCannotAppendKey}};
   for (const auto& c : cases) {
     std::string text = "a=1\r\n" + std::string(c.lastLine, 'x');
     WriteBytes("long_last.cfg", text);
     ConfigFileReader reader;
-    ASSERT_EQ(reader.Load("long_last.cfg"), 0);
+    ASSERT_EQ(reader.Load("long_last.cfg"), kOk);
     EXPECT_EQ(reader.SetInt("added", 7), c.result) << c.lastLine;
     EXPECT_EQ(reader.SetString("named", "v"), c.result) << c.lastLine;
-    ASSERT_EQ(reader.Save("long_last.cfg"), 0);
-    std::string expected = c.result == 0 ? text + "\r\nadded=7\r\nnamed=\"v\"" : text;
+    ASSERT_EQ(reader.Save("long_last.cfg"), kOk);
+    std::string expected = c.result == kOk ? text + "\r\nadded=7\r\nnamed=\"v\"" : text;
     EXPECT_EQ(ReadBytes("long_last.cfg"), expected) << c.lastLine;
     ConfigFileReader again;
-    EXPECT_EQ(again.Load("long_last.cfg"), 0) << c.lastLine;
+    EXPECT_EQ(again.Load("long_last.cfg"), kOk) << c.lastLine;
   }
 }
 
@@ -133,11 +133,11 @@ TEST(ReaderBoundaries, EmptyLanguageListLogsNothing) {
   const int warnings = WarningCount;
   const unsigned int repeats = WarningRepeatCount;
   TextDataFileReader reader;
-  ASSERT_EQ(reader.OpenLanguageList(), 1);
+  ASSERT_EQ(reader.OpenLanguageList(), kLanguageListLoaded);
   // The dialog's reading: name and directory, then the next line, until a text is missing.
   int languages = 0;
   String name, directory;
-  while (reader.ReadQuotedString(name) == 0 && reader.ReadQuotedString(directory) == 0) {
+  while (reader.ReadQuotedString(name) == kOk && reader.ReadQuotedString(directory) == kOk) {
     ++languages;
     reader.GotoLine(reader.GetCurrentLine() + 1);
   }

@@ -23,11 +23,11 @@ void WriteLanguageList(const std::string& bytes) {
 // on to the next line, until a read fails.
 Languages ReadLanguages(TextDataFileReader& reader) {
   Languages languages;
-  EXPECT_EQ(reader.OpenLanguageList(), 1);
+  EXPECT_EQ(reader.OpenLanguageList(), kLanguageListLoaded);
   for (;;) {
     String name, dir;
-    if (reader.ReadQuotedString(name) != 0) break;
-    if (reader.ReadQuotedString(dir) != 0) break;
+    if (reader.ReadQuotedString(name) != kOk) break;
+    if (reader.ReadQuotedString(dir) != kOk) break;
     languages.push_back({name.GetText(), dir.GetText()});
     reader.GotoLine(reader.GetCurrentLine() + 1);
   }
@@ -110,9 +110,9 @@ TEST(LanguageList, NoTextWarningIsLoggedWithTheFileName) {
 TEST(LanguageList, DisplayNameWidensByteForByte) {
   WriteLanguageList("\"Caf\xE9\" \"cafe\"");
   TextDataFileReader reader;
-  ASSERT_EQ(reader.OpenLanguageList(), 1);
+  ASSERT_EQ(reader.OpenLanguageList(), kLanguageListLoaded);
   String name;
-  ASSERT_EQ(reader.ReadQuotedString(name), 0);
+  ASSERT_EQ(reader.ReadQuotedString(name), kOk);
   wString shown;
   shown.Assign(name);
   ASSERT_EQ(shown.GetLength(), 4);
@@ -125,7 +125,7 @@ TEST(LanguageList, MissingFileIsAnErrorNamingTheFileTwice) {
   EXPECT_EQ(ThrownMessage([&] { reader.OpenLanguageList(); }),
             "lang\\languages.cfg: Can not open file lang\\languages.cfg, Code:2");
   NonThrowing<TextDataFileReader> quiet;
-  EXPECT_EQ(quiet.OpenLanguageList(), 0);
+  EXPECT_EQ(quiet.OpenLanguageList(), kLanguageListFailed);
   EXPECT_EQ(quiet.m_Loaded, 0);
 }
 
@@ -150,7 +150,7 @@ class TextDataPosition : public ::testing::Test {
  protected:
   void SetUp() override {
     WriteLanguageList("ab\ncd\n");
-    ASSERT_EQ(reader.OpenLanguageList(), 1);
+    ASSERT_EQ(reader.OpenLanguageList(), kLanguageListLoaded);
   }
   TextDataFileReader reader;
 };
@@ -158,23 +158,23 @@ class TextDataPosition : public ::testing::Test {
 TEST_F(TextDataPosition, CurrentLineIsTheLastLineStartingAtOrBeforeThePosition) {
   const int lines[] = {0, 0, 0, 1, 1, 1, 2};
   for (int pos = 0; pos <= 6; ++pos) {
-    ASSERT_EQ(reader.Seek(pos), 0);
+    ASSERT_EQ(reader.Seek(pos), kOk);
     EXPECT_EQ(reader.GetCurrentLine(), lines[pos]) << pos;
   }
 }
 
 TEST_F(TextDataPosition, OutOfRangeMovesAreWarningsAndKeepThePosition) {
-  ASSERT_EQ(reader.Seek(4), 0);
-  EXPECT_EQ(reader.Seek(7), 1);
+  ASSERT_EQ(reader.Seek(4), kOk);
+  EXPECT_EQ(reader.Seek(7), kOutsideText);
   EXPECT_STREQ(LastErrorText, "lang\\languages.cfg: Invalid file position:7");
-  EXPECT_EQ(reader.Seek(-1), 1);
-  EXPECT_EQ(reader.GotoLine(3), 1);
+  EXPECT_EQ(reader.Seek(-1), kOutsideText);
+  EXPECT_EQ(reader.GotoLine(3), kOutsideText);
   EXPECT_STREQ(LastErrorText, "lang\\languages.cfg: Invalid line in file:3");
-  EXPECT_EQ(reader.GotoLine(-1), 1);
+  EXPECT_EQ(reader.GotoLine(-1), kOutsideText);
   EXPECT_EQ(reader.m_Position, 4);
-  EXPECT_EQ(reader.GotoLine(2), 0);
+  EXPECT_EQ(reader.GotoLine(2), kOk);
   EXPECT_EQ(reader.m_Position, 6);
-  EXPECT_EQ(reader.GotoLine(1), 0);
+  EXPECT_EQ(reader.GotoLine(1), kOk);
   EXPECT_EQ(reader.m_Position, 3);
 }
 
@@ -182,14 +182,14 @@ TEST_F(TextDataPosition, ReadByteAndStepBackStayWithinTheText) {
   unsigned char byte = 0;
   reader.StepBack();
   EXPECT_EQ(reader.m_Position, 0);
-  EXPECT_EQ(reader.ReadByte(byte), 1);
+  EXPECT_EQ(reader.ReadByte(byte), kByteRead);
   EXPECT_EQ(byte, 'a');
   EXPECT_EQ(reader.m_AtEnd, 0);
-  ASSERT_EQ(reader.Seek(6), 0);
-  EXPECT_EQ(reader.ReadByte(byte), 0);
+  ASSERT_EQ(reader.Seek(6), kOk);
+  EXPECT_EQ(reader.ReadByte(byte), kNoByteLeft);
   EXPECT_EQ(reader.m_AtEnd, 1);
   reader.StepBack();
-  EXPECT_EQ(reader.ReadByte(byte), 1);
+  EXPECT_EQ(reader.ReadByte(byte), kByteRead);
   EXPECT_EQ(byte, '\n');
   EXPECT_EQ(reader.m_AtEnd, 0);
 }

@@ -16,7 +16,7 @@ void SetText(TextFileReader& reader, const std::string& text) {
   reader.m_Text = static_cast<char*>(malloc(text.size()));
   memcpy(reader.m_Text, text.data(), text.size());
   reader.m_TextSize = static_cast<int>(text.size());
-  ASSERT_EQ(reader.IndexLines(), 0);
+  ASSERT_EQ(reader.IndexLines(), kOk);
 }
 }  // namespace
 
@@ -32,7 +32,7 @@ TEST(TextEditsInPlace, replacement_from_the_own_text_is_read_before_the_block_gr
   for (const Case& c : cases) {
     TextFileReader reader;
     SetText(reader, std::string("ab\nlong value\0", 14));
-    ASSERT_EQ(reader.ReplaceInLine(0, c.offset, c.count, reader.m_Text + 3), 0);
+    ASSERT_EQ(reader.ReplaceInLine(0, c.offset, c.count, reader.m_Text + 3), kOk);
     EXPECT_EQ(std::string(reader.m_Text, reader.m_TextSize), std::string(c.expected) + '\0') << c.expected;
     EXPECT_EQ(reader.m_LineStart[1], reader.m_LineLength[0] + 1) << c.expected;
   }

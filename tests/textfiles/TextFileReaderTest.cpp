@@ -19,7 +19,7 @@ void SetText(TextFileReader& reader, const std::string& text) {
   reader.m_Text = static_cast<char*>(malloc(text.empty() ? 1 : text.size()));
   memcpy(reader.m_Text, text.data(), text.size());
   reader.m_TextSize = static_cast<int>(text.size());
-  ASSERT_EQ(reader.IndexLines(), 0);
+  ASSERT_EQ(reader.IndexLines(), kOk);
   reader.m_Loaded = 1;
 }
 
@@ -30,16 +30,16 @@ std::vector<std::pair<int, int>> LinesOf(const TextFileReader& reader) {
   return lines;
 }
 
-int ReadAndIndex(TextFileReader& reader, const std::string& name) {
+LoadResult ReadAndIndex(TextFileReader& reader, const std::string& name) {
   reader.m_FileName = name.c_str();
-  int result = reader.ReadWholeFile();
-  return result != 0 ? result : reader.IndexLines();
+  TextFileResult result = reader.ReadWholeFile();
+  return result != kOk ? result : reader.IndexLines();
 }
 
 TEST(TextFileReader, ReadsTheWholeFileAndIndexesItsLines) {
   WriteBytes("read.txt", "a\r\nbc\n");
   TextFileReader reader;
-  ASSERT_EQ(ReadAndIndex(reader, "read.txt"), 0);
+  ASSERT_EQ(ReadAndIndex(reader, "read.txt"), kOk);
   EXPECT_EQ(TextOf(reader), "a\r\nbc\n");
   EXPECT_EQ(LinesOf(reader), (std::vector<std::pair<int, int>>{{0, 1}, {3, 2}, {6, 0}}));
   EXPECT_NE(reader.m_FileTime, -1);
@@ -53,13 +53,13 @@ TEST(TextFileReader, ReportsLoadFailuresAsCodesWithTheirText) {
   WriteBytes("long_line.txt", std::string(kMaxLineLength + 1, 'x') + "\r\nnext");
   const struct {
     const char* file;
-    int code;
+    LoadResult code;
     const char* text;
   } cases[] = {
-      {"missing.txt", 1, "Can not open file missing.txt, Code:2"},
-      {"lines_ok.txt", 0, "No error"},
-      {"lines_many.txt", 3, "File lines_many.txt too big"},
-      {"long_line.txt", 4, "Line too long in file long_line.txt"},
+      {"missing.txt", kCannotOpen, "Can not open file missing.txt, Code:2"},
+      {"lines_ok.txt", kOk, "No error"},
+      {"lines_many.txt", kTooBig, "File lines_many.txt too big"},
+      {"long_line.txt", kLineTooLong, "Line too long in file long_line.txt"},
   };
   for (const auto& c : cases) {
     TextFileReader reader;
@@ -68,7 +68,7 @@ TEST(TextFileReader, ReportsLoadFailuresAsCodesWithTheirText) {
     ConfigFileReader config;
     EXPECT_EQ(config.Load(c.file), c.code) << c.file;
     EXPECT_STREQ(config.m_ErrorText, c.text);
-    EXPECT_EQ(config.m_Loaded, c.code == 0) << c.file;
+    EXPECT_EQ(config.m_Loaded, c.code == kOk) << c.file;
   }
 }
 
@@ -84,30 +84,30 @@ TEST(TextFileReader, ErrorTextTakesTheFileNameAsTextAndCutsIt) {
 TEST(TextFileReader, ReplaceInLineMovesTheFollowingLines) {
   TextFileReader reader;
   SetText(reader, "ab\ncd\nef");
-  EXPECT_EQ(reader.ReplaceInLine(1, 1, 1, "XYZ"), 0);
+  EXPECT_EQ(reader.ReplaceInLine(1, 1, 1, "XYZ"), kOk);
   EXPECT_EQ(TextOf(reader), "ab\ncXYZ\nef");
   EXPECT_EQ(LinesOf(reader), (std::vector<std::pair<int, int>>{{0, 2}, {3, 4}, {8, 2}}));
-  EXPECT_EQ(reader.ReplaceInLine(1, 0, 4, ""), 0);
+  EXPECT_EQ(reader.ReplaceInLine(1, 0, 4, ""), kOk);
   EXPECT_EQ(TextOf(reader), "ab\n\nef");
   EXPECT_EQ(LinesOf(reader), (std::vector<std::pair<int, int>>{{0, 2}, {3, 0}, {4, 2}}));
 
-  EXPECT_EQ(reader.ReplaceInLine(3, 0, 0, "x"), 1);
-  EXPECT_EQ(reader.ReplaceInLine(-1, 0, 0, "x"), 1);
-  EXPECT_EQ(reader.ReplaceInLine(0, 1, 2, "x"), 2);  // past the end of "ab"
+  EXPECT_EQ(reader.ReplaceInLine(3, 0, 0, "x"), kNoSuchLine);
+  EXPECT_EQ(reader.ReplaceInLine(-1, 0, 0, "x"), kNoSuchLine);
+  EXPECT_EQ(reader.ReplaceInLine(0, 1, 2, "x"), kSpanOutsideLine);  // past the end of "ab"
   EXPECT_EQ(TextOf(reader), "ab\n\nef");
 }
 
 TEST(TextFileReader, InsertLinePutsCrLfAfterOrBeforeTheNewLine) {
   TextFileReader reader;
   SetText(reader, "ab\ncd");
-  EXPECT_EQ(reader.InsertLine(1, "new"), 0);
+  EXPECT_EQ(reader.InsertLine(1, "new"), kOk);
   EXPECT_EQ(TextOf(reader), "ab\nnew\r\ncd");
   EXPECT_EQ(LinesOf(reader), (std::vector<std::pair<int, int>>{{0, 2}, {3, 3}, {8, 2}}));
 
   // Any index outside 0 to m_LineCount appends, break first.
   for (int index : {3, 99, -1}) {
     SetText(reader, "ab");
-    EXPECT_EQ(reader.InsertLine(index, "x"), 0);
+    EXPECT_EQ(reader.InsertLine(index, "x"), kOk);
     EXPECT_EQ(TextOf(reader), "ab\r\nx") << index;
     EXPECT_EQ(LinesOf(reader), (std::vector<std::pair<int, int>>{{0, 2}, {4, 1}}));
   }
@@ -117,15 +117,15 @@ TEST(TextFileReader, AppendAddsACrAndTheOtherFile) {
   WriteBytes("append_more.txt", "c\nd");
   TextFileReader reader;
   SetText(reader, "a\nb");
-  EXPECT_EQ(reader.Append("append_more.txt", 1), 0);
+  EXPECT_EQ(reader.Append("append_more.txt", 1), kOk);
   EXPECT_EQ(TextOf(reader), "a\nb\rc\nd");
   EXPECT_EQ(reader.m_LineCount, 4);
 
   SetText(reader, "a");
-  EXPECT_EQ(reader.Append("append_more.txt", 0), 0);
+  EXPECT_EQ(reader.Append("append_more.txt", 0), kOk);
   EXPECT_EQ(reader.m_LineCount, 1);  // not reindexed
 
-  EXPECT_EQ(reader.Append("append_missing.txt", 1), 1);
+  EXPECT_EQ(reader.Append("append_missing.txt", 1), kCannotOpen);
   EXPECT_STREQ(reader.m_ErrorText, "Can not open file append_missing.txt, Code:2");
   EXPECT_EQ(TextOf(reader), "a\rc\nd");
 }
@@ -134,7 +134,7 @@ TEST(TextFileReader, AppendToAnEmptyReaderIsAnError) {
   TextFileReader reader;
   EXPECT_EQ(ThrownMessage([&] { reader.Append("append_more.txt", 1); }), "Can not append to empty file");
   NonThrowing<TextFileReader> quiet;
-  EXPECT_EQ(quiet.Append("append_more.txt", 1), 3);
+  EXPECT_EQ(quiet.Append("append_more.txt", 1), kNothingLoaded);
 }
 
 TEST(TextFileReader, NumberLengthCountsNumericCharacters) {

@@ -48,8 +48,8 @@ TEST(TextFileSave, LoadThenSaveGivesBackTheSameBytes) {
   for (const auto& c : cases) {
     WriteBytes(folder / "game.cfg", c.bytes);
     ConfigFileReader reader;
-    ASSERT_EQ(reader.Load("roundtrip\\game.cfg"), 0) << c.name;
-    EXPECT_EQ(reader.Save("roundtrip\\game.cfg"), 0) << c.name;
+    ASSERT_EQ(reader.Load("roundtrip\\game.cfg"), kOk) << c.name;
+    EXPECT_EQ(reader.Save("roundtrip\\game.cfg"), kOk) << c.name;
     EXPECT_EQ(ReadBytes(folder / "game.cfg"), c.bytes) << c.name;
     EXPECT_EQ(TemporaryFilesIn(folder), NoFiles()) << c.name;
   }
@@ -59,9 +59,9 @@ TEST(TextFileSave, CreatesAMissingFile) {
   fs::path folder = FreshFolder("save_new");
   WriteBytes(folder / "source.cfg", "a=1\n");
   ConfigFileReader reader;
-  ASSERT_EQ(reader.Load("save_new\\source.cfg"), 0);
+  ASSERT_EQ(reader.Load("save_new\\source.cfg"), kOk);
   reader.m_FileTime = 0;
-  EXPECT_EQ(reader.Save("save_new\\created.cfg"), 0);
+  EXPECT_EQ(reader.Save("save_new\\created.cfg"), kOk);
   EXPECT_EQ(ReadBytes(folder / "created.cfg"), "a=1\n");
   EXPECT_NE(reader.m_FileTime, 0);
 }
@@ -86,27 +86,27 @@ TEST(TextFileSave, ACompressedFileIsSavedCompressedWithItsAlgorithm) {
   const struct {
     int headerAlgorithm;
     int payloadAlgorithm;
-    int result;
+    TextFileResult result;
     std::string saved;
   } cases[] = {
-      {1, 1, 0, CompressedFile(1, 1, after)},
-      {2, 2, 0, CompressedFile(2, 2, after)},
-      {3, 3, 0, CompressedFile(3, 3, after)},
-      {4, 4, 0, CompressedFile(4, 4, after)},
+      {1, 1, kOk, CompressedFile(1, 1, after)},
+      {2, 2, kOk, CompressedFile(2, 2, after)},
+      {3, 3, kOk, CompressedFile(3, 3, after)},
+      {4, 4, kOk, CompressedFile(4, 4, after)},
       // An id that Compress refuses: written as plain text, as File does.
-      {9, 0, 0, after},
+      {9, 0, kOk, after},
       // A negative id (the header byte read as signed) is an id like any other.
-      {-114, 0, 0, after},
+      {-114, 0, kOk, after},
       // An encryption id is refused with an error: the old file stays.
-      {5, 2, 1, CompressedFile(5, 2, before)},
+      {5, 2, kNotWritten, CompressedFile(5, 2, before)},
   };
   fs::path folder = FreshFolder("save_compressed");
   for (const auto& c : cases) {
     WriteBytes(folder / "game.cfg", CompressedFile(c.headerAlgorithm, c.payloadAlgorithm, before));
     ConfigFileReader reader;
-    ASSERT_EQ(reader.Load("save_compressed\\game.cfg"), 0) << c.headerAlgorithm;
+    ASSERT_EQ(reader.Load("save_compressed\\game.cfg"), kOk) << c.headerAlgorithm;
     ASSERT_EQ(std::string(reader.m_Text, reader.m_TextSize), before) << c.headerAlgorithm;
-    ASSERT_EQ(reader.SetInt("a", 2), 0);
+    ASSERT_EQ(reader.SetInt("a", 2), kOk);
     EXPECT_EQ(reader.Save("save_compressed\\game.cfg"), c.result) << c.headerAlgorithm;
     EXPECT_EQ(ReadBytes(folder / "game.cfg"), c.saved) << c.headerAlgorithm;
     EXPECT_EQ(TemporaryFilesIn(folder), NoFiles()) << c.headerAlgorithm;
@@ -120,13 +120,13 @@ class FailedSave : public ::testing::Test {
   void SetUp() override {
     folder = FreshFolder("failed_save");
     WriteBytes(folder / "old.cfg", kOld);
-    ASSERT_EQ(reader.Load("failed_save\\old.cfg"), 0);
-    ASSERT_EQ(reader.SetInt("a", 2), 0);
+    ASSERT_EQ(reader.Load("failed_save\\old.cfg"), kOk);
+    ASSERT_EQ(reader.SetInt("a", 2), kOk);
   }
   void TearDown() override { ClearFileFaults(); }
 
-  void ExpectOldFileKept(int result) {
-    EXPECT_NE(result, 0);
+  void ExpectOldFileKept(TextFileResult result) {
+    EXPECT_NE(result, kOk);
     EXPECT_EQ(ReadBytes(folder / "old.cfg"), kOld);
     EXPECT_TRUE(fs::is_regular_file(folder / "old.cfg"));
     EXPECT_STRNE(reader.m_ErrorText, "No error");
@@ -153,7 +153,7 @@ TEST_F(FailedSave, CloseOfTheNewFileFails) {
 
 TEST_F(FailedSave, DirectoryInPlaceOfTheTarget) {
   fs::create_directory(folder / "taken");
-  EXPECT_NE(reader.Save("failed_save\\taken"), 0);
+  EXPECT_NE(reader.Save("failed_save\\taken"), kOk);
   EXPECT_TRUE(fs::is_directory(folder / "taken"));
   EXPECT_EQ(TemporaryFilesIn(folder), NoFiles());
 }
@@ -169,7 +169,7 @@ TEST_F(FailedSave, TheNextSaveSucceeds) {
   SimulateDiskFull(0);
   ExpectOldFileKept(reader.Save("failed_save\\old.cfg"));
   ClearFileFaults();
-  EXPECT_EQ(reader.Save("failed_save\\old.cfg"), 0);
+  EXPECT_EQ(reader.Save("failed_save\\old.cfg"), kOk);
   EXPECT_EQ(ReadBytes(folder / "old.cfg"), "a=2\r\nb=\"text\"\r\n");
 }
 }  // namespace
@@ -184,15 +184,15 @@ TEST(TextFileSave, MemoryRunningOutForTheCompressedFormFailsTheSave) {
   for (int after_allocations = 0; after_allocations < 12; ++after_allocations) {
     WriteBytes(folder / "game.cfg", CompressedFile(2, 2, before));
     ConfigFileReader reader;
-    ASSERT_EQ(reader.Load("save_no_memory\\game.cfg"), 0);
-    ASSERT_EQ(reader.SetInt("a", 2), 0);
+    ASSERT_EQ(reader.Load("save_no_memory\\game.cfg"), kOk);
+    ASSERT_EQ(reader.SetInt("a", 2), kOk);
     FailNextAllocations(1, after_allocations);
-    int result = reader.Save("save_no_memory\\game.cfg");
+    TextFileResult result = reader.Save("save_no_memory\\game.cfg");
     ClearFileFaults();
-    if (result == 0) {
+    if (result == kOk) {
       EXPECT_EQ(ReadBytes(folder / "game.cfg"), CompressedFile(2, 2, after)) << after_allocations;
     } else {
-      EXPECT_EQ(result, 1) << after_allocations;
+      EXPECT_EQ(result, kNotWritten) << after_allocations;
       EXPECT_EQ(ReadBytes(folder / "game.cfg"), CompressedFile(2, 2, before)) << after_allocations;
       if (std::string(reader.m_ErrorText) ==
           "Can not save file save_no_memory\\game.cfg: " + std::string(ErrorText(ENOMEM)))

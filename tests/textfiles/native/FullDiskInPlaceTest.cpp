@@ -61,10 +61,11 @@ int SaveOnFullDisk(const fs::path& folder, const std::string& old) {
   WriteBytes(folder / "game.cfg", old);
   fs::create_hard_link(folder / "game.cfg", folder / "other.cfg");
   ConfigFileReader reader;
-  if (reader.Load("full_disk\\game.cfg") != 0) return 12;
-  if (reader.SetInt("a", 22222) != 0 || reader.SetString("c", std::string(3000, 'n').c_str()) != 0) return 13;
+  if (reader.Load("full_disk\\game.cfg") != kOk) return 12;
+  if (reader.SetInt("a", 22222) != kOk || reader.SetString("c", std::string(3000, 'n').c_str()) != kOk)
+    return 13;
   FillUp(folder);
-  if (reader.Save("full_disk\\game.cfg") == 0) return 14;
+  if (reader.Save("full_disk\\game.cfg") == kOk) return 14;
   if (ReadBytes(folder / "game.cfg") != old || ReadBytes(folder / "other.cfg") != old) return 15;
   if (std::strstr(reader.m_ErrorText, std::strerror(ENOSPC)) == nullptr) return 16;
   int names = 0;

@@ -44,14 +44,14 @@ TEST(TextFileSave, AWriteTheKernelRefusesLeavesTheOldFile) {
   const std::string old = "a=1\r\nb=\"text\"\r\n";
   WriteBytes(folder / "game.cfg", old);
   ConfigFileReader reader;
-  ASSERT_EQ(reader.Load("kernel_refusal\\game.cfg"), 0);
-  ASSERT_EQ(reader.SetInt("a", 2), 0);
+  ASSERT_EQ(reader.Load("kernel_refusal\\game.cfg"), kOk);
+  ASSERT_EQ(reader.SetInt("a", 2), kOk);
   int result;
   {
     FileSizeLimit limit(4);
     result = reader.Save("kernel_refusal\\game.cfg");
   }
-  EXPECT_EQ(result, 1);
+  EXPECT_EQ(result, kNotWritten);
   EXPECT_EQ(ReadBytes(folder / "game.cfg"), old);
   EXPECT_EQ(TemporaryFilesIn(folder), NoFiles());
   EXPECT_NE(std::strstr(reader.m_ErrorText, std::strerror(EFBIG)), nullptr) << reader.m_ErrorText;
@@ -66,15 +66,15 @@ TEST(TextFileSave, AQuotaOnAHardLinkedFileLeavesBothNamesAsTheyWere) {
   WriteBytes(folder / "game.cfg", old);
   std::filesystem::create_hard_link(folder / "game.cfg", folder / "other.cfg");
   ConfigFileReader reader;
-  ASSERT_EQ(reader.Load("kernel_quota\\game.cfg"), 0);
-  ASSERT_EQ(reader.SetInt("a", 22222), 0);
-  ASSERT_EQ(reader.SetString("c", std::string(5000, 'n').c_str()), 0);
+  ASSERT_EQ(reader.Load("kernel_quota\\game.cfg"), kOk);
+  ASSERT_EQ(reader.SetInt("a", 22222), kOk);
+  ASSERT_EQ(reader.SetString("c", std::string(5000, 'n').c_str()), kOk);
   int result;
   {
     FileSizeLimit limit(old.size() + 100);
     result = reader.Save("kernel_quota\\game.cfg");
   }
-  EXPECT_EQ(result, 1);
+  EXPECT_EQ(result, kNotWritten);
   EXPECT_EQ(ReadBytes(folder / "game.cfg"), old);
   EXPECT_EQ(ReadBytes(folder / "other.cfg"), old);
   EXPECT_EQ(std::filesystem::hard_link_count(folder / "game.cfg"), 2u);

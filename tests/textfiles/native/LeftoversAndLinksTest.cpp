@@ -25,7 +25,7 @@ void MakeStale(const fs::path& path) {
 
 int EditAndSave(const char* path, std::string* error = nullptr) {
   ConfigFileReader reader;
-  if (reader.Load(path) != 0 || reader.SetInt("a", 2) != 0) return -1;
+  if (reader.Load(path) != kOk || reader.SetInt("a", 2) != kOk) return -1;
   int result = reader.Save(path);
   if (error) *error = reader.m_ErrorText;
   return result;
@@ -48,7 +48,7 @@ TEST(LeftoverCleanup, OnlyTheUsersOwnPlainFilesOfOneNameAreRemoved) {
     MakeStale(folder / name);
   MakeStale(outside);
 
-  EXPECT_EQ(EditAndSave("leftovers\\game.cfg"), 0);
+  EXPECT_EQ(EditAndSave("leftovers\\game.cfg"), kOk);
 
   EXPECT_FALSE(fs::exists(folder / "game.cfg.7-1.tmp"));
   EXPECT_EQ(ReadBytes(folder / "game.cfg.7-2.tmp"), "someone else's");
@@ -68,8 +68,8 @@ TEST(LinkedFileSave, ALinkThatDanglesOrLoopsIsRefusedAndStaysALink) {
     ConfigFileReader reader;
     // The text of a file that was there at the load.
     WriteBytes(folder / "loaded.cfg", kOld);
-    ASSERT_EQ(reader.Load("unreachable\\loaded.cfg"), 0);
-    EXPECT_EQ(reader.Save(path.c_str()), 2) << name;
+    ASSERT_EQ(reader.Load("unreachable\\loaded.cfg"), kOk);
+    EXPECT_EQ(reader.Save(path.c_str()), kNotReplaced) << name;
     EXPECT_EQ(std::string(reader.m_ErrorText),
               "Can not save file " + path + ": it is a link to a file that cannot be reached")
         << name;
@@ -85,8 +85,8 @@ TEST(LinkedFileSave, ALinkToAFolderIsRefusedAsAFolder) {
   fs::create_directory(folder / "real");
   fs::create_directory_symlink("real", folder / "linked.cfg");
   ConfigFileReader reader;
-  ASSERT_EQ(reader.Load("folder_link\\game.cfg"), 0);
-  EXPECT_EQ(reader.Save("folder_link\\linked.cfg"), 2);
+  ASSERT_EQ(reader.Load("folder_link\\game.cfg"), kOk);
+  EXPECT_EQ(reader.Save("folder_link\\linked.cfg"), kNotReplaced);
   EXPECT_EQ(std::string(reader.m_ErrorText),
             std::string("Can not save file folder_link\\linked.cfg: ") + strerror(EISDIR));
   EXPECT_TRUE(fs::is_symlink(folder / "linked.cfg"));

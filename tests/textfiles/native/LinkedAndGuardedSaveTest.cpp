@@ -31,7 +31,7 @@ const gid_t kUsers = 100;
 // Loads path, sets a=2 and saves it back: the save's result.
 int EditAndSave(const std::string& path) {
   ConfigFileReader reader;
-  if (reader.Load(path.c_str()) != 0 || reader.SetInt("a", 2) != 0) return -1;
+  if (reader.Load(path.c_str()) != kOk || reader.SetInt("a", 2) != kOk) return -1;
   return reader.Save(path.c_str());
 }
 
@@ -65,7 +65,7 @@ TEST(LinkedFileSave, ASymbolicLinkStaysAndTheFileItNamesIsSaved) {
   fs::create_directory_symlink("real", folder / "linked_folder");
   for (const char* path : {"symlinked\\game.cfg", "symlinked\\linked_folder\\game.cfg"}) {
     WriteBytes(folder / "real" / "game.cfg", kOld);
-    EXPECT_EQ(EditAndSave(path), 0) << path;
+    EXPECT_EQ(EditAndSave(path), kOk) << path;
     EXPECT_TRUE(fs::is_symlink(folder / "game.cfg")) << path;
     EXPECT_TRUE(fs::is_symlink(folder / "linked_folder")) << path;
     EXPECT_EQ(ReadBytes(folder / "real" / "game.cfg"), kNew) << path;
@@ -80,10 +80,10 @@ TEST(LinkedFileSave, AFileWithSeveralHardLinksIsWrittenInPlace) {
   WriteBytes(folder / "game.cfg", kOld + "; a comment the edit does not keep\r\n");
   fs::create_hard_link(folder / "game.cfg", folder / "other.cfg");
   ConfigFileReader reader;
-  ASSERT_EQ(reader.Load("hardlinked\\game.cfg"), 0);
-  ASSERT_EQ(reader.ReplaceInLine(2, 0, reader.m_LineLength[2], ";"), 0);
-  ASSERT_EQ(reader.SetInt("a", 2), 0);
-  ASSERT_EQ(reader.Save("hardlinked\\game.cfg"), 0) << reader.m_ErrorText;
+  ASSERT_EQ(reader.Load("hardlinked\\game.cfg"), kOk);
+  ASSERT_EQ(reader.ReplaceInLine(2, 0, reader.m_LineLength[2], ";"), kOk);
+  ASSERT_EQ(reader.SetInt("a", 2), kOk);
+  ASSERT_EQ(reader.Save("hardlinked\\game.cfg"), kOk) << reader.m_ErrorText;
   EXPECT_EQ(ReadBytes(folder / "game.cfg"), kNew + ";\r\n");
   EXPECT_EQ(ReadBytes(folder / "other.cfg"), kNew + ";\r\n");
   EXPECT_EQ(fs::hard_link_count(folder / "game.cfg"), 2u);
@@ -119,15 +119,15 @@ TEST(LinkedFileSave, AFileThatCannotBeReadIsRefusedWithItsReason) {
   fs::path folder = FreshFolder("unreadable");
   WriteBytes(folder / "game.cfg", kOld);
   ConfigFileReader reader;
-  ASSERT_EQ(reader.Load("unreadable\\game.cfg"), 0);
-  ASSERT_EQ(reader.SetInt("a", 2), 0);
+  ASSERT_EQ(reader.Load("unreadable\\game.cfg"), kOk);
+  ASSERT_EQ(reader.SetInt("a", 2), kOk);
   ASSERT_EQ(chmod((folder / "game.cfg").c_str(), 0200), 0);
   if (geteuid() == 0) ASSERT_EQ(chown((folder / "game.cfg").c_str(), kNobody, kNoGroup), 0);
   const std::string expected =
       std::string("Can not save file unreadable\\game.cfg: could not read it (") + strerror(EACCES) + ")";
   int result = AsAnUserWithoutPrivileges([&] {
-    int saved = reader.Save("unreadable\\game.cfg");
-    return saved == 2 && expected == reader.m_ErrorText ? 0 : 1;
+    TextFileResult saved = reader.Save("unreadable\\game.cfg");
+    return saved == kNotReplaced && expected == reader.m_ErrorText ? 0 : 1;
   });
   chmod((folder / "game.cfg").c_str(), 0644);
   EXPECT_EQ(result, 0);
@@ -147,7 +147,7 @@ TEST(LinkedFileSave, TheOwnerIsKeptWhereAllowedElseTheGroup) {
   if (root) {
     ASSERT_EQ(chown((folder / "game.cfg").c_str(), kNobody, kNoGroup), 0);
   }
-  EXPECT_EQ(EditAndSave("owned\\game.cfg"), 0);
+  EXPECT_EQ(EditAndSave("owned\\game.cfg"), kOk);
   EXPECT_EQ(ReadBytes(folder / "game.cfg"), kNew);
   if (root) {
     EXPECT_EQ(StatOf(folder / "game.cfg").st_uid, kNobody);

@@ -21,9 +21,9 @@ TEST(TextFileSave, TheSavedFileKeepsTheOldPermissionBits) {
   for (mode_t mode : {0600, 0640, 0664, 0604}) {
     ASSERT_EQ(chmod((folder / "game.cfg").c_str(), mode), 0);
     ConfigFileReader reader;
-    ASSERT_EQ(reader.Load("permissions\\game.cfg"), 0);
-    ASSERT_EQ(reader.SetInt("a", 2), 0);
-    ASSERT_EQ(reader.Save("permissions\\game.cfg"), 0) << reader.m_ErrorText;
+    ASSERT_EQ(reader.Load("permissions\\game.cfg"), kOk);
+    ASSERT_EQ(reader.SetInt("a", 2), kOk);
+    ASSERT_EQ(reader.Save("permissions\\game.cfg"), kOk) << reader.m_ErrorText;
     EXPECT_EQ(PermissionBits(folder / "game.cfg"), mode) << std::oct << mode;
   }
 }

@@ -15,7 +15,7 @@
 namespace {
 // Saves reader to path (ASCII) while another handle holds the file with the given sharing: for
 // holdMilliseconds (then it lets go), or, with -1, until the save has given up.
-int SaveWhileHeld(ConfigFileReader& reader, const char* path, DWORD share, int holdMilliseconds) {
+TextFileResult SaveWhileHeld(ConfigFileReader& reader, const char* path, DWORD share, int holdMilliseconds) {
   const std::wstring widePath(path, path + std::strlen(path));
   HANDLE lock = CreateFileW(widePath.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -26,7 +26,7 @@ int SaveWhileHeld(ConfigFileReader& reader, const char* path, DWORD share, int h
       Sleep(holdMilliseconds);
       CloseHandle(lock);
     });
-  int result = reader.Save(path);
+  TextFileResult result = reader.Save(path);
   if (holder.joinable())
     holder.join();
   else
@@ -45,18 +45,20 @@ TEST(TextFileSave, AHeldTargetIsWaitedForAndLeftAsItWasWhenItIsNotLetGo) {
     DWORD share;
     int holdMilliseconds;  // -1: held until the save has given up
     bool hardLinked;       // a second name: the save writes into the file itself
-    int result;
+    TextFileResult result;
     const char* refusal;  // without sharing the file cannot even be read for its header
   } cases[] = {
-      {"the holder lets go within the wait", 0, 300, false, 0, ""},
-      {"the holder keeps the file", 0, -1, false, 2, "could not read it (another program holds it)"},
-      {"the holder shares all but deletion", FILE_SHARE_READ | FILE_SHARE_WRITE, -1, false, 2,
+      {"the holder lets go within the wait", 0, 300, false, kOk, ""},
+      {"the holder keeps the file", 0, -1, false, kNotReplaced,
+       "could not read it (another program holds it)"},
+      {"the holder shares all but deletion", FILE_SHARE_READ | FILE_SHARE_WRITE, -1, false, kNotReplaced,
        "could not replace it (another program holds it)"},
-      {"the holder shares everything and lets go", kShareAll, 800, false, 0, ""},
-      {"the holder shares everything and keeps it", kShareAll, -1, false, 2,
+      {"the holder shares everything and lets go", kShareAll, 800, false, kOk, ""},
+      {"the holder shares everything and keeps it", kShareAll, -1, false, kNotReplaced,
        "could not replace it (another program holds it)"},
-      {"the holder of a hard-linked file lets go", FILE_SHARE_READ, 800, true, 0, ""},
-      {"the holder of a hard-linked file keeps it", FILE_SHARE_READ, -1, true, 1, "another program holds it"},
+      {"the holder of a hard-linked file lets go", FILE_SHARE_READ, 800, true, kOk, ""},
+      {"the holder of a hard-linked file keeps it", FILE_SHARE_READ, -1, true, kNotWritten,
+       "another program holds it"},
   };
   for (const auto& c : cases) {
     std::filesystem::path folder = FreshFolder("locked");
@@ -64,18 +66,18 @@ TEST(TextFileSave, AHeldTargetIsWaitedForAndLeftAsItWasWhenItIsNotLetGo) {
     WriteBytes(folder / "game.cfg", old);
     if (c.hardLinked) ASSERT_TRUE(CreateHardLinkW(L"locked\\other.cfg", L"locked\\game.cfg", nullptr));
     ConfigFileReader reader;
-    ASSERT_EQ(reader.Load("locked\\game.cfg"), 0);
-    ASSERT_EQ(reader.SetInt("a", 2), 0);
+    ASSERT_EQ(reader.Load("locked\\game.cfg"), kOk);
+    ASSERT_EQ(reader.SetInt("a", 2), kOk);
 
-    int result = SaveWhileHeld(reader, "locked\\game.cfg", c.share, c.holdMilliseconds);
+    TextFileResult result = SaveWhileHeld(reader, "locked\\game.cfg", c.share, c.holdMilliseconds);
 
     EXPECT_EQ(result, c.result) << c.name << ": " << reader.m_ErrorText;
-    if (c.result != 0) {
+    if (c.result != kOk) {
       EXPECT_EQ(std::string(reader.m_ErrorText),
                 std::string("Can not save file locked\\game.cfg: ") + c.refusal)
           << c.name;
     }
-    EXPECT_EQ(ReadBytes(folder / "game.cfg"), c.result == 0 ? "a=2\r\n" : old) << c.name;
+    EXPECT_EQ(ReadBytes(folder / "game.cfg"), c.result == kOk ? "a=2\r\n" : old) << c.name;
     if (c.hardLinked) EXPECT_EQ(ReadBytes(folder / "other.cfg"), ReadBytes(folder / "game.cfg")) << c.name;
     EXPECT_EQ(TemporaryFilesIn(folder), NoFiles()) << c.name;
   }
@@ -92,10 +94,10 @@ TEST(TextFileSave, AHeldCompressedFileIsWaitedForAndNeverSavedAsPlainText) {
   const struct {
     const char* name;
     int holdMilliseconds;  // -1: held until the save has given up
-    int result;
+    TextFileResult result;
   } cases[] = {
-      {"the holder lets go within the wait", 300, 0},
-      {"the holder keeps the file", -1, 2},
+      {"the holder lets go within the wait", 300, kOk},
+      {"the holder keeps the file", -1, kNotReplaced},
   };
   for (const auto& c : cases) {
     std::filesystem::path folder = FreshFolder("held_compressed");
@@ -108,18 +110,18 @@ TEST(TextFileSave, AHeldCompressedFileIsWaitedForAndNeverSavedAsPlainText) {
     delete[] packed;
     WriteBytes(folder / "game.cfg", old);
     ConfigFileReader reader;
-    ASSERT_EQ(reader.Load("held_compressed\\game.cfg"), 0);
+    ASSERT_EQ(reader.Load("held_compressed\\game.cfg"), kOk);
     ASSERT_EQ(TextOf(reader), text);
-    ASSERT_EQ(reader.SetInt("a", 2), 0);
-    int result = SaveWhileHeld(reader, "held_compressed\\game.cfg", 0, c.holdMilliseconds);
+    ASSERT_EQ(reader.SetInt("a", 2), kOk);
+    TextFileResult result = SaveWhileHeld(reader, "held_compressed\\game.cfg", 0, c.holdMilliseconds);
     EXPECT_EQ(result, c.result) << c.name << ": " << reader.m_ErrorText;
     const std::string saved = ReadBytes(folder / "game.cfg");
     ASSERT_GE(saved.size(), 6u) << c.name;
     EXPECT_EQ(saved.substr(0, 6), old.substr(0, 6)) << c.name << ": still compressed with id 1";
     ConfigFileReader again;
-    ASSERT_EQ(again.Load("held_compressed\\game.cfg"), 0) << c.name;
-    EXPECT_EQ(TextOf(again), c.result == 0 ? "a=2\r\n" : text) << c.name;
-    if (c.result != 0) {
+    ASSERT_EQ(again.Load("held_compressed\\game.cfg"), kOk) << c.name;
+    EXPECT_EQ(TextOf(again), c.result == kOk ? "a=2\r\n" : text) << c.name;
+    if (c.result != kOk) {
       EXPECT_STREQ(
           reader.m_ErrorText,
           "Can not save file held_compressed\\game.cfg: could not read it (another program holds it)");
@@ -141,9 +143,9 @@ TEST(TextFileSave, TheSavedFileKeepsItsAttributes) {
     const DWORD marked = GetFileAttributesW(L"marked\\game.cfg") & ~FILE_ATTRIBUTE_NORMAL;
     ASSERT_NE(marked & mark & ~FILE_ATTRIBUTE_NOT_CONTENT_INDEXED, 0u) << std::hex << mark;
     ConfigFileReader reader;
-    ASSERT_EQ(reader.Load("marked\\game.cfg"), 0);
-    ASSERT_EQ(reader.SetInt("a", 2), 0);
-    ASSERT_EQ(reader.Save("marked\\game.cfg"), 0) << reader.m_ErrorText;
+    ASSERT_EQ(reader.Load("marked\\game.cfg"), kOk);
+    ASSERT_EQ(reader.SetInt("a", 2), kOk);
+    ASSERT_EQ(reader.Save("marked\\game.cfg"), kOk) << reader.m_ErrorText;
     EXPECT_EQ(ReadBytes(folder / "game.cfg"), "a=2\r\n");
     // Written, the file is marked for the next backup, as Windows marks every changed file.
     EXPECT_EQ(GetFileAttributesW(L"marked\\game.cfg") & ~FILE_ATTRIBUTE_NORMAL,
@@ -167,8 +169,8 @@ TEST(TextFileSave, AStaleTemporaryFileStillOpenElsewhereStays) {
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(open, INVALID_HANDLE_VALUE);
   ConfigFileReader reader;
-  ASSERT_EQ(reader.Load("stale_open\\game.cfg"), 0);
-  EXPECT_EQ(reader.Save("stale_open\\game.cfg"), 0) << reader.m_ErrorText;
+  ASSERT_EQ(reader.Load("stale_open\\game.cfg"), kOk);
+  EXPECT_EQ(reader.Save("stale_open\\game.cfg"), kOk) << reader.m_ErrorText;
   CloseHandle(open);
   EXPECT_TRUE(std::filesystem::exists(folder / "game.cfg.32-1.tmp"));
   EXPECT_FALSE(std::filesystem::exists(folder / "game.cfg.32-2.tmp"));

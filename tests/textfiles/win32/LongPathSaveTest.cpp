@@ -31,9 +31,9 @@ TEST(TextFileSave, AFileWhosePathNearlyFillsMaxPathIsSavedThroughTheLongPathForm
   WriteBytes(path, "a=1\r\n");
   EXPECT_EQ(LinkedFilePath(path.c_str()).substr(0, 4), "\\\\?\\");
   ConfigFileReader reader;
-  ASSERT_EQ(reader.Load(path.c_str()), 0);
-  ASSERT_EQ(reader.SetInt("a", 2), 0);
-  EXPECT_EQ(reader.Save(path.c_str()), 0) << reader.m_ErrorText;
+  ASSERT_EQ(reader.Load(path.c_str()), kOk);
+  ASSERT_EQ(reader.SetInt("a", 2), kOk);
+  EXPECT_EQ(reader.Save(path.c_str()), kOk) << reader.m_ErrorText;
   EXPECT_EQ(ReadBytes(path), "a=2\r\n");
   EXPECT_EQ(TemporaryFilesIn(folder), NoFiles());
 }
