@@ -167,6 +167,19 @@ cfg_saved() {
   fi
 }
 
+# Whether a file other than cfg\game.cfg (a second name, a link's target) holds the save of
+# e2e/expected/save.game.cfg; the result names it by the label given.
+holds_save() {
+  if cmp -s "$1" "$here/expected/save.game.cfg"; then echo "$2 holds the save" >>"$result"
+  else echo "$2 DIFFERS" >>"$result"; fi
+}
+
+# Whether cfg\game.cfg is still a symbolic link after the save.
+cfg_still_a_link() {
+  if [ -L "$dir/cfg/game.cfg" ]; then echo "cfg\\game.cfg still a link" >>"$result"
+  else echo "cfg\\game.cfg NO LONGER a link" >>"$result"; fi
+}
+
 no_cfg() {
   if [ -e "$dir/cfg/game.cfg" ]; then echo "cfg\\game.cfg EXISTS" >>"$result"
   else echo "no cfg\\game.cfg" >>"$result"; fi

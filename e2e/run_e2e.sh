@@ -261,10 +261,8 @@ case_symlink_save() {
   start_options "${english[@]}"
   drive wait-dialog click=1003 wait-closed
   finish; cfg_saved save
-  if [ -L "$dir/cfg/game.cfg" ]; then echo "cfg\\game.cfg still a link" >>"$result"
-  else echo "cfg\\game.cfg NO LONGER a link" >>"$result"; fi
-  if cmp -s "$dir/profile/game.cfg" "$here/expected/save.game.cfg"; then echo "profile\\game.cfg holds the save" >>"$result"
-  else echo "profile\\game.cfg DIFFERS" >>"$result"; fi
+  cfg_still_a_link
+  holds_save "$dir/profile/game.cfg" "profile\\game.cfg"
   no_launch
 }
 
@@ -276,8 +274,7 @@ case_hardlink_save() {
   start_options "${english[@]}"
   drive wait-dialog click=1003 wait-closed
   finish; cfg_saved save
-  if cmp -s "$dir/backup/game.cfg" "$here/expected/save.game.cfg"; then echo "backup\\game.cfg holds the save" >>"$result"
-  else echo "backup\\game.cfg DIFFERS" >>"$result"; fi
+  holds_save "$dir/backup/game.cfg" "backup\\game.cfg"
   echo "links: $(stat -c %h "$dir/cfg/game.cfg")" >>"$result"
   no_launch
 }
@@ -606,8 +603,7 @@ case_hardlink_holder_save() {
   start_options "${english[@]}"
   drive wait-dialog 'hold-for=800:r:cfg\game.cfg' click=1003 wait-closed
   finish; cfg_saved save
-  if cmp -s "$dir/cfg/backup.cfg" "$here/expected/save.game.cfg"; then echo "cfg\\backup.cfg holds the save" >>"$result"
-  else echo "cfg\\backup.cfg DIFFERS" >>"$result"; fi
+  holds_save "$dir/cfg/backup.cfg" "cfg\\backup.cfg"
   no_launch
 }
 
@@ -621,10 +617,8 @@ case_cyrillic_link_save() {
   start_options "${english[@]}"
   drive wait-dialog click=1003 wait-closed
   finish
-  if [ -L "$dir/cfg/game.cfg" ]; then echo "cfg\\game.cfg still a link" >>"$result"
-  else echo "cfg\\game.cfg NO LONGER a link" >>"$result"; fi
-  if cmp -s "$dir/Профиль/game.cfg" "$here/expected/save.game.cfg"; then echo "the file in the profile folder holds the save" >>"$result"
-  else echo "the file in the profile folder DIFFERS" >>"$result"; fi
+  cfg_still_a_link
+  holds_save "$dir/Профиль/game.cfg" "the file in the profile folder"
   echo "files beside: $(ls "$dir/Профиль" | grep -v -x game.cfg | wc -l)" >>"$result"
   no_launch
 }

@@ -27,6 +27,20 @@ void SyncFolder(const std::string& folder) {
   fsync(fd);
   close(fd);
 }
+
+// The stream over a descriptor just opened. When the stream cannot be made the
+// descriptor is closed and a file created for it (unlinkPath) removed again;
+// errno stays fdopen's.
+FILE* StreamOver(int fd, const char* mode, const char* unlinkPath) {
+  FILE* stream = fdopen(fd, mode);
+  if (!stream) {
+    int error = errno;
+    close(fd);
+    if (unlinkPath) unlink(unlinkPath);
+    errno = error;
+  }
+  return stream;
+}
 }  // namespace
 
 FILE* OpenFile(const char* path, const char* mode) {
@@ -59,26 +73,13 @@ FILE* CreateNewFile(const char* path, const char* modelPath) {
     }
     fchmod(fd, model.st_mode & 07777);
   }
-  FILE* stream = fdopen(fd, "wb");
-  if (!stream) {
-    int error = errno;
-    close(fd);
-    unlink(NativePath(path).c_str());
-    errno = error;
-  }
-  return stream;
+  return StreamOver(fd, "wb", NativePath(path).c_str());
 }
 
 FILE* OpenExistingForUpdate(const char* path) {
   int fd = open(NativePath(path).c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) return nullptr;
-  FILE* stream = fdopen(fd, "r+b");
-  if (!stream) {
-    int error = errno;
-    close(fd);
-    errno = error;
-  }
-  return stream;
+  return StreamOver(fd, "r+b", nullptr);
 }
 
 int FlushFileToDisk(FILE* stream) {

@@ -145,6 +145,26 @@ HANDLE CreateWithIdentity(const wchar_t* path, const FileIdentity& identity) {
   }
   return CreateWith(path, identity.attributes, nullptr);
 }
+
+// The C runtime's stream over a handle just opened. When it cannot be made the
+// handle is closed and a file created for it (deletePath) removed again.
+FILE* StreamOver(HANDLE handle, int access, const char* mode, const wchar_t* deletePath) {
+  int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), access | _O_BINARY);
+  if (fd < 0) {
+    CloseHandle(handle);
+    if (deletePath) DeleteFileW(deletePath);
+    errno = EMFILE;
+    return nullptr;
+  }
+  FILE* stream = _fdopen(fd, mode);
+  if (!stream) {
+    int error = errno;
+    _close(fd);
+    if (deletePath) DeleteFileW(deletePath);
+    errno = error;
+  }
+  return stream;
+}
 }  // namespace
 
 FILE* OpenFile(const char* path, const char* mode) {
@@ -176,21 +196,7 @@ FILE* CreateNewFile(const char* path, const char* modelPath) {
     if (identity.attributes != FILE_ATTRIBUTE_NORMAL)
       SetFileAttributesW(widePath.data(), identity.attributes);
   }
-  int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
-  if (fd < 0) {
-    CloseHandle(handle);
-    DeleteFileW(widePath.data());
-    errno = EMFILE;
-    return nullptr;
-  }
-  FILE* stream = _fdopen(fd, "wb");
-  if (!stream) {
-    int error = errno;
-    _close(fd);
-    DeleteFileW(widePath.data());
-    errno = error;
-  }
-  return stream;
+  return StreamOver(handle, _O_WRONLY, "wb", widePath.data());
 }
 
 FILE* OpenExistingForUpdate(const char* path) {
@@ -209,19 +215,7 @@ FILE* OpenExistingForUpdate(const char* path) {
     errno = ErrorNumberOf(GetLastError());
     return nullptr;
   }
-  int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDWR | _O_BINARY);
-  if (fd < 0) {
-    CloseHandle(handle);
-    errno = EMFILE;
-    return nullptr;
-  }
-  FILE* stream = _fdopen(fd, "r+b");
-  if (!stream) {
-    int error = errno;
-    _close(fd);
-    errno = error;
-  }
-  return stream;
+  return StreamOver(handle, _O_RDWR, "r+b", nullptr);
 }
 
 int FlushFileToDisk(FILE* stream) {
