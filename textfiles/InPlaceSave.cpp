@@ -9,26 +9,25 @@
 #include "platform/FileSystem.h"
 #include "platform/Memory.h"
 #include "platform/OsFileInfo.h"
-#include "platform/System.h"
-#include "textfiles/SaveRetries.h"
+#include "textfiles/SaveSteps.h"
 #include "textfiles/SaveTemporaries.h"
 
 namespace {
-int FailureCode() { return errno ? errno : EIO; }
-
 struct FreeBytes {
   void operator()(char* bytes) const { free(bytes); }
 };
 using Bytes = std::unique_ptr<char[], FreeBytes>;
 
 // OpenExistingForUpdate, tried again while another program holds the file.
-FILE* OpenWithRetries(const char* path) {
-  for (int attempt = 1;; ++attempt) {
+// Null with the error number in error.
+FILE* OpenWithRetries(const char* path, int& error) {
+  FILE* stream = nullptr;
+  error = RetryWhileHeld([&] {
     errno = 0;
-    FILE* stream = OpenExistingForUpdate(path);
-    if (stream || errno != EBUSY || attempt == kHolderAttempts) return stream;
-    SystemSleepMilliseconds(kHolderPauseMilliseconds);
-  }
+    stream = OpenExistingForUpdate(path);
+    return stream ? 0 : FailureCode();
+  });
+  return stream;
 }
 
 // The whole content of the open stream, read from its start; 0 or the error.
@@ -70,11 +69,7 @@ int KeepCopy(const char* path, const char* text, long size, std::string& name) {
     name.clear();
     return error == EACCES || error == EPERM ? 0 : error;
   }
-  int error = 0;
-  if (size > 0 && WriteToFile(text, static_cast<size_t>(size), copy) != static_cast<size_t>(size))
-    error = FailureCode();
-  if (!error) error = FlushFileToDisk(copy);
-  if (CloseFile(copy) != 0 && !error) error = FailureCode();
+  int error = WriteFlushAndClose(copy, text, size);
   if (error) {
     DeleteFilePath(name.c_str());
     name.clear();
@@ -99,11 +94,8 @@ int WriteNewText(FILE* stream, const char* contents, long size, long oldSize, bo
 
 InPlaceOutcome WriteIntoFileKeepingOld(const char* path, const char* contents, int size) {
   InPlaceOutcome outcome;
-  FILE* stream = OpenWithRetries(path);
-  if (!stream) {
-    outcome.error = FailureCode();
-    return outcome;
-  }
+  FILE* stream = OpenWithRetries(path, outcome.error);
+  if (!stream) return outcome;
   Bytes old;
   long oldSize = 0;
   outcome.error = ReadWhole(stream, old, oldSize);

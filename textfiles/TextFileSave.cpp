@@ -17,18 +17,15 @@
 #include "files/FileHeader.h"
 #include "platform/FileLinks.h"
 #include "platform/FileSystem.h"
-#include "platform/OsFileInfo.h"
-#include "platform/System.h"
 #include "textfiles/ByteOrderMarks.h"
 #include "textfiles/InPlaceSave.h"
 #include "textfiles/LineIndex.h"
-#include "textfiles/SaveRetries.h"
+#include "textfiles/SaveSteps.h"
 #include "textfiles/SaveTemporaries.h"
 #include "textfiles/TextFileReader.h"
 
 namespace {
 // errno of a failed call, never 0.
-int FailureCode() { return errno ? errno : EIO; }
 
 // The reason of a failed replace or read: EBUSY is the file layer's answer
 // while another program holds the file.
@@ -38,25 +35,10 @@ const char* ReasonOf(int error) { return error == EBUSY ? "another program holds
 // 0 or the error number (EBUSY when it stayed held). A lasting refusal is
 // answered at once.
 int ReadCompressionWithRetries(const char* path, int& algorithm) {
-  for (int attempt = 1;; ++attempt) {
+  return RetryWhileHeld([&] {
     errno = 0;
-    if (ReadCompressionOfFile(path, algorithm)) return 0;
-    int error = FailureCode();
-    if (error != EBUSY || attempt == kHolderAttempts) return error;
-    SystemSleepMilliseconds(kHolderPauseMilliseconds);
-  }
-}
-
-// Writes all of contents to the open stream, flushes it to the disk and closes it: 0 or the error number of
-// the first failure. The stream's file time comes back in fileTime.
-int WriteFlushAndClose(FILE* stream, const char* contents, int size, int& fileTime) {
-  errno = 0;
-  int error = 0;
-  if (size > 0 && WriteToFile(contents, size, stream) != static_cast<size_t>(size)) error = FailureCode();
-  if (!error) error = FlushFileToDisk(stream);
-  if (!error) fileTime = StreamModificationTime(stream);
-  if (CloseFile(stream) != 0 && !error) error = FailureCode();
-  return error;
+    return ReadCompressionOfFile(path, algorithm) ? 0 : FailureCode();
+  });
 }
 
 // Writes contents to a new temporary file beside target and flushes it to the
@@ -66,19 +48,14 @@ int WriteTemporaryFile(const char* target, const char* contents, int size, std::
                        int& fileTime) {
   FILE* stream = CreateTemporaryBeside(target, temporary);
   if (!stream) return FailureCode();
-  int error = WriteFlushAndClose(stream, contents, size, fileTime);
+  int error = WriteFlushAndClose(stream, contents, size, &fileTime);
   if (error) DeleteFilePath(temporary.c_str());
   return error;
 }
 
 // MoveFileOver, tried again while another program holds the target.
 int MoveWithRetries(const char* from, const char* to) {
-  int error = MoveFileOver(from, to);
-  for (int attempt = 1; error == EBUSY && attempt < kHolderAttempts; ++attempt) {
-    SystemSleepMilliseconds(kHolderPauseMilliseconds);
-    error = MoveFileOver(from, to);
-  }
-  return error;
+  return RetryWhileHeld([&] { return MoveFileOver(from, to); });
 }
 
 // What a save writes: the text, or its compressed form over a compressed file.
