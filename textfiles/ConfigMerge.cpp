@@ -58,7 +58,8 @@ TextFileResult ConfigFileReader::TakeInChangesOnDisk(const char* fileName) {
   TextFingerprint stored;
   bool compressed = false;
   int error = RetryWhileHeld([&] { return FingerprintOfStoredBytes(fileName, stored, compressed); });
-  if (error == EBUSY) return RefuseSave(fileName, kSaveHeld, kNotReplaced, "another program holds it");
+  if (error == EBUSY)
+    return RefuseSave(fileName, kSaveHeld, kNotReplaced, "could not read it (another program holds it)");
   // The save's own steps refuse a file they cannot read, with the reason.
   if (error != 0) return kOk;
   if (!compressed && stored == m_TextOnDisk) return kOk;
