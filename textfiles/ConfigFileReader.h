@@ -96,6 +96,8 @@ class ConfigFileReader : public TextFileReader {
   // cannot be read or loaded (UTF-16, a folder, damaged compressed data,
   // broken blocks) or in which a value cannot be set refuses the save, and
   // this reader keeps its text. A file that is gone has nothing to take in.
+  // Only the setters are applied again: text changed through the line edits
+  // of TextFileReader or Append is not, which the dialog never does.
   TextFileResult TakeInChangesOnDisk(const char* fileName) override;
 
  private:

@@ -31,6 +31,14 @@ void SetTheValues(ConfigFileReader& reader) {
   ASSERT_EQ(reader.SetInt("vsync", 1), kOk);
 }
 
+// A fresh folder whose file holds bytes, loaded into reader, which then sets the values.
+void LoadAndSetTheValues(const std::string& bytes, ConfigFileReader& reader, fs::path& folder) {
+  folder = FreshFolder("changed_save");
+  WriteBytes(folder / "game.cfg", bytes);
+  ASSERT_EQ(reader.Load(kName), kOk);
+  SetTheValues(reader);
+}
+
 // The log entries of a merge since the watch began.
 int MergeEntries(const LogWatch& log) {
   int count = 0;
@@ -99,11 +107,9 @@ TEST(ChangedFileSave, TheValuesSetAreAppliedToWhatTheFileHoldsNow) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::path folder = FreshFolder("changed_save");
-    WriteBytes(folder / "game.cfg", kLoaded);
+    fs::path folder;
     ConfigFileReader reader;
-    ASSERT_EQ(reader.Load(kName), kOk);
-    SetTheValues(reader);
+    ASSERT_NO_FATAL_FAILURE(LoadAndSetTheValues(kLoaded, reader, folder));
     c.change(folder / "game.cfg");
     LogWatch log;
     EXPECT_EQ(reader.Save(kName), kOk) << reader.m_ErrorText;
@@ -154,11 +160,9 @@ TEST(ChangedFileSave, ANewTextThatCannotBeReadRefusesTheSaveAndStays) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::path folder = FreshFolder("changed_save");
-    WriteBytes(folder / "game.cfg", kLoaded);
+    fs::path folder;
     ConfigFileReader reader;
-    ASSERT_EQ(reader.Load(kName), kOk);
-    SetTheValues(reader);
+    ASSERT_NO_FATAL_FAILURE(LoadAndSetTheValues(kLoaded, reader, folder));
     const std::string edited = TextOf(reader);
     c.change(folder / "game.cfg");
     const std::string left =
@@ -194,11 +198,9 @@ TEST(ChangedFileSave, ACompressedFileIsComparedByItsTextAndStaysCompressed) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::path folder = FreshFolder("changed_save");
-    WriteBytes(folder / "game.cfg", CompressedBytesOf(2, kLoaded));
+    fs::path folder;
     ConfigFileReader reader;
-    ASSERT_EQ(reader.Load(kName), kOk);
-    SetTheValues(reader);
+    ASSERT_NO_FATAL_FAILURE(LoadAndSetTheValues(CompressedBytesOf(2, kLoaded), reader, folder));
     ReplaceByRename(folder / "game.cfg", c.written);
     LogWatch log;
     EXPECT_EQ(reader.Save(kName), kOk) << reader.m_ErrorText;
