@@ -2,9 +2,9 @@
 // caller-owned memory blocks.
 //
 // Neither stream owns or allocates its block; both are created with NewObject
-// (platform/Memory.h, so a test can refuse them) and die through Release.
-// The output stream never writes past its capacity: a
-// write that does not fit stores what fits, sets the overflow flag and fails.
+// (platform/Memory.h, so a test can refuse them) and die through Release. The
+// output stream never writes past its capacity: a write that does not fit
+// stores what fits, sets the overflow flag and fails.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-// TestFiles.h - helpers for the text reader tests: whole files as byte
-// strings (plain and compressed), a fresh folder per test, a reader's text, the thrown message of a call, the
-// log, and readers whose errors are logged instead of thrown.
+// TestFiles.h - helpers for the text reader tests: whole files as byte strings (plain and
+// compressed), a fresh folder per test, a reader's text, the thrown message of a call, the log,
+// and readers whose errors are logged instead of thrown.
 #pragma once
 
 #include <filesystem>
