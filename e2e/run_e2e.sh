@@ -746,6 +746,49 @@ case_no_xinput() {
 all_cases+=(pad_save_and_play pad_cancel pad_message_box pad_no_game_cfg pad_connects_later pad_not_connected
             no_xinput)
 
+# --- another program changes cfg\game.cfg while the dialog is open ---------------
+
+# The dialog is open when another program (a sync client, an editor that saves by a rename)
+# replaces cfg\game.cfg with a key the dialog does not know changed. The player ticks
+# "Windowed" and saves: the file holds the other program's change and windowed = 1, and the log
+# says that the file had changed.
+case_replaced_while_open() {
+  prepare; without_disable_videos
+  start_options "${english[@]}"
+  drive wait-dialog
+  sed 's/^MusicVolume = 80/MusicVolume = 35/' "$dir/cfg/game.cfg" >"$dir/cfg/game.cfg.other"
+  mv "$dir/cfg/game.cfg.other" "$dir/cfg/game.cfg"
+  drive wait-dialog click=1004 click=1003 wait-closed
+  finish; cfg_saved; no_launch
+  log_lines "changed since it was read"
+}
+
+# The same with the file rewritten in place, its size and time as they were: only its bytes
+# tell that it changed.
+case_rewritten_in_place_while_open() {
+  prepare; without_disable_videos
+  start_options "${english[@]}"
+  drive wait-dialog
+  python3 - "$dir/cfg/game.cfg" >>"$result" <<'PY'
+import os, sys
+path = sys.argv[1]
+before = os.stat(path)
+with open(path, "r+b") as f:
+    text = f.read()
+    f.seek(0)
+    f.write(text.replace(b"ViewDistance = 3000", b"ViewDistance = 5000"))
+os.utime(path, ns=(before.st_atime_ns, before.st_mtime_ns))
+after = os.stat(path)
+same = (after.st_ino, after.st_size, after.st_mtime_ns) == (before.st_ino, before.st_size, before.st_mtime_ns)
+print("rewritten in place with its size and time" if same else "the rewrite CHANGED the file's size, time or inode")
+PY
+  drive wait-dialog click=1004 click=1003 wait-closed
+  finish; cfg_saved; no_launch
+  log_lines "changed since it was read"
+}
+
+all_cases+=(replaced_while_open rewritten_in_place_while_open)
+
 # --- run ----------------------------------------------------------------------
 
 start_display || exit 1

@@ -6,6 +6,7 @@
 #include "files/CompressionIds.h"
 #include "files/LzmaCoder.h"
 #include "files/MersenneTwister.h"
+#include "platform/Memory.h"
 
 namespace {
 const int kHeaderSize = 5;                             // algorithm byte + 32-bit length
@@ -114,13 +115,19 @@ CCompress::CCompress()
 
 CCompress::~CCompress() { delete[] m_Buffer; }
 
-void CCompress::AllocateBuffer(int size) {
+bool CCompress::AllocateBuffer(int size) {
   delete[] m_Buffer;
-  m_Buffer = nullptr;
   m_BufferSize = 0;
   m_WritePos = 0;
-  m_Buffer = new unsigned char[size > 0 ? size : 1];
+  m_Buffer = NewArray<unsigned char>(size > 0 ? size : 1);
+  if (!m_Buffer) return OutOfMemory();
   m_BufferSize = size;
+  return true;
+}
+
+bool CCompress::OutOfMemory() {
+  m_CodecFailed = m_CodecOutOfMemory = true;
+  return false;
 }
 
 bool CCompress::CheckRoom(int size) {
@@ -181,7 +188,7 @@ int CCompress::Compress(unsigned char** result, int length, const unsigned char*
 
 int CCompress::CompressStored(unsigned char** result, int length, const unsigned char* input) {
   if (length > 0x7FFFFFFF - kHeaderSize) return -1;
-  AllocateBuffer(length + kHeaderSize);
+  if (!AllocateBuffer(length + kHeaderSize)) return -1;
   unsigned char header[kHeaderSize] = {0};
   PutInt32(header + 1, static_cast<uint32_t>(length));
   WriteBlock(header, kHeaderSize);
@@ -198,7 +205,7 @@ int CCompress::CompressRunLength(unsigned char** result, int length, const unsig
   long long worstCase =
       (static_cast<long long>(unit) * records * 3 + 1) / 2 + static_cast<long long>(unit) * (records + 1) + 6;
   if (worstCase > 0x7FFFFFFF) return -1;
-  AllocateBuffer(static_cast<int>(worstCase));
+  if (!AllocateBuffer(static_cast<int>(worstCase))) return -1;
 
   const RunLengthMarker marker;
   unsigned char header[kHeaderSize + 1] = {1};
@@ -234,7 +241,11 @@ int CCompress::CompressRunLength(unsigned char** result, int length, const unsig
   WriteBlock(input + static_cast<long long>(records) * unit, tail);
   if (static_cast<long long>(records) * unit + tail != length) Error("Invalid number of bytes written");
 
-  unsigned char* exact = new unsigned char[m_WritePos > 0 ? m_WritePos : 1];
+  unsigned char* exact = NewArray<unsigned char>(m_WritePos);
+  if (!exact) {
+    OutOfMemory();
+    return -1;
+  }
   memcpy(exact, m_Buffer, m_WritePos);
   delete[] m_Buffer;
   m_Buffer = nullptr;
@@ -254,7 +265,11 @@ int CCompress::CompressLzma(unsigned char** result, int length, const unsigned c
   m_CodecOutOfMemory = encoded == LzmaResult::OutOfMemory;
   std::unique_ptr<uint8_t[]> payload(payloadRaw);
 
-  std::unique_ptr<unsigned char[]> buffer(new unsigned char[headerSize + payloadLength]);
+  std::unique_ptr<unsigned char[]> buffer(NewArray<unsigned char>(headerSize + payloadLength));
+  if (!buffer) {
+    OutOfMemory();
+    return -1;
+  }
   buffer[0] = static_cast<unsigned char>(kLzmaByte + (encrypted ? kEncryptionMark : 0));
   PutInt32(buffer.get() + 1, static_cast<uint32_t>(length));
   if (payloadLength > 0) memcpy(buffer.get() + headerSize, payload.get(), payloadLength);
@@ -306,7 +321,7 @@ int CCompress::DecompressStored(int declared, unsigned char** result) {
     Error("Buffer end validation failed");
     return 0;
   }
-  AllocateBuffer(declared);
+  if (!AllocateBuffer(declared)) return 0;
   WriteBlock(m_Input + m_ReadPos, declared);
   m_ReadPos += declared;
   *result = TakeBuffer();
@@ -324,7 +339,7 @@ int CCompress::DecompressRunLength(int declared, unsigned char** result) {
     Error("Buffer end validation failed");
     return 0;
   }
-  AllocateBuffer(declared);
+  if (!AllocateBuffer(declared)) return 0;
   const RunLengthMarker marker;
   while (m_InputSize - m_ReadPos >= unit && m_ReadPos < m_InputSize) {
     // Literal records up to the next marker are copied as one block.
@@ -366,8 +381,11 @@ int CCompress::DecompressLzma(unsigned char** result) {
   }
   uint8_t* decoded = nullptr;
   int decodedLength = 0;
-  if (!LzmaDecodePayload(m_Input + m_ReadPos, m_InputSize - m_ReadPos, &decoded, &decodedLength)) {
+  LzmaResult decodedResult =
+      LzmaDecodePayload(m_Input + m_ReadPos, m_InputSize - m_ReadPos, &decoded, &decodedLength);
+  if (decodedResult != LzmaResult::Ok) {
     m_CodecFailed = true;
+    m_CodecOutOfMemory = decodedResult == LzmaResult::OutOfMemory;
     return 0;
   }
   if (decodedLength == 0) {

@@ -26,7 +26,8 @@ File::File()
       m_Capacity(0),
       m_Data(nullptr),
       m_Compression(0),
-      m_CompressedDataDamaged(false) {
+      m_CompressedDataDamaged(false),
+      m_CompressedDataOutOfMemory(false) {
   SetName("File");
 }
 
@@ -58,9 +59,9 @@ bool File::Open(const String& fileName, bool readOnly, bool isVirtual, bool repo
   m_Readable = 1;
   GetSize();
   m_Virtual = isVirtual ? 1 : 0;
-  if (m_Virtual)
-    LoadVirtualFile();
-  else
+  if (m_Virtual) {
+    if (!LoadVirtualFile(malloc)) ReadError(ENOMEM);
+  } else
     SeekOrFail(0, SEEK_SET);
   m_Position = 0;
   CheckCompressedHeader();
@@ -125,6 +126,7 @@ void File::ResetState(bool keepData) {
   m_Data = nullptr;
   m_Compression = 0;
   m_CompressedDataDamaged = false;
+  m_CompressedDataOutOfMemory = false;
 }
 
 bool File::Read(int count, void* destination) {
@@ -270,20 +272,20 @@ void File::DeleteData(int newSize) {
   }
 }
 
-void File::LoadVirtualFile() {
+bool File::LoadVirtualFile(void* (*allocate)(size_t)) {
   m_Capacity = m_Size + (m_Writeable ? kGrowthSlack : 0);
   free(m_Data);
-  m_Data = static_cast<unsigned char*>(malloc(m_Capacity > 0 ? m_Capacity : 1));
+  m_Data = static_cast<unsigned char*>(allocate(m_Capacity > 0 ? m_Capacity : 1));
   if (!m_Data) {
     m_Capacity = m_Size = 0;
-    ReadError(ENOMEM);
-    return;
+    return false;
   }
   long position = ftell(m_Handle);
   SeekOrFail(0, SEEK_SET);
   errno = 0;
   if (m_Size > 0 && fread(m_Data, static_cast<size_t>(m_Size), 1, m_Handle) != 1) ReadError(errno);
   SeekOrFail(static_cast<int>(position), SEEK_SET);
+  return true;
 }
 
 bool File::WriteVirtualFile() {

@@ -10,6 +10,7 @@
 // m_OpenHandlesCount is process-wide and unsynchronised.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -39,6 +40,9 @@ class File : public ErrorClass {
   // True after Open found compressed data it could not decode: the file then
   // reads as empty, which a reader that saves must not take for the contents.
   bool CompressedDataDamaged() const { return m_CompressedDataDamaged; }
+  // True after Open ran out of memory while it read or decoded compressed
+  // data: the file then reads as empty too, and is no more its contents.
+  bool CompressedDataOutOfMemory() const { return m_CompressedDataOutOfMemory; }
   bool WriteVirtualFile();
 
   // Prefixes the file name; the composed text is logged as text, never
@@ -64,10 +68,15 @@ class File : public ErrorClass {
 
  private:
   bool m_CompressedDataDamaged;
-  void LoadVirtualFile();
+  bool m_CompressedDataOutOfMemory;
+  // Reads the whole file into m_Data, a buffer from allocate (malloc, or
+  // AllocateBytes where a test may refuse it); false when the buffer was
+  // refused (nothing read, size 0). A failing read throws.
+  bool LoadVirtualFile(void* (*allocate)(size_t));
   bool TruncateOnDisk(int newSize);
   void CheckCompressedHeader();
   void ReadCompressed();
+  void NoMemoryForCompressedData();  // empties the data and notes why
   void WriteCompressed();
   void SeekOrFail(int position, int origin);  // "fseek failed: %i"
   void ReturnToStart();

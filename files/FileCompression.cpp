@@ -7,11 +7,12 @@
 #include "files/Compress.h"
 #include "files/File.h"
 #include "files/FileHeader.h"
+#include "platform/Memory.h"
 
 namespace {
 // CCompress hands out new[] buffers; File keeps its data on the C heap.
 unsigned char* CopyToCHeap(const unsigned char* data, int length) {
-  unsigned char* copy = static_cast<unsigned char*>(malloc(length > 0 ? length : 1));
+  unsigned char* copy = static_cast<unsigned char*>(AllocateBytes(length > 0 ? length : 1));
   if (copy && length > 0) memcpy(copy, data, length);
   return copy;
 }
@@ -37,7 +38,10 @@ void File::CheckCompressedHeader() {
 void File::ReadCompressed() {
   if (!m_Virtual) {
     m_Virtual = 1;
-    LoadVirtualFile();
+    if (!LoadVirtualFile(AllocateBytes)) {
+      NoMemoryForCompressedData();
+      return;
+    }
   }
   CCompress compress;
   compress.m_Algorithm = m_Compression;
@@ -48,12 +52,23 @@ void File::ReadCompressed() {
   if (length < 0) length = 0;
   free(m_Data);
   m_Data = owned ? CopyToCHeap(owned.get(), length) : nullptr;
-  if (owned && !m_Data) length = 0;
+  m_Size = m_Capacity = m_Position = 0;
+  if (compress.CodecOutOfMemory() || (owned && !m_Data)) {
+    NoMemoryForCompressedData();
+    return;
+  }
   m_Size = m_Capacity = length;
-  m_Position = 0;
   m_CompressedDataDamaged = compress.CodecFailed();
   if (m_CompressedDataDamaged)
     Warning("Damaged compressed data, read as empty: file:'%s'", m_FileName.GetText());
+}
+
+void File::NoMemoryForCompressedData() {
+  free(m_Data);
+  m_Data = nullptr;
+  m_Size = m_Capacity = m_Position = 0;
+  m_CompressedDataOutOfMemory = true;
+  Warning("Out of memory for compressed data, read as empty: file:'%s'", m_FileName.GetText());
 }
 
 void File::WriteCompressed() {

@@ -53,15 +53,27 @@ size_t AdapterWrite(void* p, const void* buf, size_t size) {
   return done;
 }
 
-// Holds one reference for the lifetime of a coding call.
+// Holds one reference for the lifetime of a coding call; the stream is made
+// through platform/Memory.h and is null when its allocation was refused.
 template <class T>
 struct StreamRef {
-  explicit StreamRef(T* s) : stream(s) { stream->AddRef(); }
-  ~StreamRef() { stream->Release(); }
+  template <class... Args>
+  explicit StreamRef(Args... args) : stream(NewObject<T>(args...)) {
+    if (stream) stream->AddRef();
+  }
+  ~StreamRef() {
+    if (stream) stream->Release();
+  }
   StreamRef(const StreamRef&) = delete;
   StreamRef& operator=(const StreamRef&) = delete;
   T* stream;
 };
+
+// Destroys the encoder on every way out of a coding call.
+struct EncoderRelease {
+  void operator()(void* encoder) const { LzmaEnc_Destroy(encoder, &g_SdkAlloc, &g_SdkAlloc); }
+};
+using EncoderHandle = std::unique_ptr<void, EncoderRelease>;
 
 bool MatchFinderProps(int matchFinder, int* btMode, int* hashBytes) {
   switch (matchFinder) {
@@ -92,6 +104,54 @@ void PutLength(uint8_t* at, uint32_t value) {
 
 uint32_t GetLength(const uint8_t* at) {
   return at[0] | (at[1] << 8) | (at[2] << 16) | (static_cast<uint32_t>(at[3]) << 24);
+}
+
+// Runs the allocated decoder over the stream after the payload's header into a
+// new buffer of the declared length, which output gets when the stream fills it
+// exactly.
+LzmaResult LzmaDecodeStream(CLzmaDec& decoder, const uint8_t* payload, int payloadLength, uint32_t declared,
+                            uint8_t** output) {
+  std::unique_ptr<uint8_t[]> decoded(NewArray<uint8_t>(declared));
+  if (!decoded) return LzmaResult::OutOfMemory;
+  const int headerSize = LZMA_PROPS_SIZE + kLengthFieldSize;
+  StreamRef<CInStreamMem> in(payload + headerSize, static_cast<uint32_t>(payloadLength - headerSize));
+  if (!in.stream) return LzmaResult::OutOfMemory;
+  StreamRef<COutStreamMem> out(decoded.get(), static_cast<uint64_t>(declared));
+  if (!out.stream) return LzmaResult::OutOfMemory;
+  std::unique_ptr<uint8_t[]> inBuf(NewArray<uint8_t>(kChunk));
+  if (!inBuf) return LzmaResult::OutOfMemory;
+  std::unique_ptr<uint8_t[]> outBuf(NewArray<uint8_t>(kChunk));
+  if (!outBuf) return LzmaResult::OutOfMemory;
+  uint32_t inPos = 0, inSize = 0;
+  bool inputEnded = false;
+  LzmaDec_Init(&decoder);
+  for (;;) {
+    if (inPos == inSize && !inputEnded) {
+      in.stream->Read(inBuf.get(), kChunk, &inSize);
+      inPos = 0;
+      inputEnded = inSize == 0;
+    }
+    SizeT inLen = inSize - inPos;
+    SizeT outLen = kChunk;
+    ELzmaStatus status;
+    SRes res = LzmaDec_DecodeToBuf(&decoder, outBuf.get(), &outLen, inBuf.get() + inPos, &inLen,
+                                   LZMA_FINISH_ANY, &status);
+    inPos += static_cast<uint32_t>(inLen);
+    if (res != SZ_OK) return LzmaResult::Failed;
+    // More output than the length field allows overflows the stream.
+    if (outLen > 0 && out.stream->Write(outBuf.get(), static_cast<uint32_t>(outLen), nullptr) != S_OK)
+      return LzmaResult::Failed;
+    if (status == LZMA_STATUS_FINISHED_WITH_MARK) break;
+    if (inLen == 0 && outLen == 0) {
+      // No progress: only acceptable once all input is used and the
+      // declared length was reached by a stream without end marker.
+      if (!inputEnded || status != LZMA_STATUS_MAYBE_FINISHED_WITHOUT_MARK) return LzmaResult::Failed;
+      break;
+    }
+  }
+  if (out.stream->m_Position != declared) return LzmaResult::Failed;
+  *output = decoded.release();
+  return LzmaResult::Ok;
 }
 }  // namespace
 
@@ -131,34 +191,36 @@ LzmaResult LzmaEncodePayload(const uint8_t* input, int length, const LzmaSetting
   props.numThreads = 1;
 
   uint64_t capacity = static_cast<uint64_t>(length) * 21 / 20 + 65536;
-  std::unique_ptr<uint8_t[]> work(new (std::nothrow) uint8_t[capacity]);
+  std::unique_ptr<uint8_t[]> work(NewArray<uint8_t>(static_cast<size_t>(capacity)));
   if (!work) return LzmaResult::OutOfMemory;
 
-  CLzmaEncHandle encoder = LzmaEnc_Create(&g_SdkAlloc);
+  EncoderHandle encoder(LzmaEnc_Create(&g_SdkAlloc));
   if (!encoder) return LzmaResult::OutOfMemory;
-  SRes result = LzmaEnc_SetProps(encoder, &props);
+  SRes result = LzmaEnc_SetProps(encoder.get(), &props);
 
-  StreamRef<COutStreamMem> out(new COutStreamMem(work.get(), capacity));
+  StreamRef<COutStreamMem> out(work.get(), capacity);
+  if (!out.stream) return LzmaResult::OutOfMemory;
   if (result == SZ_OK) {
     uint8_t header[LZMA_PROPS_SIZE + kLengthFieldSize];
     SizeT propsSize = LZMA_PROPS_SIZE;
-    result = LzmaEnc_WriteProperties(encoder, header, &propsSize);
+    result = LzmaEnc_WriteProperties(encoder.get(), header, &propsSize);
     PutLength(header + LZMA_PROPS_SIZE, static_cast<uint32_t>(length));
     if (result == SZ_OK && out.stream->Write(header, sizeof header, nullptr) != S_OK) result = SZ_ERROR_WRITE;
   }
   if (result == SZ_OK) {
-    StreamRef<CInStreamMem> in(new CInStreamMem(input, static_cast<uint32_t>(length)));
+    StreamRef<CInStreamMem> in(input, static_cast<uint32_t>(length));
+    if (!in.stream) return LzmaResult::OutOfMemory;
     InAdapter inAdapter = {{AdapterRead}, in.stream};
     OutAdapter outAdapter = {{AdapterWrite}, out.stream};
-    result =
-        LzmaEnc_Encode(encoder, &outAdapter.vtable, &inAdapter.vtable, nullptr, &g_SdkAlloc, &g_SdkAlloc);
+    result = LzmaEnc_Encode(encoder.get(), &outAdapter.vtable, &inAdapter.vtable, nullptr, &g_SdkAlloc,
+                            &g_SdkAlloc);
   }
-  LzmaEnc_Destroy(encoder, &g_SdkAlloc, &g_SdkAlloc);
+  encoder.reset();
   if (result == SZ_ERROR_MEM) return LzmaResult::OutOfMemory;
   if (result != SZ_OK || out.stream->m_Overflow) return LzmaResult::Failed;
 
   uint32_t written = out.stream->m_Position;
-  uint8_t* exact = new (std::nothrow) uint8_t[written];
+  uint8_t* exact = NewArray<uint8_t>(written);
   if (!exact) return LzmaResult::OutOfMemory;
   memcpy(exact, work.get(), written);
   *payload = exact;
@@ -166,13 +228,13 @@ LzmaResult LzmaEncodePayload(const uint8_t* input, int length, const LzmaSetting
   return LzmaResult::Ok;
 }
 
-bool LzmaDecodePayload(const uint8_t* payload, int payloadLength, uint8_t** output, int* outputLength) {
+LzmaResult LzmaDecodePayload(const uint8_t* payload, int payloadLength, uint8_t** output, int* outputLength) {
   *output = nullptr;
   *outputLength = 0;
-  if (payloadLength < LZMA_PROPS_SIZE + kLengthFieldSize) return false;
+  if (payloadLength < LZMA_PROPS_SIZE + kLengthFieldSize) return LzmaResult::Failed;
 
   uint32_t declared = GetLength(payload + LZMA_PROPS_SIZE);
-  if (declared > 0x7FFFFFFFu) return false;
+  if (declared > 0x7FFFFFFFu) return LzmaResult::Failed;
   // The decoder never looks further back than the output it has produced, so
   // a dictionary larger than the declared length is never used; capping it
   // keeps a damaged dictionary size from reserving gigabytes.
@@ -182,58 +244,11 @@ bool LzmaDecodePayload(const uint8_t* payload, int payloadLength, uint8_t** outp
 
   CLzmaDec decoder;
   LzmaDec_Construct(&decoder);
-  if (LzmaDec_Allocate(&decoder, props, LZMA_PROPS_SIZE, &g_SdkAlloc) != SZ_OK) return false;
+  SRes allocated = LzmaDec_Allocate(&decoder, props, LZMA_PROPS_SIZE, &g_SdkAlloc);
+  if (allocated != SZ_OK) return allocated == SZ_ERROR_MEM ? LzmaResult::OutOfMemory : LzmaResult::Failed;
 
-  bool ok = true;
-  std::unique_ptr<uint8_t[]> decoded;
-  if (ok) {
-    decoded.reset(new (std::nothrow) uint8_t[declared > 0 ? declared : 1]);
-    ok = decoded != nullptr;
-  }
-  if (ok) {
-    const int headerSize = LZMA_PROPS_SIZE + kLengthFieldSize;
-    StreamRef<CInStreamMem> in(
-        new CInStreamMem(payload + headerSize, static_cast<uint32_t>(payloadLength - headerSize)));
-    StreamRef<COutStreamMem> out(new COutStreamMem(decoded.get(), declared));
-    std::unique_ptr<uint8_t[]> inBuf(new uint8_t[kChunk]);
-    std::unique_ptr<uint8_t[]> outBuf(new uint8_t[kChunk]);
-    uint32_t inPos = 0, inSize = 0;
-    bool inputEnded = false;
-    LzmaDec_Init(&decoder);
-    for (;;) {
-      if (inPos == inSize && !inputEnded) {
-        in.stream->Read(inBuf.get(), kChunk, &inSize);
-        inPos = 0;
-        inputEnded = inSize == 0;
-      }
-      SizeT inLen = inSize - inPos;
-      SizeT outLen = kChunk;
-      ELzmaStatus status;
-      SRes res = LzmaDec_DecodeToBuf(&decoder, outBuf.get(), &outLen, inBuf.get() + inPos, &inLen,
-                                     LZMA_FINISH_ANY, &status);
-      inPos += static_cast<uint32_t>(inLen);
-      if (res != SZ_OK) {
-        ok = false;
-        break;
-      }
-      // More output than the length field allows overflows the stream.
-      if (outLen > 0 && out.stream->Write(outBuf.get(), static_cast<uint32_t>(outLen), nullptr) != S_OK) {
-        ok = false;
-        break;
-      }
-      if (status == LZMA_STATUS_FINISHED_WITH_MARK) break;
-      if (inLen == 0 && outLen == 0) {
-        // No progress: only acceptable once all input is used and the
-        // declared length was reached by a stream without end marker.
-        ok = inputEnded && status == LZMA_STATUS_MAYBE_FINISHED_WITHOUT_MARK;
-        break;
-      }
-    }
-    ok = ok && out.stream->m_Position == declared;
-  }
+  LzmaResult outcome = LzmaDecodeStream(decoder, payload, payloadLength, declared, output);
   LzmaDec_Free(&decoder, &g_SdkAlloc);
-  if (!ok) return false;
-  *output = decoded.release();
-  *outputLength = static_cast<int>(declared);
-  return true;
+  if (outcome == LzmaResult::Ok) *outputLength = static_cast<int>(declared);
+  return outcome;
 }

@@ -4,6 +4,8 @@
 // Payload layout: the 5 coder property bytes, the uncompressed length as
 // 4 bytes little-endian, then the LZMA stream with end marker. Results are
 // new[] buffers owned by the caller; failures return null and report nothing.
+// Every allocation, the SDK's included, goes through platform/Memory.h, so a
+// test can refuse any of them; nothing is leaked when one is refused.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +31,7 @@ enum class LzmaResult { Ok, OutOfMemory, Failed };
 LzmaResult LzmaEncodePayload(const uint8_t* input, int length, const LzmaSettings& settings,
                              uint8_t** payload, int* payloadLength);
 
-// Decodes exactly the length that the payload declares; a stream that is
-// damaged, ends early or holds more than that fails.
-bool LzmaDecodePayload(const uint8_t* payload, int payloadLength, uint8_t** output, int* outputLength);
+// Decodes exactly the length that the payload declares: Ok; Failed for a
+// stream that is damaged, ends early or holds more than that; OutOfMemory when
+// an allocation of the decoder, its streams or the output was refused.
+LzmaResult LzmaDecodePayload(const uint8_t* payload, int payloadLength, uint8_t** output, int* outputLength);

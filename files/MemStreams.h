@@ -1,9 +1,10 @@
 // MemStreams.h - CInStreamMem and COutStreamMem: LZMA driver streams over
 // caller-owned memory blocks.
 //
-// Neither stream owns or allocates its block; both are created with new and
-// die through Release. The output stream never writes past its capacity: a
-// write that does not fit stores what fits, sets the overflow flag and fails.
+// Neither stream owns or allocates its block; both are created with NewObject
+// (platform/Memory.h, so a test can refuse them) and die through Release. The
+// output stream never writes past its capacity: a write that does not fit
+// stores what fits, sets the overflow flag and fails.
 #pragma once
 
 #include <cstdint>

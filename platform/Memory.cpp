@@ -18,3 +18,5 @@ void* ResizeBytes(void* block, size_t size) {
   if (TakeAllocationFault()) return nullptr;
   return realloc(block, size > 0 ? size : 1);
 }
+
+bool AllocationRefused() { return TakeAllocationFault(); }

@@ -26,19 +26,23 @@ LoadResult ConfigFileReader::Load(const char* fileName) {
   Clear();
   ReleaseEntries();
   m_DescIndex.Clear();
-  m_SetStrings.clear();
+  m_Edits.clear();
   m_FileName.Assign(fileName);
   LoadResult result = ReadWholeFile();
   if (result != kOk) return result;
+  return IndexLoadedText();
+}
+
+LoadResult ConfigFileReader::IndexLoadedText() {
   // 16-bit text read as bytes would show every key as absent: the file is refused as a whole, so
   // nobody takes the defaults for its settings.
   if (StartsWithUtf16Mark(m_Text, m_TextSize)) {
     Clear();
-    SetErrorText("Can not open file %s: UTF-16 text", fileName);
+    SetErrorText("Can not open file %s: UTF-16 text", m_FileName.GetText());
     Warning("%s", m_ErrorText);
     return kCannotOpen;
   }
-  result = IndexLines();
+  LoadResult result = IndexLines();
   if (result != kOk) return result;
   result = IndexEntries();
   if (result != kOk) return result;

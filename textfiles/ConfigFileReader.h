@@ -62,7 +62,9 @@ class ConfigFileReader : public TextFileReader {
   // SetString: kValueNotQuotable when the value holds a double quote, CR or LF
   // (nothing changes). Both: kCannotAppendKey when the key is missing and
   // cannot be appended (see AppendKeyLine); kOutOfMemory when memory runs out
-  // (the text stays as it was); else kOk.
+  // (the text stays as it was); else kOk. Every value set is kept (m_Edits),
+  // so that a save over a file another program changed since the load sets
+  // the same values in the file's new text.
   ConfigKeyResult SetString(const char* key, const char* value);
   ConfigKeyResult SetInt(const char* key, int value);
 
@@ -86,6 +88,17 @@ class ConfigFileReader : public TextFileReader {
   // The first block rule the text breaks, as Load would report it with
   // fileName, and the string value set since the load that caused it.
   std::string FaultOfText(const char* fileName) override;
+  // Reads fileName again when it is the loaded file; when its text is not the
+  // one read or last saved, the values set since the load are set again, in
+  // their order, in the new text, which then replaces this reader's, and the
+  // log says so. Everything else in the file (keys set by no one here,
+  // comments, blank lines) is as the other program left it. A new text that
+  // cannot be read or loaded (UTF-16, a folder, damaged compressed data,
+  // broken blocks) or in which a value cannot be set refuses the save, and
+  // this reader keeps its text. A file that is gone has nothing to take in.
+  // Only the setters are applied again: text changed through the line edits
+  // of TextFileReader or Append is not, which the dialog never does.
+  TextFileResult TakeInChangesOnDisk(const char* fileName) override;
 
  private:
   void ReleaseEntries();
@@ -96,9 +109,28 @@ class ConfigFileReader : public TextFileReader {
   // for every broken block rule with its line and message; an unfinished
   // block is told by the line that opened it.
   void ScanBlocks(const std::function<void(int line, const char* message)>& fault);
-  // The string values set since the load, key and value, in order: a save
-  // that a value would make unloadable names it.
-  std::vector<std::pair<std::string, std::string>> m_SetStrings;
+  // One value set by SetString or SetInt.
+  struct KeyEdit {
+    std::string key;
+    bool isText;       // SetString, else SetInt
+    std::string text;  // SetString's value
+    int number;        // SetInt's value
+  };
+  // The values set since the load, in order: what a save applies again to a
+  // file changed by another program, and what names the value that would
+  // make a text unloadable.
+  std::vector<KeyEdit> m_Edits;
+  // The steps of Load after the text is read: the UTF-16 refusal, the line
+  // index, entries and blocks; m_Loaded set when all pass.
+  LoadResult IndexLoadedText();
+  // Sets the values of m_Edits again in other, in order: the first result
+  // that is not kOk and its edit, else kOk.
+  ConfigKeyResult ApplyEditsTo(ConfigFileReader& other, const KeyEdit*& failed) const;
+  // Takes other's text, line index, entries and file facts for its own.
+  void TakeTextOf(ConfigFileReader& other);
+  // Notes a refused save: the reason after "Can not save file <name>: ".
+  TextFileResult RefuseSave(const char* fileName, SaveFailure cause, TextFileResult result,
+                            const std::string& reason);
   // Puts a missing key's line at the end of the text: kOk, kCannotAppendKey
   // when the last line is too long to be followed by a line break (the file
   // would no longer load), or InsertLine's kOutOfMemory.

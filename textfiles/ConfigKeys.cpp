@@ -112,26 +112,41 @@ ConfigKeyResult ConfigFileReader::AppendKeyLine(const std::string& text) {
 
 ConfigKeyResult ConfigFileReader::SetString(const char* key, const char* value) {
   if (!FitsBetweenQuotes(value)) return kValueNotQuotable;
-  m_SetStrings.emplace_back(key, value);
+  ConfigKeyResult result = kOk;
   int line = FindKeyLine(-1, key);
-  if (line < 0) return AppendKeyLine(std::string(key) + "=\"" + value + "\"");
-  int keyEnd = KeyEnd(line, key);
-  int open, close;
-  if (FindQuotes(line, keyEnd, open, close)) return ReplaceInLine(line, open + 1, close - open - 1, value);
-  // No value in quotes (langdir=, langdir = german): whatever follows the
-  // separators becomes the quoted value.
-  int offset = ValueEnd(line, keyEnd);
-  std::string quoted = std::string("\"") + value + "\"";
-  return ReplaceInLine(line, offset, m_LineLength[line] - offset, quoted.c_str());
+  if (line < 0) {
+    result = AppendKeyLine(std::string(key) + "=\"" + value + "\"");
+  } else {
+    int keyEnd = KeyEnd(line, key);
+    int open, close;
+    if (FindQuotes(line, keyEnd, open, close)) {
+      result = ReplaceInLine(line, open + 1, close - open - 1, value);
+    } else {
+      // No value in quotes (langdir=, langdir = german): whatever follows the
+      // separators becomes the quoted value.
+      int offset = ValueEnd(line, keyEnd);
+      std::string quoted = std::string("\"") + value + "\"";
+      result = ReplaceInLine(line, offset, m_LineLength[line] - offset, quoted.c_str());
+    }
+  }
+  if (result == kOk) m_Edits.push_back(KeyEdit{key, true, value, 0});
+  return result;
 }
 
 ConfigKeyResult ConfigFileReader::SetInt(const char* key, int value) {
+  ConfigKeyResult result = kOk;
   int line = FindKeyLine(-1, key);
-  if (line < 0) return AppendKeyLine(std::string(key) + "=" + std::to_string(value));
-  int offset = ValueEnd(line, KeyEnd(line, key));
-  // With nothing after the separators (windowed=) the number goes at the end
-  // of the line: the line break there is no numeric character.
-  return ReplaceInLine(line, offset, NumberLength(m_LineStart[line] + offset), std::to_string(value).c_str());
+  if (line < 0) {
+    result = AppendKeyLine(std::string(key) + "=" + std::to_string(value));
+  } else {
+    int offset = ValueEnd(line, KeyEnd(line, key));
+    // With nothing after the separators (windowed=) the number goes at the end
+    // of the line: the line break there is no numeric character.
+    result =
+        ReplaceInLine(line, offset, NumberLength(m_LineStart[line] + offset), std::to_string(value).c_str());
+  }
+  if (result == kOk) m_Edits.push_back(KeyEdit{key, false, std::string(), value});
+  return result;
 }
 
 ConfigKeyResult ConfigFileReader::GetLanguageDir(String& dir) {

@@ -26,9 +26,9 @@ std::string ConfigFileReader::FaultOfText(const char* fileName) {
   if (fault.empty()) return fault;
   // The latest value set on that line is the one that broke it: the file was
   // loaded without a fault.
-  for (auto set = m_SetStrings.rbegin(); set != m_SetStrings.rend(); ++set) {
-    if (FindKeyLine(-1, set->first.c_str()) == faultLine)
-      return fault + " (the value \"" + set->second + "\" of " + set->first + ")";
+  for (auto set = m_Edits.rbegin(); set != m_Edits.rend(); ++set) {
+    if (set->isText && FindKeyLine(-1, set->key.c_str()) == faultLine)
+      return fault + " (the value \"" + set->text + "\" of " + set->key + ")";
   }
   return fault;
 }

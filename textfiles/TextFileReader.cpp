@@ -40,6 +40,7 @@ void TextFileReader::Clear() {
   m_TextSize = m_LineCount = 0;
   m_Loaded = 0;
   m_FileTime = 0;
+  m_TextOnDisk = TextFingerprint();
   strcpy(m_ErrorText, "No error");
 }
 
@@ -55,6 +56,13 @@ TextFileResult TextFileReader::ReadWholeFile() {
     SetErrorText("Can not open file %s: its compressed data is damaged", m_FileName.GetText());
     Warning("%s", m_ErrorText);
     return kCannotOpen;
+  }
+  // The same for memory running out while the data was decoded: the text is
+  // more than the process can hold, as for a plain file.
+  if (file.CompressedDataOutOfMemory()) {
+    SetErrorText("File %s too big: no memory to decode its compressed data", m_FileName.GetText());
+    Warning("%s", m_ErrorText);
+    return kTooBig;
   }
   int size = file.GetSize();
   char* text = static_cast<char*>(AllocateBytes(size));
@@ -74,6 +82,7 @@ TextFileResult TextFileReader::ReadWholeFile() {
   free(m_Text);
   m_Text = text;
   m_TextSize = size;
+  m_TextOnDisk = FingerprintOf(m_Text, m_TextSize);
   return kOk;
 }
 

@@ -14,6 +14,7 @@
 #include "base/SearchTree.h"
 #include "base/String.h"
 #include "textfiles/LineIndex.h"
+#include "textfiles/TextFingerprint.h"
 
 // The answers of the text file readers; each function says which it gives.
 // Every name is a TextFileResult (base/ResultCode.h), and a comparison with a
@@ -74,7 +75,9 @@ class TextFileReader : public TextFileReaderBase {
   virtual TextFileResult Append(const char* fileName, int reindex);
 
   void Clear();  // releases text and index; keeps m_FileName
-  // m_FileName into m_Text: kOk, kCannotOpen, kTooBig (more than memory holds).
+  // m_FileName into m_Text: kOk, kCannotOpen (also for compressed data that
+  // cannot be decoded), kTooBig (more than memory holds, also while compressed
+  // data is decoded).
   TextFileResult ReadWholeFile();
   // kOk, kTooBig (too many lines or more than memory holds; the old index
   // stays), kLineTooLong.
@@ -103,7 +106,9 @@ class TextFileReader : public TextFileReaderBase {
   // lines, a broken block); kNotReplaced the file may not or could not be
   // replaced or read. On failure
   // the old file is unchanged, the temporary file is gone, m_ErrorText says
-  // why and the log has it as a warning.
+  // why and the log has it as a warning. Before anything is written, a reader
+  // that edits by keys takes in what another program changed in the file
+  // since it was read (TakeInChangesOnDisk).
   TextFileResult Save(const char* fileName);
 
   SaveFailure m_SaveFailure;  // why the last Save failed
@@ -117,6 +122,9 @@ class TextFileReader : public TextFileReaderBase {
   int* m_LineLength;  // bytes of each line, break excluded
   char* m_Text;       // no terminator
   char m_ErrorText[256];
+  // The text m_FileName held when it was last read or saved; none (size -1)
+  // after Clear.
+  TextFingerprint m_TextOnDisk;
 
  protected:
   void SetErrorText(const char* format, ...);
@@ -124,6 +132,11 @@ class TextFileReader : public TextFileReaderBase {
   // line limits, as Load would say it; empty when it would load. A format
   // with rules of its own (blocks) checks them here.
   virtual std::string FaultOfText(const char* fileName);
+  // Called by Save before anything else: where fileName has changed since it
+  // was read, a reader that can apply its edits again to the new text does so
+  // here, or refuses the save (a failed Save's result, with m_ErrorText and
+  // m_SaveFailure set). kOk to go on; this reader keeps its text as it is.
+  virtual TextFileResult TakeInChangesOnDisk(const char* fileName);
 
  private:
   TextFileResult WriteFileInPlaceOf(const char* fileName);  // Save without its log line

@@ -124,9 +124,17 @@ SaveFailure SaveFailureOf(int error) {
 
 std::string TextFileReader::FaultOfText(const char*) { return std::string(); }
 
+TextFileResult TextFileReader::TakeInChangesOnDisk(const char*) { return kOk; }
+
 TextFileResult TextFileReader::Save(const char* fileName) {
-  TextFileResult result = WriteFileInPlaceOf(fileName);
-  if (result != kOk) Warning("%s", m_ErrorText);
+  m_SaveFailure = kSaveSucceeded;
+  TextFileResult result = TakeInChangesOnDisk(fileName);
+  if (result == kOk) result = WriteFileInPlaceOf(fileName);
+  if (result != kOk) {
+    Warning("%s", m_ErrorText);
+    return result;
+  }
+  if (strcmp(fileName, m_FileName.GetText()) == 0) m_TextOnDisk = FingerprintOf(m_Text, m_TextSize);
   return result;
 }
 

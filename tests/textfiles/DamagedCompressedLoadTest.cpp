@@ -7,6 +7,7 @@
 
 #include "TestFiles.h"
 #include "files/FileHeader.h"
+#include "platform/FaultInjection.h"
 #include "textfiles/ConfigFileReader.h"
 
 TEST(DamagedCompressedLoad, FailsLikeAFileThatCannotBeOpenedAndNamesTheDamage) {
@@ -29,4 +30,34 @@ TEST(DamagedCompressedLoad, FailsLikeAFileThatCannotBeOpenedAndNamesTheDamage) {
                "Can not open file damaged_compressed\\game.cfg: its compressed data is damaged");
   EXPECT_NE(LogText().find("its compressed data is damaged"), std::string::npos);
   EXPECT_EQ(ReadBytes(folder / "game.cfg"), damaged);
+}
+
+// Memory running out at any allocation of a compressed load, the coder's included, fails the
+// load as the reader's own "too big": read as empty, the file would be saved over as well.
+TEST(DamagedCompressedLoad, MemoryRunningOutAtAnyAllocationFailsTheLoad) {
+  std::filesystem::path folder = FreshFolder("compressed_no_memory");
+  const std::string text = "a=1\r\n#entry\r\nb=\"" + std::string(3000, 't') + "\"\r\n";
+  for (int algorithm : {1, 2, 3, 4}) {
+    WriteBytes(folder / "game.cfg", CompressedBytesOf(algorithm, text));
+    int allocations = 0;
+    for (int after = 0;; ++after) {
+      ConfigFileReader reader;
+      FailNextAllocations(1, after);
+      LoadResult result = reader.Load("compressed_no_memory\\game.cfg");
+      const bool faultTaken = PendingAllocationFaults() == 0;
+      ClearFileFaults();
+      if (!faultTaken) {
+        EXPECT_EQ(result, kOk) << algorithm;
+        EXPECT_EQ(TextOf(reader), text) << algorithm;
+        allocations = after;
+        break;
+      }
+      EXPECT_EQ(result, kTooBig) << "algorithm " << algorithm << ", allocation " << after;
+      EXPECT_EQ(reader.m_Loaded, 0) << "algorithm " << algorithm << ", allocation " << after;
+      EXPECT_EQ(std::string(reader.m_ErrorText).rfind("File compressed_no_memory\\game.cfg too big", 0), 0u)
+          << "algorithm " << algorithm << ", allocation " << after << ": " << reader.m_ErrorText;
+    }
+    // The file's stored bytes, the decoder's and the reader's allocations are among them.
+    EXPECT_GT(allocations, algorithm == 1 ? 5 : 10) << algorithm;
+  }
 }

@@ -1,5 +1,5 @@
-// TestFiles.h - helpers for the text reader tests: whole files as byte
-// strings, a fresh folder per test, a reader's text, the thrown message of a call, the log,
+// TestFiles.h - helpers for the text reader tests: whole files as byte strings (plain and
+// compressed), a fresh folder per test, a reader's text, the thrown message of a call, the log,
 // and readers whose errors are logged instead of thrown.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/ErrorClass.h"
+#include "files/FileHeader.h"
 #include "textfiles/TextFileReader.h"
 
 inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
@@ -28,6 +29,17 @@ inline std::filesystem::path FreshFolder(const std::string& name) {
   std::filesystem::remove_all(folder, ignored);
   std::filesystem::create_directories(folder);
   return folder;
+}
+
+// The bytes of a file holding text in the compressed form of algorithm, as File writes it;
+// empty when the form cannot be built.
+inline std::string CompressedBytesOf(int algorithm, const std::string& text) {
+  CompressedBytes form;
+  int size = 0;
+  if (BuildCompressedForm(algorithm, reinterpret_cast<const unsigned char*>(text.data()),
+                          static_cast<int>(text.size()), form, size) != 0)
+    return std::string();
+  return std::string(reinterpret_cast<const char*>(form.get()), static_cast<size_t>(size));
 }
 
 // The text a reader holds, all m_TextSize bytes of it.

@@ -181,14 +181,21 @@ TEST(TextFileSave, MemoryRunningOutForTheCompressedFormFailsTheSave) {
   const std::string before = "a=1\r\nname=\"x\"\r\n", after = "a=2\r\nname=\"x\"\r\n";
   fs::path folder = FreshFolder("save_no_memory");
   bool formRefused = false;
-  for (int after_allocations = 0; after_allocations < 12; ++after_allocations) {
+  // Until the save makes fewer allocations than the fault waits for.
+  for (int after_allocations = 0;; ++after_allocations) {
     WriteBytes(folder / "game.cfg", CompressedFile(2, 2, before));
     ConfigFileReader reader;
     ASSERT_EQ(reader.Load("save_no_memory\\game.cfg"), kOk);
     ASSERT_EQ(reader.SetInt("a", 2), kOk);
     FailNextAllocations(1, after_allocations);
     TextFileResult result = reader.Save("save_no_memory\\game.cfg");
+    const bool faultTaken = PendingAllocationFaults() == 0;
     ClearFileFaults();
+    if (!faultTaken) {
+      EXPECT_EQ(result, kOk) << after_allocations;
+      EXPECT_EQ(ReadBytes(folder / "game.cfg"), CompressedFile(2, 2, after));
+      break;
+    }
     if (result == kOk) {
       EXPECT_EQ(ReadBytes(folder / "game.cfg"), CompressedFile(2, 2, after)) << after_allocations;
     } else {
