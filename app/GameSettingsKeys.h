@@ -1,10 +1,9 @@
 // GameSettingsKeys.h - the keys of cfg\game.cfg that the options dialog reads and writes, in one table.
 //
-// Each key names the GameSettings member that holds its value. The table is in the read order;
-// kGameSettingsWriteOrder gives the write order, which has "bpp" before "refresh" where the read
-// order has "refresh" before "bpp". Both orders are the program's own and stay as they are: a
-// write appends missing keys in its order. Header only, so that the benchmark and the fuzzer use
-// the same table without linking the application.
+// Each key names the GameSettings member that holds its value. The ids, the table (in the read
+// order) and kGameSettingsWriteOrder (the write order, in which a save appends missing keys) all
+// come from the one list in GameSettingsKeys.def. Header only, so that the benchmark and the
+// fuzzer use the same table without linking the application.
 #pragma once
 
 #include <optional>
@@ -28,75 +27,49 @@ struct GameSettingsKey {
 
 // The keys in the read order; an entry's number is its place in kGameSettingsKeys.
 enum GameSettingsKeyId {
-  kKeyLangDir,
-  kKeyAdapter,
-  kKeyResX,
-  kKeyResY,
-  kKeyRefresh,
-  kKeyBpp,
-  kKeyWindowed,
-  kKeyVsync,
-  kKeyShadowDetails,
-  kKeyEffectDetails,
-  kKeyNoPRShader,
-  kKeyHvproc,
-  kKeyUseFixedFunctionShader,
-  kKeySubtitles,
-  kKeyNoSound,
-  kKeySoftwareSoundDevice,
-  kKeyJoyMouseMappingX,
-  kKeyJoyMouseMappingY,
-  kKeyJoyMouseMappingXInv,
-  kKeyJoyMouseMappingYInv,
-  kKeyDisableVideos,
+#define HALVO_GAME_SETTINGS_KEY(id, key, member, writePlace) kKey##id,
+#include "app/GameSettingsKeys.def"
+#undef HALVO_GAME_SETTINGS_KEY
   kGameSettingsKeyCount
 };
 
 inline constexpr GameSettingsKey kGameSettingsKeys[kGameSettingsKeyCount] = {
-    {"langdir", &GameSettings::langDir},
-    {"adapter", &GameSettings::adapter},
-    {"resX", &GameSettings::resX},
-    {"resY", &GameSettings::resY},
-    {"refresh", &GameSettings::refresh},
-    {"bpp", &GameSettings::bpp},
-    {"windowed", &GameSettings::windowed},
-    {"vsync", &GameSettings::vsync},
-    {"ShadowDetails", &GameSettings::shadowDetails},
-    {"EffectDetails", &GameSettings::effectDetails},
-    {"NoPRShader", &GameSettings::noPRShader},
-    {"hvproc", &GameSettings::hvproc},
-    {"UseFixedFunctionShader", &GameSettings::useFixedFunctionShader},
-    {"Subtitles", &GameSettings::subtitles},
-    {"NoSound", &GameSettings::noSound},
-    {"SoftwareSoundDevice", &GameSettings::softwareSoundDevice},
-    {"JoyMouseMappingX", &GameSettings::joyMouseMappingX},
-    {"JoyMouseMappingY", &GameSettings::joyMouseMappingY},
-    {"JoyMouseMappingXInv", &GameSettings::joyMouseMappingXInv},
-    {"JoyMouseMappingYInv", &GameSettings::joyMouseMappingYInv},
-    {"DisableVideos", &GameSettings::disableVideos},
+#define HALVO_GAME_SETTINGS_KEY(id, key, member, writePlace) {key, &GameSettings::member},
+#include "app/GameSettingsKeys.def"
+#undef HALVO_GAME_SETTINGS_KEY
 };
 
-// The keys in the write order.
-inline constexpr GameSettingsKeyId kGameSettingsWriteOrder[kGameSettingsKeyCount] = {
-    kKeyLangDir,
-    kKeyAdapter,
-    kKeyResX,
-    kKeyResY,
-    kKeyBpp,
-    kKeyRefresh,
-    kKeyWindowed,
-    kKeyVsync,
-    kKeyShadowDetails,
-    kKeyEffectDetails,
-    kKeyNoPRShader,
-    kKeyHvproc,
-    kKeyUseFixedFunctionShader,
-    kKeySubtitles,
-    kKeyNoSound,
-    kKeySoftwareSoundDevice,
-    kKeyJoyMouseMappingX,
-    kKeyJoyMouseMappingY,
-    kKeyJoyMouseMappingXInv,
-    kKeyJoyMouseMappingYInv,
-    kKeyDisableVideos,
+namespace game_settings_keys_detail {
+inline constexpr int kWritePlaces[kGameSettingsKeyCount] = {
+#define HALVO_GAME_SETTINGS_KEY(id, key, member, writePlace) writePlace,
+#include "app/GameSettingsKeys.def"
+#undef HALVO_GAME_SETTINGS_KEY
 };
+
+struct WriteOrder {
+  GameSettingsKeyId keys[kGameSettingsKeyCount] = {};
+  bool complete = true;  // every place given to exactly one key
+};
+
+constexpr WriteOrder MakeWriteOrder() {
+  WriteOrder order;
+  bool taken[kGameSettingsKeyCount] = {};
+  for (int key = 0; key < kGameSettingsKeyCount; ++key) {
+    const int place = kWritePlaces[key];
+    if (place < 0 || place >= kGameSettingsKeyCount || taken[place]) {
+      order.complete = false;
+      continue;
+    }
+    taken[place] = true;
+    order.keys[place] = static_cast<GameSettingsKeyId>(key);
+  }
+  return order;
+}
+
+inline constexpr WriteOrder kWriteOrder = MakeWriteOrder();
+static_assert(kWriteOrder.complete, "every write place of GameSettingsKeys.def is given to exactly one key");
+}  // namespace game_settings_keys_detail
+
+// The keys in the write order.
+inline constexpr const GameSettingsKeyId (&kGameSettingsWriteOrder)[kGameSettingsKeyCount] =
+    game_settings_keys_detail::kWriteOrder.keys;

@@ -113,7 +113,7 @@ bool COptionsDlg::SaveSettings() {
   SaveFailure cause;
   if (failure.result != kOk) {
     g_ConfigReader.Warning("Can not save file %s: the value of \"%s\" cannot be written (code %i)", fileName,
-                           failure.key, static_cast<int>(failure.result));
+                           failure.key, failure.result.code());
     cause = kSaveAgainstRules;
   } else {
     // A failed Save logs its own reason.

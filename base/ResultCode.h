@@ -7,9 +7,10 @@
 // `ResultCode<FamilyA, FamilyB>`, which each of those names converts into and
 // nothing else does. Two codes compare (== and !=) only when they have a family
 // in common: `reader.ReadByte(b) == kOk` stops the build, as kOk's family is
-// not among ReadByte's; nor does a code compare with a plain enum's name. A code is still its number wherever
-// an int is wanted (a log line, a table of expected numbers), and only a name or an explicit construction
-// from an int makes one.
+// not among ReadByte's; nor does a code compare with a plain enum's name. A
+// code turns into its number only through code() (a log line, a table of
+// expected numbers): no int, <, arithmetic or switch takes one by itself. Only
+// a name or an explicit construction from an int makes one.
 #pragma once
 
 #include <type_traits>
@@ -36,9 +37,11 @@ class ResultCode {
   // A code of some of these families passes into this one: `return kLineTooLong;`
   // from a function whose answers include the line index's.
   template <class... Fewer, std::enable_if_t<(result_code::kIsAmong<Fewer, Families...> && ...), int> = 0>
-  constexpr ResultCode(ResultCode<Fewer...> code) : m_Code(static_cast<int>(code)) {}
+  constexpr ResultCode(ResultCode<Fewer...> fewer) : m_Code(fewer.code()) {}
 
-  constexpr operator int() const { return m_Code; }
+  // The number itself, for a log line or a table of numbers; never taken implicitly, so that a
+  // code meets another only through the comparisons below.
+  constexpr int code() const { return m_Code; }
 
  private:
   int m_Code;
@@ -50,13 +53,13 @@ template <class... A, class... B>
 constexpr bool operator==(ResultCode<A...> a, ResultCode<B...> b) {
   static_assert(result_code::SharesFamily<ResultCode<A...>, ResultCode<B...>>::value,
                 "a result compared with a name of another family");
-  return static_cast<int>(a) == static_cast<int>(b);
+  return a.code() == b.code();
 }
 template <class... A, class... B>
 constexpr bool operator!=(ResultCode<A...> a, ResultCode<B...> b) {
   static_assert(result_code::SharesFamily<ResultCode<A...>, ResultCode<B...>>::value,
                 "a result compared with a name of another family");
-  return static_cast<int>(a) != static_cast<int>(b);
+  return a.code() != b.code();
 }
 
 // A code against a plain enum (another kind of answer, a reason, a list entry)

@@ -80,6 +80,41 @@ setup_prefix() {
   touch "$WINEPREFIX/.halvo-e2e-ready"
 }
 
+# --- time limits ---------------------------------------------------------------
+
+# Every case, and every cell of the matrix, has one time limit, larger than every wait inside
+# it: a driver run, a screenshot and the wait for the program's end get what is left of it, so
+# a case that hangs fails at its limit and no wait outlives the case. A case that needs longer
+# calls case_limit with its own number of seconds as its first step.
+default_case_seconds=120
+case_started=0 case_seconds=0 case_deadline=0
+
+begin_case() {
+  case_started=$SECONDS
+  case_limit "${1:-$default_case_seconds}"
+}
+
+case_limit() {
+  case_seconds=$1
+  case_deadline=$((case_started + case_seconds))
+}
+
+# What is left of the case's time, at least a second.
+seconds_left() {
+  local left=$((case_deadline - SECONDS))
+  [ "$left" -gt 0 ] || left=1
+  echo "$left"
+}
+
+# The case's time so far against its limit, for the line that ends it.
+case_time() {
+  local spent=$((SECONDS - case_started))
+  local text="$spent s of $case_seconds s"
+  # Past a third of the limit a busy or small machine may hit it: worth making faster.
+  [ $((spent * 3)) -le "$case_seconds" ] || text="$text, more than a third of its limit"
+  echo "$text"
+}
+
 # --- steps used by the cases -------------------------------------------------
 
 case_name= dir= result= options_pid= report_count=0
@@ -109,7 +144,7 @@ start_options() {
 drive() {
   report_count=$((report_count + 1))
   local report=driver-$report_count.txt
-  (cd "$dir" && timeout 120 wine "$driver" "$report" "$@") >/dev/null 2>&1
+  (cd "$dir" && timeout "$(seconds_left)" wine "$driver" "$report" "$@") >/dev/null 2>&1
   local rc=$?
   cat "$dir/$report" >>"$result" 2>/dev/null
   [ $rc -eq 0 ] || echo "driver exit code $rc" >>"$result"
@@ -122,7 +157,7 @@ shot() {
   local name=$1
   [ "$wine_generation" = wine8 ] || name=${name%.png}-$wine_generation.png
   mkdir -p "$screenshots"
-  (cd "$dir" && timeout 60 wine "$driver" geometry.txt wait-dialog geometry=geometry.txt) >/dev/null 2>&1
+  (cd "$dir" && timeout "$(seconds_left)" wine "$driver" geometry.txt wait-dialog geometry=geometry.txt) >/dev/null 2>&1
   local crop
   crop=$(cat "$dir/geometry.txt" 2>/dev/null)
   # Without date chunks, so an unchanged dialog gives the same file.
@@ -134,12 +169,12 @@ shot() {
 # Waits for HalvoOptions.exe to end and notes its exit code.
 finish() {
   local waited=0
-  while kill -0 "$options_pid" 2>/dev/null && [ $waited -lt 300 ]; do
+  while kill -0 "$options_pid" 2>/dev/null && [ $waited -lt 300 ] && [ $SECONDS -lt $case_deadline ]; do
     sleep 0.1
     waited=$((waited + 1))
   done
   if kill -0 "$options_pid" 2>/dev/null; then
-    echo "HalvoOptions.exe still running after 30 s" >>"$result"
+    echo "HalvoOptions.exe still running after $((waited / 10)) s" >>"$result"
     kill "$options_pid" 2>/dev/null
     wineserver -k 2>/dev/null
     wineserver -p

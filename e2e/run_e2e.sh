@@ -280,14 +280,14 @@ case_hardlink_save() {
 }
 
 # Saves cut short by crashes left 100 temporary files, two hours old, for every process id up to
-# 1200 (a fresh wineserver gives the program the same id every run): the save succeeds and
-# clears them away.
+# 120: the save succeeds and clears them all away. (Wine deletes about a thousand a second here,
+# so the case stays well inside its limit on a small, busy machine.)
 case_many_leftovers_save() {
   prepare; without_disable_videos
   python3 - "$dir/cfg" <<'PY'
 import os, sys, time
 folder, old = sys.argv[1], time.time() - 2 * 3600
-for pid in range(1, 1201):
+for pid in range(1, 121):
     for n in range(1, 101):
         path = "%s/game.cfg.%d-%d.tmp" % (folder, pid, n)
         open(path, "w").close()
@@ -295,7 +295,7 @@ for pid in range(1, 1201):
 PY
   echo "leftovers before: $(find "$dir/cfg" -name '*.tmp' | wc -l)" >>"$result"
   start_options "${english[@]}"
-  drive wait-dialog click=1003 wait-closed=120000
+  drive wait-dialog click=1003 wait-closed=60000
   finish; cfg_saved save
   echo "leftovers after: $(find "$dir/cfg" -name '*.tmp' | wc -l)" >>"$result"
   no_launch
@@ -803,14 +803,15 @@ for case_name in "${selected[@]}"; do
     failed+=("$case_name")
     continue
   fi
+  begin_case
   "case_$case_name"
   expected=$here/expected/$case_name.txt
   if cmp -s "$result" "$expected"; then
     passed+=("$case_name")
-    echo "PASS $case_name"
+    echo "PASS $case_name ($(case_time))"
   else
     failed+=("$case_name")
-    echo "FAIL $case_name"
+    echo "FAIL $case_name ($(case_time))"
     diff -u --label "expected/$case_name.txt" --label "result" "$expected" "$result" 2>&1 | head -60
   fi
 done

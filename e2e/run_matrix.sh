@@ -315,6 +315,8 @@ cell_case_fail() {
 run_cell() {
   local name=$1 locale=$2 language=$3 dpi=$4 version=$5 arch=$6 desktop=$7 kind=$8 mode=$9
   local cell_dir=$work/cells/$name
+  # The cell's three runs and the set-up of its prefix share one limit.
+  begin_case 300
   rm -rf "$cell_dir"
   mkdir -p "$cell_dir"
   local cell_result=$cell_dir/result.txt expected=$cell_dir/expected.txt
@@ -392,11 +394,13 @@ for generation in "${generations[@]}"; do
     if run_cell "$name" "$locale" "$language" "$dpi" "$version" "$arch" "$desktop" "$kind" "$mode"; then
       passed+=("$generation/$name")
       outcome=pass
-      echo "PASS $name under $generation ($wine_name)" | tee -a "$summary"
+      echo "PASS $name under $generation ($wine_name)" >>"$summary"
+      echo "PASS $name under $generation ($wine_name; $(case_time))"
     else
       failed+=("$generation/$name")
       outcome=FAIL
-      echo "FAIL $name under $generation ($wine_name)" | tee -a "$summary"
+      echo "FAIL $name under $generation ($wine_name)" >>"$summary"
+      echo "FAIL $name under $generation ($wine_name; $(case_time))"
       reason=$(grep '^cannot run: ' "$work/cells/$name/result.txt" | head -1)
       if [ -n "$reason" ]; then
         echo "  $reason" | tee -a "$summary"

@@ -7,3 +7,10 @@ std::string FolderLockName(const char* program, const FolderIdentity& identity) 
   std::snprintf(digits, sizeof digits, "-%016llx-%016llx", identity.volume, identity.file);
   return std::string(program) + digits;
 }
+
+bool FolderLock::TakeForWorkingDirectory(const char* program) {
+  FolderIdentity folder;
+  if (!WorkingDirectoryIdentity(folder)) return true;
+  m_Name = FolderLockName(program, folder);
+  return TakeName();
+}

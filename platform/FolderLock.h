@@ -30,6 +30,9 @@ class FolderLock {
   void ShowHolder() const;
 
  private:
+  // Takes the lock named m_Name, the system's own part of TakeForWorkingDirectory.
+  bool TakeName();
+
   struct Handles;
   std::unique_ptr<Handles> m_Handles;
   std::string m_Name;

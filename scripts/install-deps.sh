@@ -73,7 +73,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   fi
   export DEBIAN_FRONTEND=noninteractive
   as_root apt-get update -qq
-  as_root apt-get install -y -qq "${missing[@]}"
+  as_root apt-get install -y -q -o Dpkg::Use-Pty=0 "${missing[@]}"
 fi
 
 [ "$scope" != run ] || exit 0

@@ -34,10 +34,18 @@ job_count=$(halvo_jobs) || exit 1
 
 failed=()
 passed=()
+# Each stage says when it starts and, with its time, when it ends.
 stage() {
   local name=$1; shift
+  local started=$SECONDS
   echo "=== $name"
-  if "$@"; then passed+=("$name"); else failed+=("$name"); echo "=== $name FAILED"; fi
+  if "$@"; then
+    passed+=("$name")
+    echo "=== $name passed in $((SECONDS - started)) s"
+  else
+    failed+=("$name")
+    echo "=== $name FAILED after $((SECONDS - started)) s"
+  fi
 }
 
 native() {
@@ -45,11 +53,17 @@ native() {
     ctest --preset native --parallel "$job_count"
 }
 
-# The windows preset's tests under the Wine that wine-env.sh chose; arguments go to ctest.
+# The windows preset's tests under the Wine that wine-env.sh chose: the unit tests side by
+# side, then the end-to-end tests, which run one at a time, verbosely, so that each case's line
+# shows as the case ends rather than when the whole run does. --no-matrix leaves out the
+# compatibility matrix.
 windows_tests() {
+  local end_to_end=(-R '^e2e')
+  [ "${1:-}" != --no-matrix ] || end_to_end+=(-E '^e2e_matrix$')
   halvo_wine_start || return 1
-  ctest --preset windows --parallel "$job_count" "$@"
-  local rc=$?
+  local rc=0
+  ctest --preset windows --parallel "$job_count" -E '^e2e' || rc=1
+  ctest --preset windows --verbose "${end_to_end[@]}" || rc=1
   halvo_wine_stop
   return $rc
 }
@@ -73,7 +87,7 @@ windows_wine10() {
     unset HALVO_WINEPREFIX
     # shellcheck source=scripts/wine-env.sh
     . scripts/wine-env.sh
-    windows_tests -E '^e2e_matrix$'
+    windows_tests --no-matrix
   )
 }
 
@@ -157,6 +171,22 @@ release() {
   [ $ok = yes ]
 }
 
+# Every path of the Wine 10 root with its type, mode, size and time: a run must leave the
+# shared root as it was made (its runs write only to the folders bound into it).
+wine10_root_listing() {
+  local dir=${HALVO_WINE10_ROOT:-/var/cache/halvo/wine10-root}
+  find "$dir" -xdev -printf '%y %m %s %T@ %p\n' 2>/dev/null | LC_ALL=C sort
+}
+
+wine10_root_kept() {
+  local after
+  after=$(wine10_root_listing)
+  [ "$after" = "$wine10_root_before" ] && return 0
+  echo "the test run changed the Wine 10 root:"
+  diff <(echo "$wine10_root_before") <(echo "$after") | head -20
+  return 1
+}
+
 fuzz() {
   [ -x fuzz/run.sh ] || return 0
   fuzz/run.sh --short
@@ -167,12 +197,14 @@ format() {
   git ls-files -z '*.cpp' '*.h' '*.c' | xargs -0 clang-format --dry-run --Werror
 }
 
+wine10_root_before=$(wine10_root_listing)
 stage native native
 stage windows windows
 [ "${HALVO_MATRIX:-}" != full ] || stage windows-wine10 windows_wine10
 stage release release
 stage fuzz fuzz
 stage format format
+stage wine10-root wine10_root_kept
 
 echo
 echo "passed: ${passed[*]:-none}"

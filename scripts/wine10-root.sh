@@ -87,7 +87,7 @@ complete_root() {
     export DEBIAN_FRONTEND=noninteractive
     dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
     apt-get update -qq
-    apt-get install -y -qq "$@"
+    apt-get install -y -q -o Dpkg::Use-Pty=0 "$@"
     apt-get clean'
   as_root unshare --mount --propagation unchanged -- "$0" __enter / /bin/sh -c "$script" install "${packages[@]}"
   if [ $# -gt 0 ]; then
@@ -143,10 +143,33 @@ keep_mounts_private() {
   mount --make-rprivate "$dir"
 }
 
+# A run sees the root through an overlay whose upper layer is a tmpfs of its mount namespace,
+# and gets a /tmp of the checkout's own (build/wine10-tmp, where the wineserver keeps its socket
+# folder, shared by every run of the checkout): the mount points made for the checkout and the
+# build tree, and whatever a run writes outside the folders bound in, vanish with the namespace,
+# and the root stays as it was made. The tmpfs sits on the root's own /mnt, which the overlay
+# does not look into. Where no overlay can be mounted, the run uses the root itself.
+overlay_root() {
+  local layer=$root_dir/mnt
+  [ -d "$layer" ] && mount -t tmpfs -o mode=755 halvo-wine10-layer "$layer" 2>/dev/null || return 0
+  mkdir "$layer/upper" "$layer/work" "$layer/merged"
+  if ! mount -t overlay -o "lowerdir=$root_dir,upperdir=$layer/upper,workdir=$layer/work" \
+      halvo-wine10 "$layer/merged" 2>/dev/null; then
+    umount "$layer"
+    return 0
+  fi
+  local tmp=$checkout/build/wine10-tmp
+  mkdir -p "$tmp"
+  chmod 1777 "$tmp"
+  mount --bind "$tmp" "$layer/merged/tmp"
+  root_dir=$layer/merged
+}
+
 # In the run's own mount namespace: the mounts, then COMMAND in the root, in CWD.
 enter() {
   local cwd=$1; shift
   keep_mounts_private
+  [ "$cwd" = / ] || overlay_root
   mount --bind /proc "$root_dir/proc"
   mount --rbind /sys "$root_dir/sys"
   mount --rbind /dev "$root_dir/dev"

@@ -41,7 +41,7 @@ void TextDataFileReader::Release() {
 PREFIXED_REPORT(TextDataFileReader, Error, m_FileName.GetText(), text, ErrorClass::Error("%s", text))
 PREFIXED_REPORT(TextDataFileReader, Warning, m_FileName.GetText(), text, ErrorClass::Warning("%s", text))
 
-TextDataResult TextDataFileReader::OpenLanguageList() {
+LanguageListResult TextDataFileReader::OpenLanguageList() {
   Release();
   m_Loaded = 0;
   m_FileName.Assign(kLanguageListName);
@@ -93,7 +93,7 @@ LineIndexResult TextDataFileReader::IndexLines() {
   return result;
 }
 
-TextDataResult TextDataFileReader::ReadByte(unsigned char& out) {
+ReadByteResult TextDataFileReader::ReadByte(unsigned char& out) {
   if (m_Position >= m_TextSize) {
     m_AtEnd = 1;
     return kNoByteLeft;
@@ -109,7 +109,7 @@ void TextDataFileReader::StepBack() {
   if (m_Position > m_TextSize) m_Position = m_TextSize;
 }
 
-TextDataReadResult TextDataFileReader::Seek(int position) {
+TextPositionResult TextDataFileReader::Seek(int position) {
   if (position < 0 || position > m_TextSize) {
     Warning("Invalid file position:%i", position);
     return kOutsideText;
@@ -131,7 +131,7 @@ int TextDataFileReader::GetCurrentLine() {
   return low;
 }
 
-TextDataReadResult TextDataFileReader::GotoLine(int line) {
+TextPositionResult TextDataFileReader::GotoLine(int line) {
   if (line < 0 || line >= m_LineCount) {
     Warning("Invalid line in file:%i", line);
     return kOutsideText;
@@ -139,7 +139,7 @@ TextDataReadResult TextDataFileReader::GotoLine(int line) {
   return Seek(m_LineStart[line]);
 }
 
-TextDataReadResult TextDataFileReader::ReadQuotedString(String& out) {
+QuotedTextResult TextDataFileReader::ReadQuotedString(String& out) {
   int room = 128;
   char* buffer = out.GetBuffer(room);
   unsigned char c = 0;

@@ -10,21 +10,29 @@
 #include "base/String.h"
 #include "textfiles/TextFileReader.h"
 
-// The text data reader's answers, a family of their own (base/ResultCode.h).
-struct TextDataFamily;
-using TextDataResult = ResultCode<TextDataFamily>;
+// The text data reader's answers: each set of answers a family of its own (base/ResultCode.h), so
+// that names of one number (kByteRead, kNoQuotedText, kOutsideText) never meet.
+struct LanguageListFamily;
+using LanguageListResult = ResultCode<LanguageListFamily>;
 // OpenLanguageList answers whether the list is loaded, unlike the others.
-inline constexpr TextDataResult kLanguageListLoaded{1};
-inline constexpr TextDataResult kLanguageListFailed{0};
-inline constexpr TextDataResult kNoQuotedText{1};  // ReadQuotedString
-inline constexpr TextDataResult kOutsideText{1};   // Seek, GotoLine
-inline constexpr TextDataResult kByteRead{1};      // ReadByte
-inline constexpr TextDataResult kNoByteLeft{0};    // ReadByte
+inline constexpr LanguageListResult kLanguageListLoaded{1};
+inline constexpr LanguageListResult kLanguageListFailed{0};
 
-// ReadQuotedString, Seek and GotoLine: TextFileResult's kOk or one of
-// TextDataResult's names. IndexLines gives the line index's LineIndexResult
-// (kTooManyLines also when memory runs out).
-using TextDataReadResult = ResultCode<TextFileFamily, TextDataFamily>;
+struct ReadByteFamily;
+using ReadByteResult = ResultCode<ReadByteFamily>;
+inline constexpr ReadByteResult kByteRead{1};
+inline constexpr ReadByteResult kNoByteLeft{0};
+
+// ReadQuotedString: TextFileResult's kOk or kNoQuotedText.
+struct QuotedTextFamily;
+using QuotedTextResult = ResultCode<TextFileFamily, QuotedTextFamily>;
+inline constexpr ResultCode<QuotedTextFamily> kNoQuotedText{1};
+
+// Seek and GotoLine: TextFileResult's kOk or kOutsideText. IndexLines gives the line index's
+// LineIndexResult (kTooManyLines also when memory runs out).
+struct TextPositionFamily;
+using TextPositionResult = ResultCode<TextFileFamily, TextPositionFamily>;
+inline constexpr ResultCode<TextPositionFamily> kOutsideText{1};
 
 class TextDataFileReader : public TextFileReaderBase {
  public:
@@ -37,7 +45,7 @@ class TextDataFileReader : public TextFileReaderBase {
 
   // Loads "lang\languages.cfg": kLanguageListLoaded, or kLanguageListFailed
   // after Error (16-bit text, with a UTF-16 mark, included).
-  TextDataResult OpenLanguageList();
+  LanguageListResult OpenLanguageList();
   // True when the loaded text starts with the UTF-8 mark: its texts are UTF-8,
   // else 8-bit text of one character per byte.
   bool IsUtf8Text() const;
@@ -45,11 +53,11 @@ class TextDataFileReader : public TextFileReaderBase {
   // kOk; kNoQuotedText at the end of the data or when the next byte is not a
   // quote (which is consumed, with the warning "No text string found"); out is
   // then empty.
-  TextDataReadResult ReadQuotedString(String& out);
-  TextDataResult ReadByte(unsigned char& out);  // kByteRead and the byte, or kNoByteLeft
+  QuotedTextResult ReadQuotedString(String& out);
+  ReadByteResult ReadByte(unsigned char& out);  // kByteRead and the byte, or kNoByteLeft
   void StepBack();                              // one byte back, never before 0
-  TextDataReadResult Seek(int position);        // kOk, or kOutsideText outside 0 to m_TextSize
-  TextDataReadResult GotoLine(int line);        // kOk, or kOutsideText for a line that does not exist
+  TextPositionResult Seek(int position);        // kOk, or kOutsideText outside 0 to m_TextSize
+  TextPositionResult GotoLine(int line);        // kOk, or kOutsideText for a line that does not exist
   int GetCurrentLine();                         // the line that holds m_Position
   LineIndexResult IndexLines();                 // kLinesFit; kTooManyLines, kLineTooLong (after Error)
 

@@ -16,6 +16,9 @@ struct FolderLock::Handles {
   }
 };
 
+FolderLock::FolderLock() = default;
+FolderLock::~FolderLock() = default;
+
 bool WorkingDirectoryIdentity(FolderIdentity& identity) {
   struct stat folder;
   if (stat(".", &folder) != 0) return false;
@@ -24,14 +27,7 @@ bool WorkingDirectoryIdentity(FolderIdentity& identity) {
   return true;
 }
 
-FolderLock::FolderLock() = default;
-FolderLock::~FolderLock() = default;
-
-bool FolderLock::TakeForWorkingDirectory(const char* program) {
-  FolderIdentity folder;
-  if (!WorkingDirectoryIdentity(folder)) return true;
-  m_Name = FolderLockName(program, folder);
-
+bool FolderLock::TakeName() {
   sockaddr_un address = {};
   if (m_Name.size() + 1 > sizeof address.sun_path) return true;
   address.sun_family = AF_UNIX;

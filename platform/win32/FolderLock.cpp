@@ -11,6 +11,9 @@ struct FolderLock::Handles {
   }
 };
 
+FolderLock::FolderLock() = default;
+FolderLock::~FolderLock() = default;
+
 namespace {
 
 // "Local\" keeps the names within the user's session; after the prefix a name may hold no '\'.
@@ -74,13 +77,7 @@ bool WorkingDirectoryIdentity(FolderIdentity& identity) {
   return true;
 }
 
-FolderLock::FolderLock() = default;
-FolderLock::~FolderLock() = default;
-
-bool FolderLock::TakeForWorkingDirectory(const char* program) {
-  FolderIdentity folder;
-  if (!WorkingDirectoryIdentity(folder)) return true;
-  m_Name = FolderLockName(program, folder);
+bool FolderLock::TakeName() {
   HANDLE mutex = CreateMutexW(nullptr, FALSE, MutexName(m_Name).c_str());
   DWORD error = GetLastError();
   // Access denied: the mutex exists, made by a holder that runs with other rights.

@@ -15,17 +15,23 @@
 #define HALVO_CASE_line_index_name_as_text_file_result 6
 #define HALVO_CASE_number_as_result 7
 #define HALVO_CASE_save_result_with_save_failure 8
+#define HALVO_CASE_read_byte_with_same_number 9
+#define HALVO_CASE_less_across_families 10
+#define HALVO_CASE_switch_with_foreign_case 11
+#define HALVO_CASE_result_as_number 12
 
 #if HALVO_IS(same_families)
 bool Probe(ConfigFileReader& config, TextDataFileReader& data, const unsigned char* text) {
   unsigned char byte = 0;
+  String out;
   double number = 0;
   TextFileResult saved = config.Save("a.cfg");
   LoadResult loaded = config.Load("a.cfg");
   return data.ReadByte(byte) == kByteRead && loaded != kLineTooLong && loaded != kOk &&
          saved == kNotReplaced && config.GetNumber("a", number) != kKeyNotFound &&
          config.SetInt("a", 1) == kOutOfMemory && data.Seek(0) == kOutsideText && data.GotoLine(0) == kOk &&
-         CheckLineLimits(text, 1) == kTooManyLines;
+         CheckLineLimits(text, 1) == kTooManyLines && data.ReadQuotedString(out) != kNoQuotedText &&
+         loaded.code() == 0;
 }
 #elif HALVO_IS(read_byte_with_ok)
 bool Probe(TextDataFileReader& data) {
@@ -47,6 +53,26 @@ TextFileResult Probe() { return kLineTooLong; }
 TextFileResult Probe() { return 0; }
 #elif HALVO_IS(save_result_with_save_failure)
 bool Probe(ConfigFileReader& config) { return config.Save("a.cfg") == kSaveSucceeded; }
+#elif HALVO_IS(read_byte_with_same_number)
+bool Probe(TextDataFileReader& data) {
+  unsigned char byte = 0;
+  return data.ReadByte(byte) == kNoQuotedText;  // both are 1
+}
+#elif HALVO_IS(less_across_families)
+bool Probe(ConfigFileReader& config) { return config.Load("a.cfg") < kKeyNotFound; }
+#elif HALVO_IS(switch_with_foreign_case)
+int Probe(TextDataFileReader& data) {
+  unsigned char byte = 0;
+  switch (data.ReadByte(byte)) {
+    case kByteRead:
+      return 1;
+    case kLanguageListFailed:
+      return 0;
+  }
+  return -1;
+}
+#elif HALVO_IS(result_as_number)
+int Probe(ConfigFileReader& config) { return config.Load("a.cfg"); }
 #else
 #error unknown HALVO_CASE
 #endif

@@ -209,29 +209,29 @@ TEST(BlockRulesOnSave, ATextItsOwnLoadWouldRefuseIsNotSavedAndTheValueIsNamed) {
   const struct {
     const char* name;
     std::string file;
-    std::function<int(ConfigFileReader&)> edit;
+    std::function<bool(ConfigFileReader&)> edit;  // true when the edit was made
     std::string refusal;  // empty: saved, and it loads again
   } cases[] = {
       {"a brace in a value appended inside an entry", withoutLangdir,
-       [](ConfigFileReader& r) { return r.SetString("langdir", "mods{1}"); },
+       [](ConfigFileReader& r) { return r.SetString("langdir", "mods{1}") == kOk; },
        "Invalid block start/end in file 'blocks\\game.cfg' at line 5 (the value \"mods{1}\" of langdir)"},
       {"a closing brace appended inside an entry", withoutLangdir,
-       [](ConfigFileReader& r) { return r.SetString("langdir", "}"); },
+       [](ConfigFileReader& r) { return r.SetString("langdir", "}") == kOk; },
        "Invalid '}' in file 'blocks\\game.cfg' at line 5 (the value \"}\" of langdir)"},
       {"the same value before the first entry", withLangdir,
-       [](ConfigFileReader& r) { return r.SetString("langdir", "mods{1}"); }, ""},
+       [](ConfigFileReader& r) { return r.SetString("langdir", "mods{1}") == kOk; }, ""},
       {"a block left open at the end", withoutLangdir,
-       [](ConfigFileReader& r) { return r.InsertLine(-1, "more {"); },
+       [](ConfigFileReader& r) { return r.InsertLine(-1, "more {") == kOk; },
        "Unfinished block in file 'blocks\\game.cfg'"},
       {"a closed block appended", withoutLangdir,
-       [](ConfigFileReader& r) { return r.InsertLine(-1, "more {") + r.InsertLine(-1, "}"); }, ""},
+       [](ConfigFileReader& r) { return r.InsertLine(-1, "more {") == kOk && r.InsertLine(-1, "}") == kOk; }, ""},
   };
   std::filesystem::path folder = FreshFolder("blocks");
   for (const auto& c : cases) {
     WriteBytes(folder / "game.cfg", c.file);
     ConfigFileReader reader;
     ASSERT_EQ(reader.Load("blocks\\game.cfg"), kOk) << c.name;
-    ASSERT_EQ(c.edit(reader), kOk) << c.name;
+    ASSERT_TRUE(c.edit(reader)) << c.name;
     LogWatch log;
     TextFileResult result = reader.Save("blocks\\game.cfg");
     if (c.refusal.empty()) {

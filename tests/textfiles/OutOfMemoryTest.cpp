@@ -78,7 +78,7 @@ TEST_F(OutOfMemory, AnEditKeepsTheText) {
       EXPECT_EQ(TextOf(reader), before) << c.name;
       EXPECT_EQ(reader.m_LineCount, lines) << c.name;
       EXPECT_EQ(reader.m_LineStart[1], secondLine) << c.name;
-      EXPECT_EQ(c.edit(reader), 0) << c.name << ": the same edit works once there is memory";
+      EXPECT_EQ(c.edit(reader), kOk) << c.name << ": the same edit works once there is memory";
     }
   }
 }

@@ -74,10 +74,10 @@ TEST(TextFileReader, ReportsLoadFailuresAsCodesWithTheirText) {
 
 TEST(TextFileReader, ErrorTextTakesTheFileNameAsTextAndCutsIt) {
   TextFileReader reader;
-  EXPECT_EQ(ReadAndIndex(reader, "100%s%n.txt"), 1);
+  EXPECT_EQ(ReadAndIndex(reader, "100%s%n.txt"), kCannotOpen);
   EXPECT_STREQ(reader.m_ErrorText, "Can not open file 100%s%n.txt, Code:2");
   std::string longName(300, 'n');
-  EXPECT_EQ(ReadAndIndex(reader, longName), 1);
+  EXPECT_EQ(ReadAndIndex(reader, longName), kCannotOpen);
   EXPECT_EQ(std::string(reader.m_ErrorText), ("Can not open file " + longName).substr(0, 255));
 }
 

@@ -51,3 +51,25 @@ TEST_F(FolderLockPaths, EverySpellingOfTheFolderMeetsOneLock) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two drives may hold folders with the same file index: only the volume's serial number tells
+// their locks apart.
+TEST_F(FolderLockPaths, TheIdentitysVolumeIsTheDrivesSerialNumber) {
+  std::filesystem::current_path(folder);
+  FolderIdentity identity = {};
+  const bool known = WorkingDirectoryIdentity(identity);
+  std::filesystem::current_path(start);
+  ASSERT_TRUE(known);
+
+  wchar_t volumeRoot[MAX_PATH];
+  ASSERT_TRUE(GetVolumePathNameW(folder.c_str(), volumeRoot, MAX_PATH)) << GetLastError();
+  DWORD serial = 0;
+  ASSERT_TRUE(GetVolumeInformationW(volumeRoot, nullptr, 0, &serial, nullptr, nullptr, nullptr, 0))
+      << GetLastError();
+  ASSERT_NE(serial, 0u);
+  EXPECT_EQ(identity.volume, serial);
+}
+
+}  // namespace

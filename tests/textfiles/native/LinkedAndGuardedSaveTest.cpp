@@ -28,10 +28,10 @@ const uid_t kNobody = 65534;
 const gid_t kNoGroup = 65534;
 const gid_t kUsers = 100;
 
-// Loads path, sets a=2 and saves it back: the save's result.
-int EditAndSave(const std::string& path) {
+// Loads path, sets a=2 and saves it back: the save's result (-1 when the load or the edit failed).
+TextFileResult EditAndSave(const std::string& path) {
   ConfigFileReader reader;
-  if (reader.Load(path.c_str()) != kOk || reader.SetInt("a", 2) != kOk) return -1;
+  if (reader.Load(path.c_str()) != kOk || reader.SetInt("a", 2) != kOk) return TextFileResult{-1};
   return reader.Save(path.c_str());
 }
 
@@ -106,7 +106,7 @@ TEST(LinkedFileSave, AFolderThatRefusesNewFilesGetsTheTextInPlace) {
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
   }
-  int result = AsAnUserWithoutPrivileges([] { return EditAndSave("guarded\\game.cfg"); });
+  int result = AsAnUserWithoutPrivileges([] { return EditAndSave("guarded\\game.cfg").code(); });
   fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
   EXPECT_EQ(result, 0);
   EXPECT_EQ(ReadBytes(folder / "game.cfg"), kNew);
@@ -154,7 +154,7 @@ TEST(LinkedFileSave, TheOwnerIsKeptWhereAllowedElseTheGroup) {
     EXPECT_EQ(StatOf(folder / "game.cfg").st_gid, kNoGroup);
     WriteBytes(folder / "game.cfg", kOld);
     ASSERT_EQ(chown((folder / "game.cfg").c_str(), 0, kUsers), 0);
-    EXPECT_EQ(AsAnUserWithoutPrivileges([] { return EditAndSave("owned\\game.cfg"); }), 0);
+    EXPECT_EQ(AsAnUserWithoutPrivileges([] { return EditAndSave("owned\\game.cfg").code(); }), 0);
     EXPECT_EQ(ReadBytes(folder / "game.cfg"), kNew);
     EXPECT_EQ(StatOf(folder / "game.cfg").st_uid, kNobody);
     EXPECT_EQ(StatOf(folder / "game.cfg").st_gid, kUsers);
