@@ -93,8 +93,7 @@ TextFileResult ConfigFileReader::TakeInChangesOnDisk(const char* fileName) {
   if (applied != kOk)
     return RefuseSave(fileName, kSaveAgainstRules, kNotWritten,
                       "it changed since it was read, and the value of \"" + failedEdit->key +
-                          "\" cannot be set in its new text (code " +
-                          std::to_string(static_cast<int>(applied)) + ")");
+                          "\" cannot be set in its new text (code " + std::to_string(applied.code()) + ")");
   TakeTextOf(current);
   LogMessage("%s: File %s changed since it was read: the values set since were applied to its new text",
              m_Name, fileName);
