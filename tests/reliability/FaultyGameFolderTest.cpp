@@ -186,6 +186,9 @@ TEST_F(ReliabilityTest, LanguageListThatCannotBeReadEndsTheProgramWithItsReason)
          fs::create_directories("lang/languages.cfg");
        },
        "The file cannot be read; the reason is in logfile.txt.", nullptr},
+      // The list is read whole while it is opened: a stream that fails then throws.
+      {"a seek that fails while the list is read", [](ReliabilityTest&) { FailNextSeeks(1); },
+       "The file cannot be read; the reason is in logfile.txt.", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
