@@ -4,7 +4,9 @@
 //
 // Every error and warning of this class starts with the file name. The list
 // of installed languages is "lang\languages.cfg": one language per line, its
-// display name and its directory name, each in double quotes.
+// display name and its directory name, each in double quotes. Its texts are
+// UTF-8 after a UTF-8 mark, and without one when the whole file is UTF-8 and
+// uses it (IsUtf8Text); otherwise one byte is one character.
 #pragma once
 
 #include "base/String.h"
