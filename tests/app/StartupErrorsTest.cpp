@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <new>
 
 #include "gfx/VRK_Gfx.h"
 #include "resources/resource.h"
@@ -165,4 +166,29 @@ TEST_F(OptionsDialogTest, MissingD3DXIsReportedWithItsText) {
       MessageBoxes(),
       "Your DirectX 9.0 runtime is too old (d3dx9_30.dll not found).\nPlease download and install "
       "latest DirectX");
+}
+
+// An exception of the C++ library (memory that ran out, say) is reported as the other errors are,
+// in the interface language, instead of reaching the framework's own last guard.
+TEST_F(OptionsDialogTest, LibraryExceptionIsReportedInTheInterfaceLanguage) {
+  const struct {
+    ui::memory::Language language;
+    const char* text;
+    const char* caption;
+  } cases[] = {
+      {ui::memory::Language::English, "std::bad_alloc", "Error"},
+      {ui::memory::Language::German,
+       "Das Programm muss wegen eines Fehlers enden.\nDer Grund steht in logfile.txt.", "Fehler"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    TearDown();
+    SetUp();
+    ui::memory::SetLanguage(c.language);
+    Run([](DialogSession&) { throw std::bad_alloc(); });
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    EXPECT_EQ(Utf8(MessageBoxes()[0].text), c.text);
+    EXPECT_EQ(Utf8(MessageBoxes()[0].caption), c.caption);
+    EXPECT_EQ(ReadConfig(), kConfigWithoutKeys);
+  }
 }
