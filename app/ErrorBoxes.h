@@ -18,8 +18,8 @@ wString TwoLineText(int stringId, const char* subject, const wString& second);
 // "Cannot open file <the reader's file>" and the reason its last load failed.
 wString CannotOpenText(const TextFileReaderBase& reader);
 
-// The box of an error record that ends the program (its object's name and message): a file
-// that one of the program's readers failed to load, missing DirectX, or any other error.
+// The text of the box for an error record's message that ends the program: a file that one of
+// the program's readers failed to load, missing DirectX, or any other error.
 wString ErrorReportText(const char* message);
 
 // That box: no owner, captioned "Error", the stop icon and OK.
