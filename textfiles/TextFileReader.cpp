@@ -60,6 +60,17 @@ void TextFileReader::Clear() {
 }
 
 TextFileResult TextFileReader::ReadWholeFile() {
+  // A stream that fails while the file is opened or read throws; the load failed on a file
+  // that cannot be read.
+  try {
+    return CopyFileIntoText();
+  } catch (...) {
+    NoteLoadFailure(kLoadUnreadable);
+    throw;
+  }
+}
+
+TextFileResult TextFileReader::CopyFileIntoText() {
   File file;
   if (!file.Open(m_FileName, true, false, true)) {
     const int code = LastOsErrorCode();
@@ -87,7 +98,6 @@ TextFileResult TextFileReader::ReadWholeFile() {
     file.Read(size, text);  // a stream that fails here throws
   } catch (...) {
     free(text);
-    NoteLoadFailure(kLoadUnreadable);
     throw;
   }
   m_FileTime = StreamModificationTime(file.m_Handle);

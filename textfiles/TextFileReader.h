@@ -156,6 +156,7 @@ class TextFileReader : public TextFileReaderBase {
 
  private:
   TextFileResult WriteFileInPlaceOf(const char* fileName);  // Save without its log line
+  TextFileResult CopyFileIntoText();                        // ReadWholeFile without its failure note
   // Notes why the save fails and gives its result back.
   TextFileResult FailSave(SaveFailure cause, TextFileResult result);
 };
