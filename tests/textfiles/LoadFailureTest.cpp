@@ -12,17 +12,17 @@
 
 namespace {
 
-class LoadFailure : public ::testing::Test {
+class LoadFailureNotes : public ::testing::Test {
  protected:
   void TearDown() override { ClearFileFaults(); }
 };
 
-TEST_F(LoadFailure, EveryFailedLoadNotesWhyAndAGoodLoadClearsIt) {
+TEST_F(LoadFailureNotes, EveryFailedLoadNotesWhyAndAGoodLoadClearsIt) {
   const std::string longLine(kMaxLineLength + 1, 'x');
   const struct {
     const char* name;
     std::function<void()> arrange;  // in a fresh folder "load", the file "load/game.cfg"
-    ::LoadFailure cause;
+    LoadFailure cause;
     int line;
   } cases[] = {
       {"missing file", [] {}, kLoadMissing, -1},
