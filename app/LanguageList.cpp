@@ -9,7 +9,8 @@ void COptionsDlg::FillLanguageList() {
     if (g_LanguageReader.ReadQuotedString(displayName) != kOk) return;
     if (g_LanguageReader.ReadQuotedString(langDir) != kOk) return;
     LangStruct* language = m_Languages.GetByNr(m_Languages.New());
-    // An editor that marks its file UTF-8 wrote the names so; without the mark a byte is a letter.
+    // A file marked UTF-8, or one that is UTF-8 throughout and uses it, holds the names so;
+    // in any other file a byte is a letter.
     if (g_LanguageReader.IsUtf8Text())
       language->displayName.AssignUtf8(displayName);
     else

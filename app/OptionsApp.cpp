@@ -1,7 +1,9 @@
 #include "app/OptionsApp.h"
 
 #include <cstring>
+#include <exception>
 
+#include "app/ErrorBoxes.h"
 #include "app/OptionsDlg.h"
 #include "base/ErrorClass.h"
 #include "framework/VRK_Base.h"
@@ -10,12 +12,12 @@
 
 namespace {
 
-// The record's formatted message alone, in a stop-icon box without owner.
-void ShowErrorReport(const char* message) {
+// The box of a thrown record, from its message cut to the record's size.
+void ReportRecord(const char* message) {
   char text[1024];
   std::strncpy(text, message, sizeof(text) - 1);
   text[sizeof(text) - 1] = 0;
-  ui::ShowMessageNarrow(nullptr, text, "Error", MB_ICONERROR | MB_OK);
+  ShowErrorReport(text);
 }
 
 }  // namespace
@@ -44,10 +46,13 @@ BOOL COptionsApp::InitInstance() {
   try {
     dialog.DoModal();
   } catch (ErrorMsg error) {
-    ShowErrorReport(error.message);
+    ReportRecord(error.message);
   } catch (VRK_Error error) {
     // The graphics framework's record carries the same texts.
-    ShowErrorReport(error.message);
+    ReportRecord(error.message);
+  } catch (const std::exception& error) {
+    // Memory that ran out, say: still a box in the player's language, not the framework's own.
+    ReportRecord(error.what());
   }
   m_pMainWnd = nullptr;
   return FALSE;

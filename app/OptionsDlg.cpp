@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "app/ErrorBoxes.h"
 #include "app/GameSettings.h"
 #include "base/ErrorClass.h"
 #include "gfx/VRK_Gfx.h"
@@ -69,13 +70,7 @@ BEGIN_MESSAGE_MAP(COptionsDlg, CDialog)
   ON_BN_CLICKED(IDC_HIGHEST_QUALITY, OnHighestQuality)
 END_MESSAGE_MAP()
 
-wString COptionsDlg::LoadResourceString(int stringId) {
-  // LoadStringW leaves the buffer untouched when the id's block is missing.
-  WChar buffer[2048];
-  buffer[0] = 0;
-  ui::LoadText(m_hInstance, stringId, buffer, 2048);
-  return wString(buffer);
-}
+wString COptionsDlg::LoadResourceString(int stringId) { return LoadResourceText(stringId); }
 
 void COptionsDlg::SetTextFromResource(CWnd& window, int stringId) {
   window.SetWindowText(LoadResourceString(stringId).GetText());
@@ -162,9 +157,9 @@ void COptionsDlg::OnSaveAndPlay() {
   if (StartProgramNoWait(W("Halvo.exe"), W(" ")) == -1) {
     const int reason = errno;  // taken before the box, which may change it
     // The settings are saved; the player can still quit, or mend the folder and press Play again.
-    wString text;
-    text.Format(W("%s\n%s"), W("Cannot start Halvo.exe"), LoadResourceString(IDS_SETTINGS_SAVED).GetText());
-    MessageBox(text.GetText(), W("ERROR"), MB_OK);
+    MessageBox(
+        TwoLineText(IDS_CANNOT_START_PROGRAM, "Halvo.exe", LoadResourceString(IDS_SETTINGS_SAVED)).GetText(),
+        LoadResourceString(IDS_ERROR_CAPTION).GetText(), MB_OK);
     ReportStartFailure(reason);
     return;
   }

@@ -1,5 +1,6 @@
 // Reading and writing the dialog's settings: cfg\game.cfg's keys pass through a GameSettings
 // record, and the dialog moves the record's values into its controls and back.
+#include "app/ErrorBoxes.h"
 #include "app/GameSettings.h"
 #include "app/OptionsDlg.h"
 #include "app/ResolutionModes.h"
@@ -40,7 +41,8 @@ int ReasonStringOf(SaveFailure cause) {
 
 void COptionsDlg::ReadSettings() {
   if (g_ConfigReader.Load(kConfigFile) != kOk) {
-    MessageBox(W("Cannot open file cfg\\game.cfg"), W("ERROR"), MB_OK);
+    MessageBox(CannotOpenText(g_ConfigReader).GetText(), LoadResourceString(IDS_ERROR_CAPTION).GetText(),
+               MB_OK);
     ExitProcessWithCode(1);
   }
   GameSettings settings;
@@ -120,9 +122,8 @@ bool COptionsDlg::SaveSettings() {
     cause = g_ConfigReader.Save(fileName) == kOk ? kSaveSucceeded : g_ConfigReader.m_SaveFailure;
   }
   if (cause == kSaveSucceeded) return true;
-  wString text;
-  text.Format(W("%s\n%s"), W("Cannot save file cfg\\game.cfg"),
-              LoadResourceString(ReasonStringOf(cause)).GetText());
-  MessageBox(text.GetText(), W("ERROR"), MB_OK);
+  MessageBox(
+      TwoLineText(IDS_CANNOT_SAVE_FILE, kConfigFile, LoadResourceString(ReasonStringOf(cause))).GetText(),
+      LoadResourceString(IDS_ERROR_CAPTION).GetText(), MB_OK);
   return false;
 }

@@ -1,7 +1,8 @@
-// wString::AssignUtf8: UTF-8 bytes to 16-bit units.
+// wString::AssignUtf8: UTF-8 bytes to 16-bit units; HoldsUtf8Letters, whether bytes are UTF-8.
 #include <cstdlib>
 
 #include "base/String.h"
+#include "base/Utf8Text.h"
 
 namespace {
 
@@ -36,6 +37,19 @@ unsigned DecodeOne(const unsigned char* bytes, int length, int at, int& used) {
 }
 
 }  // namespace
+
+bool HoldsUtf8Letters(const unsigned char* bytes, int length) {
+  bool multiByte = false;
+  for (int at = 0; at < length;) {
+    int used = 1;
+    DecodeOne(bytes, length, at, used);
+    // A byte above 127 that starts no sequence is taken by DecodeOne alone.
+    if (used == 1 && bytes[at] >= 0x80) return false;
+    multiByte = multiByte || used > 1;
+    at += used;
+  }
+  return multiByte;
+}
 
 void wString::AssignUtf8(const String& text) {
   const int length = text.GetLength();

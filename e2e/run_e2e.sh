@@ -486,9 +486,44 @@ case_read_only_attribute_save_german() {
   chmod -R u+w "$dir"
 }
 
+# --- the boxes in the player's language, with their reasons ----------------------
+
+# Under a German interface the box of a missing cfg\game.cfg is German, caption and both lines.
+case_no_game_cfg_german() {
+  prepare
+  rm "$dir/cfg/game.cfg"
+  start_options "${german[@]}"
+  drive wait-messagebox answer=1
+  finish; no_cfg; no_launch
+}
+
+# Under a German interface the box of a missing lang\languages.cfg is German and names no code;
+# the log keeps the reader's text with the code.
+case_no_language_list_german() {
+  prepare
+  rm "$dir/lang/languages.cfg"
+  start_options "${german[@]}"
+  drive wait-messagebox answer=1
+  finish; cfg_unchanged; no_launch
+  log_lines "Code:"
+}
+
+# lang\languages.cfg as Notepad saves it by default since Windows 10 1903: UTF-8 without a mark,
+# here with a Russian line. Every name is listed as written.
+case_utf8_languages_without_mark() {
+  prepare
+  { iconv -f ISO-8859-1 -t UTF-8 "$dir/lang/languages.cfg"
+    printf '"\xD0\xA0\xD1\x83\xD1\x81\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9" "russian"\r\n'; } >"$dir/lang/utf8"
+  mv "$dir/lang/utf8" "$dir/lang/languages.cfg"
+  start_options "${english[@]}"
+  drive wait-dialog read click=2 wait-closed
+  finish; cfg_unchanged; no_launch
+}
+
 all_cases+=(second_launcher second_launcher_message_box second_launcher_other_folder utf8_mark_game_cfg
             utf8_mark_languages utf16_game_cfg game_cannot_start_reason second_launcher_drive_letter
-            second_launcher_short_name mode_1280x720_16bit read_only_attribute_save_german)
+            second_launcher_short_name mode_1280x720_16bit read_only_attribute_save_german
+            no_game_cfg_german no_language_list_german utf8_languages_without_mark)
 
 # --- the player's file on the rare paths: a full disk in place, damage, links, holders ---
 

@@ -246,12 +246,14 @@ language_code() {
   case $1 in english) echo en ;; german) echo de ;; esac
 }
 
-# The message box's own button is the system's: Wine labels it in the interface
-# language, "ОК" in Russian.
+# The box is in the cell's strings (fail.txt, fail-german.txt); its own button is the
+# system's: Wine labels it in the interface language, "ОК" in Russian.
 expected_fail() {
+  local file=$here/expected/matrix/fail.txt
+  [ "$2" != german ] || file=$here/expected/matrix/fail-german.txt
   case $1 in
-    ru_*) sed 's/^  button 1 "OK"$/  button 1 "\xd0\x9e\xd0\x9a"/' "$here/expected/matrix/fail.txt" ;;
-    *) cat "$here/expected/matrix/fail.txt" ;;
+    ru_*) sed 's/^  button 1 "OK"$/  button 1 "\xd0\x9e\xd0\x9a"/' "$file" ;;
+    *) cat "$file" ;;
   esac
 }
 
@@ -336,7 +338,7 @@ run_cell() {
     echo "== play"
     cat "$here/expected/enter_saves_and_plays.txt"
     echo "== fail"
-    expected_fail "$locale"
+    expected_fail "$locale" "$language"
   } >"$expected"
   if ! generation_runs || ! use_screen "$desktop" || ! configure_prefix "$arch" "$dpi" "$version" "$desktop"; then
     echo "cannot run: $setup_reason" >"$cell_result"

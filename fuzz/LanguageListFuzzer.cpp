@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       CheckText(name);
       CheckText(dir);
       Language language;
-      // As the dialog shows it: UTF-8 after the mark, never more units than bytes.
+      // As the dialog shows it: UTF-8 in a UTF-8 file, never more units than bytes.
       if (reader.IsUtf8Text())
         language.displayName.AssignUtf8(name);
       else

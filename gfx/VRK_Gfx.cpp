@@ -22,6 +22,11 @@ struct HeldLibrary {
 };
 }  // namespace
 
+const char kDirectXMissingText[] = "At least DirectX 9.0 required!";
+const char kD3DXMissingText[] =
+    "Your DirectX 9.0 runtime is too old (d3dx9_30.dll not found).\n"
+    "Please download and install latest DirectX";
+
 VRK_Gfx::VRK_Gfx() {
   for (int i = 0; i < 256; ++i) {
     WORD level = static_cast<WORD>(i * 257);  // i * 65535 / 255
@@ -83,11 +88,8 @@ void VRK_Gfx::ResetState() {
 
 void VRK_Gfx::CheckDirectXPresent(DynamicLibrary::Handle& direct3D) {
   direct3D = DynamicLibrary::Load(kDirect3DLibrary);
-  if (!direct3D) Error("At least DirectX 9.0 required!");
-  if (!LibraryPresent(kD3DXLibrary))
-    Error(
-        "Your DirectX 9.0 runtime is too old (d3dx9_30.dll not found).\n"
-        "Please download and install latest DirectX");
+  if (!direct3D) Error("%s", kDirectXMissingText);
+  if (!LibraryPresent(kD3DXLibrary)) Error("%s", kD3DXMissingText);
 }
 
 void VRK_Gfx::CreateDirect3D() {

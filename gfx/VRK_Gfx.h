@@ -119,3 +119,8 @@ class VRK_Gfx : public VRK_Base {
 };
 
 extern VRK_Gfx* g_Gfx;  // the one device object, set by the options dialog
+
+// The texts of the errors that say DirectX is missing, as the device object's constructor
+// reports them: a report that shows them in another language knows them by these.
+extern const char kDirectXMissingText[];  // no d3d9.dll
+extern const char kD3DXMissingText[];     // no d3dx9_30.dll

@@ -86,6 +86,26 @@
 #define IDS_SAVE_UNREACHABLE_LINK 194
 #define IDS_SAVE_OLD_TEXT_KEPT 195
 
+// Every box's caption and first line in the interface language, and why a file could not be
+// loaded (the second line).
+#define IDS_ERROR_REPORT_CAPTION 300
+#define IDS_ERROR_CAPTION 301
+#define IDS_CANNOT_OPEN_FILE 302
+#define IDS_CANNOT_SAVE_FILE 303
+#define IDS_CANNOT_START_PROGRAM 304
+#define IDS_FILE_MISSING 305
+#define IDS_FILE_UNREADABLE 306
+#define IDS_FILE_UTF16_TEXT 307
+#define IDS_FILE_DAMAGED 308
+#define IDS_FILE_TOO_BIG 309
+#define IDS_LINE_TOO_LONG 310
+#define IDS_LINE_STRAY_BRACE 311
+#define IDS_LINE_TEXT_AFTER_BRACE 312
+#define IDS_BLOCK_NOT_CLOSED 313
+#define IDS_DIRECTX_MISSING 314
+#define IDS_D3DX_MISSING 315
+#define IDS_OTHER_ERROR 316
+
 // Strings of the table that the dialog does not load.
 #define IDS_TEXTURE_FILTER 139
 #define IDS_TEXTURE_FILTER_BILINEAR 140

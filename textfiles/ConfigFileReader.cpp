@@ -28,6 +28,7 @@ LoadResult ConfigFileReader::Load(const char* fileName) {
   m_DescIndex.Clear();
   m_Edits.clear();
   m_FileName.Assign(fileName);
+  NoteLoadFailure(kLoadSucceeded);
   LoadResult result = ReadWholeFile();
   if (result != kOk) return result;
   return IndexLoadedText();
@@ -40,6 +41,7 @@ LoadResult ConfigFileReader::IndexLoadedText() {
     Clear();
     SetErrorText("Can not open file %s: UTF-16 text", m_FileName.GetText());
     Warning("%s", m_ErrorText);
+    NoteLoadFailure(kLoadUtf16Text);
     return kCannotOpen;
   }
   LoadResult result = IndexLines();
@@ -63,7 +65,10 @@ TextFileResult ConfigFileReader::Append(const char* fileName, int reindex) {
 TextFileResult ConfigFileReader::IndexEntries() {
   TextFileResult result = IndexEntryTable();
   if (result != kOk || m_EntryCount == 0) return result;
-  ScanBlocks([this](int, const char* message) { Error("%s", message); });
+  ScanBlocks([this](int line, LoadFailure cause, const char* message) {
+    NoteLoadFailure(cause, line);
+    Error("%s", message);
+  });
   return kOk;
 }
 
@@ -77,6 +82,7 @@ TextFileResult ConfigFileReader::IndexEntryTable() {
   if ((entryCount > 0 && !m_EntryInfo) || !m_BlockDepth) {
     ReleaseEntries();
     SetErrorText("File %s too big", m_FileName.GetText());
+    NoteLoadFailure(kLoadTooBig);
     return kTooBig;
   }
   m_EntryCount = entryCount;
@@ -106,7 +112,8 @@ TextFileResult ConfigFileReader::IndexEntryTable() {
   return kOk;
 }
 
-void ConfigFileReader::ScanBlocks(const std::function<void(int line, const char* message)>& fault) {
+void ConfigFileReader::ScanBlocks(
+    const std::function<void(int line, LoadFailure cause, const char* message)>& fault) {
   char message[1024];
   int depth = 0;
   // The lines of the blocks still open, innermost last: an unfinished block
@@ -126,13 +133,13 @@ void ConfigFileReader::ScanBlocks(const std::function<void(int line, const char*
           if (c >= 33 && c <= 127) {
             snprintf(message, sizeof message, "Invalid block start/end in file '%s' at line %i",
                      m_FileName.GetText(), line);
-            fault(line, message);
+            fault(line, kLoadTextAfterBrace, message);
           }
         } else if (c == '}') {
           if (depth == 0) {
             snprintf(message, sizeof message, "Invalid '}' in file '%s' at line %i", m_FileName.GetText(),
                      line);
-            fault(line, message);
+            fault(line, kLoadStrayBrace, message);
           } else {
             --depth;
             openedAt.pop_back();
@@ -148,7 +155,7 @@ void ConfigFileReader::ScanBlocks(const std::function<void(int line, const char*
   }
   if (depth != 0) {
     snprintf(message, sizeof message, "Unfinished block in file '%s'", m_FileName.GetText());
-    fault(openedAt.back(), message);
+    fault(openedAt.back(), kLoadUnfinishedBlock, message);
   }
 }
 

@@ -106,9 +106,9 @@ class ConfigFileReader : public TextFileReader {
   // runs out.
   TextFileResult IndexEntryTable();
   // Walks the blocks of every entry, filling m_BlockDepth, and calls fault
-  // for every broken block rule with its line and message; an unfinished
-  // block is told by the line that opened it.
-  void ScanBlocks(const std::function<void(int line, const char* message)>& fault);
+  // for every broken block rule with its line, the rule for the player and
+  // the log's message; an unfinished block is told by the line that opened it.
+  void ScanBlocks(const std::function<void(int line, LoadFailure cause, const char* message)>& fault);
   // One value set by SetString or SetInt.
   struct KeyEdit {
     std::string key;

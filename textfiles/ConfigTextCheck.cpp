@@ -18,7 +18,7 @@ std::string ConfigFileReader::FaultOfText(const char* fileName) {
   if (fresh.IndexLines() != kOk || fresh.IndexEntryTable() != kOk) return noMemory;
   int faultLine = -1;
   std::string fault;
-  fresh.ScanBlocks([&](int line, const char* message) {
+  fresh.ScanBlocks([&](int line, LoadFailure, const char* message) {
     if (!fault.empty()) return;
     faultLine = line;
     fault = message;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/PrefixedMessage.h"
+#include "base/Utf8Text.h"
 #include "files/File.h"
 #include "platform/Memory.h"
 #include "platform/OsFileInfo.h"
@@ -23,7 +24,8 @@ TextDataFileReader::TextDataFileReader()
       m_Position(0),
       m_LineStart(nullptr),
       m_LineLength(nullptr),
-      m_LineCount(0) {
+      m_LineCount(0),
+      m_Utf8Text(false) {
   SetName("TextDataFileReader");
 }
 
@@ -36,6 +38,7 @@ void TextDataFileReader::Release() {
   m_LineStart = m_LineLength = nullptr;
   m_Text = nullptr;
   m_LineCount = m_TextSize = m_Position = 0;
+  m_Utf8Text = false;
 }
 
 PREFIXED_REPORT(TextDataFileReader, Error, m_FileName.GetText(), text, ErrorClass::Error("%s", text))
@@ -45,15 +48,26 @@ LanguageListResult TextDataFileReader::OpenLanguageList() {
   Release();
   m_Loaded = 0;
   m_FileName.Assign(kLanguageListName);
+  NoteLoadFailure(kLoadSucceeded);
   File file;
-  if (!file.Open(m_FileName, true, true, true)) {
+  bool opened = false;
+  try {
+    opened = file.Open(m_FileName, true, true, true);  // reads the whole file, which may throw
+  } catch (...) {
+    NoteLoadFailure(kLoadUnreadable);
+    throw;
+  }
+  if (!opened) {
+    const int code = LastOsErrorCode();
+    NoteOpenFailure(code);
     // Error names the file first, so the message names it twice.
-    Error("Can not open file %s, Code:%i", m_FileName.GetText(), LastOsErrorCode());
+    Error("Can not open file %s, Code:%i", m_FileName.GetText(), code);
     return kLanguageListFailed;
   }
   int size = file.GetSize();
   m_Text = static_cast<char*>(AllocateBytes(static_cast<size_t>(size) + 1));
   if (!m_Text) {
+    NoteLoadFailure(kLoadTooBig);
     Error("File too big");
     return kLanguageListFailed;
   }
@@ -64,9 +78,12 @@ LanguageListResult TextDataFileReader::OpenLanguageList() {
   file.Close(false);
   if (StartsWithUtf16Mark(m_Text, m_TextSize)) {
     Release();
+    NoteLoadFailure(kLoadUtf16Text);
     Error("Can not open file %s: UTF-16 text", m_FileName.GetText());
     return kLanguageListFailed;
   }
+  const unsigned char* bytes = reinterpret_cast<const unsigned char*>(m_Text);
+  m_Utf8Text = Utf8MarkLength(bytes, m_TextSize) > 0 || HoldsUtf8Letters(bytes, m_TextSize);
   m_Position = 0;
   m_Loaded = 1;
   IndexLines();
@@ -75,9 +92,7 @@ LanguageListResult TextDataFileReader::OpenLanguageList() {
   return kLanguageListLoaded;
 }
 
-bool TextDataFileReader::IsUtf8Text() const {
-  return Utf8MarkLength(reinterpret_cast<const unsigned char*>(m_Text), m_TextSize) > 0;
-}
+bool TextDataFileReader::IsUtf8Text() const { return m_Utf8Text; }
 
 LineIndexResult TextDataFileReader::IndexLines() {
   free(m_LineStart);
@@ -86,10 +101,13 @@ LineIndexResult TextDataFileReader::IndexLines() {
   m_LineCount = 0;
   LineIndexResult result = BuildLineIndex(reinterpret_cast<const unsigned char*>(m_Text), m_TextSize,
                                           m_LineStart, m_LineLength, m_LineCount);
-  if (result == kLineTooLong)
+  if (result == kLineTooLong) {
+    NoteLoadFailure(kLoadLineTooLong, FirstLongLine(m_LineLength, m_LineCount));
     Error("Line too long");
-  else if (result != kLinesFit)  // too many lines or no memory for them
+  } else if (result != kLinesFit) {  // too many lines or no memory for them
+    NoteLoadFailure(kLoadTooBig);
     Error("File too big");
+  }
   return result;
 }
 

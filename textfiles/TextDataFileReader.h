@@ -4,7 +4,9 @@
 //
 // Every error and warning of this class starts with the file name. The list
 // of installed languages is "lang\languages.cfg": one language per line, its
-// display name and its directory name, each in double quotes.
+// display name and its directory name, each in double quotes. Its texts are
+// UTF-8 after a UTF-8 mark, and without one when the whole file is UTF-8 and
+// uses it (IsUtf8Text); otherwise one byte is one character.
 #pragma once
 
 #include "base/String.h"
@@ -46,8 +48,10 @@ class TextDataFileReader : public TextFileReaderBase {
   // Loads "lang\languages.cfg": kLanguageListLoaded, or kLanguageListFailed
   // after Error (16-bit text, with a UTF-16 mark, included).
   LanguageListResult OpenLanguageList();
-  // True when the loaded text starts with the UTF-8 mark: its texts are UTF-8,
-  // else 8-bit text of one character per byte.
+  // True when the loaded text's texts are UTF-8: it starts with the UTF-8
+  // mark, or without a mark it is valid UTF-8 throughout and holds at least
+  // one sequence of more than one byte (as editors that write UTF-8 without a
+  // mark leave it). Any other text is 8-bit, one character per byte.
   bool IsUtf8Text() const;
   // The next text in double quotes into out, after skipping bytes 0 to 32.
   // kOk; kNoQuotedText at the end of the data or when the next byte is not a
@@ -71,6 +75,7 @@ class TextDataFileReader : public TextFileReaderBase {
 
  private:
   void Release();
+  bool m_Utf8Text;  // IsUtf8Text of the loaded text
 };
 
 extern TextDataFileReader g_LanguageReader;

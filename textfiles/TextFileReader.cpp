@@ -10,7 +10,23 @@
 #include "platform/OsFileInfo.h"
 #include "textfiles/LineIndex.h"
 
-TextFileReaderBase::TextFileReaderBase() : m_Constants(nullptr), m_Loaded(0), m_FileTime(0) {}
+TextFileReaderBase::TextFileReaderBase()
+    : m_Constants(nullptr), m_Loaded(0), m_FileTime(0), m_LoadFailure(kLoadSucceeded), m_FailedLine(-1) {}
+
+void TextFileReaderBase::NoteLoadFailure(LoadFailure cause, int line) {
+  m_LoadFailure = cause;
+  m_FailedLine = line;
+}
+
+void TextFileReaderBase::NoteOpenFailure(int osErrorCode) {
+  NoteLoadFailure(IsMissingFileCode(osErrorCode) ? kLoadMissing : kLoadUnreadable);
+}
+
+int FirstLongLine(const int* length, int count) {
+  for (int line = 0; line < count; ++line)
+    if (length[line] > kMaxLineLength) return line;
+  return -1;
+}
 
 TextFileReader::TextFileReader()
     : m_SaveFailure(kSaveSucceeded),
@@ -45,9 +61,22 @@ void TextFileReader::Clear() {
 }
 
 TextFileResult TextFileReader::ReadWholeFile() {
+  // A stream that fails while the file is opened or read throws; the load failed on a file
+  // that cannot be read.
+  try {
+    return CopyFileIntoText();
+  } catch (...) {
+    NoteLoadFailure(kLoadUnreadable);
+    throw;
+  }
+}
+
+TextFileResult TextFileReader::CopyFileIntoText() {
   File file;
   if (!file.Open(m_FileName, true, false, true)) {
-    SetErrorText("Can not open file %s, Code:%i", m_FileName.GetText(), LastOsErrorCode());
+    const int code = LastOsErrorCode();
+    SetErrorText("Can not open file %s, Code:%i", m_FileName.GetText(), code);
+    NoteOpenFailure(code);
     return kCannotOpen;
   }
   // Read as empty, a damaged file would be saved over with the few keys the
@@ -55,6 +84,7 @@ TextFileResult TextFileReader::ReadWholeFile() {
   if (file.CompressedDataDamaged()) {
     SetErrorText("Can not open file %s: its compressed data is damaged", m_FileName.GetText());
     Warning("%s", m_ErrorText);
+    NoteLoadFailure(kLoadDamaged);
     return kCannotOpen;
   }
   // The same for memory running out while the data was decoded: the text is
@@ -69,6 +99,7 @@ TextFileResult TextFileReader::ReadWholeFile() {
   if (!text) {
     // More than the 32-bit process can hold: the reader's own refusal of a big file.
     SetErrorText("File %s too big", m_FileName.GetText());
+    NoteLoadFailure(kLoadTooBig);
     return kTooBig;
   }
   try {
@@ -92,10 +123,12 @@ LoadResult TextFileReader::IndexLines() {
   if (index == kLinesFit) return kOk;
   if (index == kLineTooLong) {
     SetErrorText("Line too long in file %s", m_FileName.GetText());
+    NoteLoadFailure(kLoadLineTooLong, FirstLongLine(m_LineLength, m_LineCount));
     return kLineTooLong;
   }
   // too many lines or no memory for them
   SetErrorText("File %s too big", m_FileName.GetText());
+  NoteLoadFailure(kLoadTooBig);
   return kTooBig;
 }
 

@@ -53,6 +53,22 @@ enum SaveFailure {
   kSaveOtherFailure,  // any other reason
 };
 
+// Why the last load failed, for the player: set by every failed load (a
+// refusal that returns and an error that throws alike), kLoadSucceeded at the
+// start of each load. The log keeps the reader's own text.
+enum LoadFailure {
+  kLoadSucceeded = 0,
+  kLoadMissing,          // the file, or a folder on its path, does not exist
+  kLoadUnreadable,       // the file exists but cannot be opened or read
+  kLoadUtf16Text,        // 16-bit text, which the readers refuse
+  kLoadDamaged,          // its compressed data cannot be decoded
+  kLoadTooBig,           // too many lines, or more than memory holds
+  kLoadLineTooLong,      // m_FailedLine is longer than a line may be
+  kLoadStrayBrace,       // a '}' on m_FailedLine closes no block
+  kLoadTextAfterBrace,   // text follows a brace on m_FailedLine
+  kLoadUnfinishedBlock,  // the block that m_FailedLine opens is never closed
+};
+
 class TextFileReaderBase : public ErrorClass {
  public:
   TextFileReaderBase();
@@ -61,9 +77,22 @@ class TextFileReaderBase : public ErrorClass {
 
   SearchTree<double>* m_Constants;  // named constants for ParseNumber; not owned
   String m_FileName;
-  int m_Loaded;    // 1 after a complete load
-  int m_FileTime;  // modification time (low 32 bits of fstat's) after load or save
+  int m_Loaded;               // 1 after a complete load
+  int m_FileTime;             // modification time (low 32 bits of fstat's) after load or save
+  LoadFailure m_LoadFailure;  // why the last load failed
+  int m_FailedLine;           // the line, from 0, that m_LoadFailure names; -1 for none
+
+ protected:
+  // Notes why the load fails, at line (from 0) or -1; the reports stay the caller's.
+  void NoteLoadFailure(LoadFailure cause, int line = -1);
+  // A file that could not be opened: missing or unreadable by the operating
+  // system's code.
+  void NoteOpenFailure(int osErrorCode);
 };
+
+// The first line longer than kMaxLineLength in an index that BuildLineIndex
+// answered kLineTooLong for; -1 when there is none.
+int FirstLongLine(const int* length, int count);
 
 class TextFileReader : public TextFileReaderBase {
  public:
@@ -140,6 +169,7 @@ class TextFileReader : public TextFileReaderBase {
 
  private:
   TextFileResult WriteFileInPlaceOf(const char* fileName);  // Save without its log line
+  TextFileResult CopyFileIntoText();                        // ReadWholeFile without its failure note
   // Notes why the save fails and gives its result back.
   TextFileResult FailSave(SaveFailure cause, TextFileResult result);
 };

@@ -7,6 +7,8 @@
 
 int LastOsErrorCode() { return errno; }
 
+bool IsMissingFileCode(int code) { return code == ENOENT || code == ENOTDIR; }
+
 int StreamModificationTime(FILE* stream) {
   if (!stream) return -1;
   struct stat info;

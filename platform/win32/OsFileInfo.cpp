@@ -8,6 +8,9 @@
 
 int LastOsErrorCode() { return static_cast<int>(_doserrno); }
 
+// ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND.
+bool IsMissingFileCode(int code) { return code == 2 || code == 3; }
+
 int StreamModificationTime(FILE* stream) {
   if (!stream) return -1;
   struct _stat info;

@@ -34,7 +34,8 @@ TEST_F(OptionsDialogTest, Utf16ConfigurationIsReportedAtStart) {
   LogWatch log;
   Run();
   EXPECT_EQ(exitCode, 1);
-  ExpectOneDialogErrorBox("Cannot open file cfg\\game.cfg");
+  ExpectOneDialogErrorBox(
+      "Cannot open file cfg\\game.cfg\nThe file is UTF-16 text, which this program does not read.");
   EXPECT_EQ(ReadConfig(), config);
   std::vector<std::string> openWarnings;
   for (const std::string& entry : log.NewEntries())
@@ -52,14 +53,16 @@ TEST_F(OptionsDialogTest, Utf16LanguageListEndsTheStartWithItsReason) {
   EXPECT_FALSE(dialogOpened);
   ASSERT_EQ(MessageBoxes().size(), 1u);
   EXPECT_EQ(Utf8(MessageBoxes()[0].caption), "Error");
-  EXPECT_EQ(Utf8(MessageBoxes()[0].text),
-            "lang\\languages.cfg: Can not open file lang\\languages.cfg: UTF-16 text");
+  EXPECT_EQ(
+      Utf8(MessageBoxes()[0].text),
+      "Cannot open file lang\\languages.cfg\nThe file is UTF-16 text, which this program does not read.");
   EXPECT_EQ(ReadConfig(), config);
 }
 
-// With the UTF-8 mark the names are shown as the editor wrote them; without it each byte is one
-// letter, as ever.
-TEST_F(OptionsDialogTest, LanguageNamesAreUtf8AfterTheMarkAndBytesWithoutIt) {
+// With the UTF-8 mark the names are shown as the editor wrote them, and so they are without it
+// when the whole file is UTF-8 and uses it (Notepad's default since Windows 10 1903); in any
+// other file each byte is one letter, as ever.
+TEST_F(OptionsDialogTest, LanguageNamesAreUtf8WhenTheFileIsAndBytesOtherwise) {
   const std::string names =
       "\"Fran\xC3\xA7"
       "ais\" \"french\"\r\n\"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\" \"japanese\"\r\n";
@@ -73,11 +76,29 @@ TEST_F(OptionsDialogTest, LanguageNamesAreUtf8AfterTheMarkAndBytesWithoutIt) {
        {"Fran\xC3\xA7"
         "ais",
         "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"}},
-      {"no mark",
+      {"no mark, UTF-8 throughout",
        names,
+       {"Fran\xC3\xA7"
+        "ais",
+        "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"}},
+      // One byte that continues no sequence, even on a later line, makes the file 8-bit.
+      {"no mark, one byte that is not UTF-8",
+       names + "\"Espa\xF1ol\" \"spanish\"\r\n",
        {"Fran\xC3\x83\xC2\xA7"
         "ais",
-        "\xC3\xA6\xC2\x97\xC2\xA5\xC3\xA6\xC2\x9C\xC2\xAC\xC3\xA8\xC2\xAA\xC2\x9E"}},
+        "\xC3\xA6\xC2\x97\xC2\xA5\xC3\xA6\xC2\x9C\xC2\xAC\xC3\xA8\xC2\xAA\xC2\x9E", "Espa\xC3\xB1ol"}},
+      {"no mark, Latin-1",
+       "\"Fran\xE7"
+       "ais\" \"french\"\r\n",
+       {"Fran\xC3\xA7"
+        "ais"}},
+      // A lead byte whose sequence the end of the file cuts short is no UTF-8.
+      {"no mark, a sequence cut short at the end",
+       "\"Fran\xC3\xA7"
+       "ais\" \"french\"\xC3",
+       {"Fran\xC3\x83\xC2\xA7"
+        "ais"}},
+
       // A lead byte before bytes that do not continue it, one cut short at the end of the name,
       // and an overlong form (U+002F in three bytes): each byte that starts no sequence is U+FFFD.
       {"UTF-8 mark, broken bytes",

@@ -56,11 +56,10 @@ TEST_F(OptionsDialogTest, MissingLanguageListIsReportedAndNothingIsWritten) {
   Run();
   EXPECT_FALSE(dialogOpened);
   ASSERT_EQ(MessageBoxes().size(), 1u);
-  EXPECT_EQ(Utf8(MessageBoxes()[0].text),
-            "lang\\languages.cfg: Can not open file lang\\languages.cfg, Code:2");
+  EXPECT_EQ(Utf8(MessageBoxes()[0].text), "Cannot open file lang\\languages.cfg\nThe file is missing.");
   EXPECT_EQ(Utf8(MessageBoxes()[0].caption), "Error");
   EXPECT_EQ(MessageBoxes()[0].type, (UINT)(MB_ICONERROR | MB_OK));
   EXPECT_FALSE(MessageBoxes()[0].hasOwner);
-  EXPECT_TRUE(MessageBoxes()[0].narrow);
+  EXPECT_FALSE(MessageBoxes()[0].narrow);  // 16-bit text, so that every language's letters show
   EXPECT_EQ(ReadConfig(), kConfigWithoutKeys);
 }

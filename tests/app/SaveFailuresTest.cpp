@@ -107,15 +107,17 @@ TEST_F(OptionsDialogTest, GameThatCannotStartIsReportedAfterTheSettingsWereSaved
             std::vector<std::string>{std::string("Warning:COptionsDlg: Cannot start Halvo.exe: ") +
                                      std::strerror(EACCES)});
 }
-// The boxes' second lines come from the string table: German under a German interface, while
-// the first line and the caption keep their texts.
-TEST_F(OptionsDialogTest, BoxesGiveTheirReasonInTheInterfaceLanguage) {
+// The boxes come from the string table, caption and both lines: German under a German interface.
+TEST_F(OptionsDialogTest, BoxesSpeakTheInterfaceLanguage) {
   const struct {
     bool fullDisk;  // else the game cannot start
     const char* text;
   } cases[] = {
-      {true, "Cannot save file cfg\\game.cfg\nAuf dem Datentr\xC3\xA4ger ist kein Platz mehr frei."},
-      {false, "Cannot start Halvo.exe\nDie Einstellungen wurden gespeichert."},
+      {true,
+       "Die Datei cfg\\game.cfg l\xC3\xA4sst sich nicht speichern\nAuf dem Datentr\xC3\xA4ger ist kein Platz "
+       "mehr "
+       "frei."},
+      {false, "Halvo.exe l\xC3\xA4sst sich nicht starten\nDie Einstellungen wurden gespeichert."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -131,7 +133,7 @@ TEST_F(OptionsDialogTest, BoxesGiveTheirReasonInTheInterfaceLanguage) {
       ClearFileFaults();
       session.Click(IDCANCEL);
     });
-    ExpectOneDialogErrorBox(c.text);
+    ExpectOneDialogErrorBox(c.text, "FEHLER");
   }
 }
 }  // namespace

@@ -160,7 +160,7 @@ TEST_F(OptionsDialogTest, MissingConfigFileIsReportedAndEndsTheProcessWithCode1)
   EXPECT_EQ(exitCode, 1);
   EXPECT_FALSE(dialogOpened);
   ASSERT_EQ(MessageBoxes().size(), 1u);
-  EXPECT_EQ(Utf8(MessageBoxes()[0].text), "Cannot open file cfg\\game.cfg");
+  EXPECT_EQ(Utf8(MessageBoxes()[0].text), "Cannot open file cfg\\game.cfg\nThe file is missing.");
   EXPECT_EQ(Utf8(MessageBoxes()[0].caption), "ERROR");
   EXPECT_EQ(MessageBoxes()[0].type, (UINT)MB_OK);
   EXPECT_TRUE(MessageBoxes()[0].hasOwner);

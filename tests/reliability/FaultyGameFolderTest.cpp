@@ -2,6 +2,7 @@
 // written: each case must end with the documented report and leave every file as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "files/FileHeader.h"
 #include "platform/FaultInjection.h"
 #include "resources/resource.h"
+#include "tests/support/LogWatch.h"
 #include "tests/support/OptionsDialogFixture.h"
 #include "tests/support/TemporaryFiles.h"
 #include "textfiles/ConfigFileReader.h"
@@ -55,23 +57,27 @@ TEST_F(ReliabilityTest, ConfigThatCannotBeLoadedIsReportedAndLeftAsItWas) {
     const char* name;
     std::function<void(ReliabilityTest&)> arrange;
     std::string expectedFile;  // what cfg\game.cfg holds afterwards; "<none>" for no file
+    const char* reason;        // the box's second line
   } cases[] = {
-      {"missing cfg folder", [](ReliabilityTest&) { fs::remove_all("cfg"); }, "<none>"},
+      {"missing cfg folder", [](ReliabilityTest&) { fs::remove_all("cfg"); }, "<none>",
+       "The file is missing."},
       {"a line of 65536 bytes",
        [](ReliabilityTest& t) { t.WriteConfig("windowed=1\r\n" + LongLine() + "\r\n"); },
-       "windowed=1\r\n" + LongLine() + "\r\n"},
-      {"8388481 lines", [](ReliabilityTest& t) { t.WriteConfig(TooManyLines()); }, TooManyLines()},
+       "windowed=1\r\n" + LongLine() + "\r\n", "Line 2 is too long."},
+      {"8388481 lines", [](ReliabilityTest& t) { t.WriteConfig(TooManyLines()); }, TooManyLines(),
+       "The file is too big."},
       {"damaged compressed data",
        [](ReliabilityTest& t) {
          t.WriteConfig(DamagedCompressed("windowed=1\r\n" + LongLine().substr(0, 900)));
        },
-       DamagedCompressed("windowed=1\r\n" + LongLine().substr(0, 900))},
+       DamagedCompressed("windowed=1\r\n" + LongLine().substr(0, 900)),
+       "The file's compressed data is damaged."},
       {"a folder named game.cfg",
        [](ReliabilityTest&) {
          fs::remove("cfg/game.cfg");
          fs::create_directories("cfg/game.cfg");
        },
-       "<folder>"},
+       "<folder>", "The file cannot be read; the reason is in logfile.txt."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -82,7 +88,7 @@ TEST_F(ReliabilityTest, ConfigThatCannotBeLoadedIsReportedAndLeftAsItWas) {
     EXPECT_EQ(exitCode, 1);
     EXPECT_FALSE(dialogOpened);
     ASSERT_EQ(MessageBoxes().size(), 1u);
-    EXPECT_EQ(Utf8(MessageBoxes()[0].text), "Cannot open file cfg\\game.cfg");
+    EXPECT_EQ(Utf8(MessageBoxes()[0].text), std::string("Cannot open file cfg\\game.cfg\n") + c.reason);
     EXPECT_EQ(Utf8(MessageBoxes()[0].caption), "ERROR");
     if (c.expectedFile == "<none>")
       EXPECT_FALSE(fs::exists("cfg"));
@@ -151,24 +157,38 @@ TEST_F(ReliabilityTest, LongLastLineWithoutLineBreakOpensAndSavesOnlyWithoutNewK
 }
 
 // Windows tells a missing folder (ERROR_PATH_NOT_FOUND) from a missing file; POSIX does not.
+// The box says "missing" for both; the log keeps the code.
 #ifdef _WIN32
-const char kMissingLangFolderMessage[] = "lang\\languages.cfg: Can not open file lang\\languages.cfg, Code:3";
+const char kMissingLangFolderLog[] =
+    "Error:TextDataFileReader: lang\\languages.cfg: Can not open file lang\\languages.cfg, Code:3";
 #else
-const char kMissingLangFolderMessage[] = "lang\\languages.cfg: Can not open file lang\\languages.cfg, Code:2";
+const char kMissingLangFolderLog[] =
+    "Error:TextDataFileReader: lang\\languages.cfg: Can not open file lang\\languages.cfg, Code:2";
 #endif
 
-TEST_F(ReliabilityTest, LanguageListThatCannotBeReadEndsTheProgramWithTheReadersText) {
+TEST_F(ReliabilityTest, LanguageListThatCannotBeReadEndsTheProgramWithItsReason) {
   const struct {
     const char* name;
     std::function<void(ReliabilityTest&)> arrange;
-    const char* message;
+    const char* reason;  // the box's second line
+    const char* logged;  // the reader's own text in the log
   } cases[] = {
-      {"missing lang folder", [](ReliabilityTest&) { fs::remove_all("lang"); }, kMissingLangFolderMessage},
+      {"missing lang folder", [](ReliabilityTest&) { fs::remove_all("lang"); }, "The file is missing.",
+       kMissingLangFolderLog},
       {"a line of 65536 bytes",
        [](ReliabilityTest& t) { t.WriteLanguages("\"English\" \"english\"\r\n" + LongLine() + "\r\n"); },
-       "lang\\languages.cfg: Line too long"},
-      {"8388481 lines", [](ReliabilityTest& t) { t.WriteLanguages(TooManyLines()); },
-       "lang\\languages.cfg: File too big"},
+       "Line 2 is too long.", "Error:TextDataFileReader: lang\\languages.cfg: Line too long"},
+      {"8388481 lines", [](ReliabilityTest& t) { t.WriteLanguages(TooManyLines()); }, "The file is too big.",
+       "Error:TextDataFileReader: lang\\languages.cfg: File too big"},
+      {"a folder named languages.cfg",
+       [](ReliabilityTest&) {
+         fs::remove("lang/languages.cfg");
+         fs::create_directories("lang/languages.cfg");
+       },
+       "The file cannot be read; the reason is in logfile.txt.", nullptr},
+      // The list is read whole while it is opened: a stream that fails then throws.
+      {"a seek that fails while the list is read", [](ReliabilityTest&) { FailNextSeeks(1); },
+       "The file cannot be read; the reason is in logfile.txt.", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -177,11 +197,16 @@ TEST_F(ReliabilityTest, LanguageListThatCannotBeReadEndsTheProgramWithTheReaders
     const std::string config = "windowed=1\r\n";
     WriteConfig(config);
     c.arrange(*this);
+    LogWatch log;
     Run();
     EXPECT_FALSE(dialogOpened);
     ASSERT_EQ(MessageBoxes().size(), 1u);
     EXPECT_EQ(Utf8(MessageBoxes()[0].caption), "Error");
-    EXPECT_EQ(Utf8(MessageBoxes()[0].text), c.message);
+    EXPECT_EQ(Utf8(MessageBoxes()[0].text), std::string("Cannot open file lang\\languages.cfg\n") + c.reason);
+    if (c.logged) {
+      const std::vector<std::string> entries = log.NewEntries();
+      EXPECT_NE(std::find(entries.begin(), entries.end(), c.logged), entries.end());
+    }
     EXPECT_EQ(ReadConfig(), config);
   }
 }

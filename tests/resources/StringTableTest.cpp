@@ -64,7 +64,24 @@ const int kDialogIds[] = {IDS_ADAPTER,
                           IDS_SAVE_OTHER_FAILURE,
                           IDS_SETTINGS_SAVED,
                           IDS_SAVE_UNREACHABLE_LINK,
-                          IDS_SAVE_OLD_TEXT_KEPT};
+                          IDS_SAVE_OLD_TEXT_KEPT,
+                          IDS_ERROR_REPORT_CAPTION,
+                          IDS_ERROR_CAPTION,
+                          IDS_CANNOT_OPEN_FILE,
+                          IDS_CANNOT_SAVE_FILE,
+                          IDS_CANNOT_START_PROGRAM,
+                          IDS_FILE_MISSING,
+                          IDS_FILE_UNREADABLE,
+                          IDS_FILE_UTF16_TEXT,
+                          IDS_FILE_DAMAGED,
+                          IDS_FILE_TOO_BIG,
+                          IDS_LINE_TOO_LONG,
+                          IDS_LINE_STRAY_BRACE,
+                          IDS_LINE_TEXT_AFTER_BRACE,
+                          IDS_BLOCK_NOT_CLOSED,
+                          IDS_DIRECTX_MISSING,
+                          IDS_D3DX_MISSING,
+                          IDS_OTHER_ERROR};
 const int kCarriedIds[] = {139, 140, 141, 142, 143, 144, 146, 160, 161,
                            168, 174, 175, 176, 177, 178, 179, 180, 181};
 
@@ -112,6 +129,9 @@ TEST(StringTable, NonAsciiTextsHoldTheirLatin1Characters) {
       {IDS_SAVE_READ_ONLY, u"Die Datei ist schreibgesch\u00fctzt oder darf nicht geschrieben werden."},
       {IDS_SAVE_AGAINST_RULES, u"Ein Wert l\u00e4sst sich nach den Regeln der Datei nicht schreiben."},
       {IDS_SAVE_DISK_FULL, u"Auf dem Datentr\u00e4ger ist kein Platz mehr frei."},
+      {IDS_FILE_TOO_BIG, u"Die Datei ist zu gro\u00df."},
+      {IDS_LINE_STRAY_BRACE, u"Zeile %i hat eine '}', die keinen Block schlie\u00dft."},
+      {IDS_DIRECTX_MISSING, u"Mindestens DirectX 9.0 ist n\u00f6tig!"},
   };
   for (const Case& c : cases) EXPECT_EQ(Text(FindStringResource(c.id)->german), c.german) << c.id;
 }

@@ -149,10 +149,10 @@ void OptionsDialogTest::TearDown() {
   ui::memory::Reset();
 }
 
-void OptionsDialogTest::ExpectOneDialogErrorBox(const std::string& text) const {
+void OptionsDialogTest::ExpectOneDialogErrorBox(const std::string& text, const std::string& caption) const {
   ASSERT_EQ(MessageBoxes().size(), 1u);
   EXPECT_EQ(Utf8(MessageBoxes()[0].text), text);
-  EXPECT_EQ(Utf8(MessageBoxes()[0].caption), "ERROR");
+  EXPECT_EQ(Utf8(MessageBoxes()[0].caption), caption);
   EXPECT_EQ(MessageBoxes()[0].type, (UINT)MB_OK);
   EXPECT_TRUE(MessageBoxes()[0].hasOwner);
 }

@@ -80,8 +80,9 @@ class OptionsDialogTest : public ::testing::Test {
   std::string SaveUnchanged(const std::string& config);
 
   const std::vector<ui::memory::MessageBoxRecord>& MessageBoxes() const { return ui::memory::MessageBoxes(); }
-  // Exactly one message box was shown: the text, caption "ERROR", only OK, owned by the dialog.
-  void ExpectOneDialogErrorBox(const std::string& text) const;
+  // Exactly one message box was shown: the text, the caption ("ERROR" in English), only OK,
+  // owned by the dialog.
+  void ExpectOneDialogErrorBox(const std::string& text, const std::string& caption = "ERROR") const;
 
  public:
   StandInDirectX directX;

@@ -212,12 +212,21 @@ INT_PTR RunModal(CDialog& dialog, HWND parent) {
   dialog.HandleMessage(WM_INITDIALOG, 0, 0, ignored);
   DialogSession session(window);
   ModalScript script = GetState().script;
-  if (!window.ended && script) script(session);
+  auto destroy = [&] {
+    dialog.HandleMessage(WM_DESTROY, 0, 0, ignored);
+    dialog.HandleMessage(WM_NCDESTROY, 0, 0, ignored);
+    dialog.m_hWnd = nullptr;
+  };
+  try {
+    if (!window.ended && script) script(session);
+  } catch (...) {
+    // As an exception from a handler does on real windows: the dialog is destroyed first.
+    destroy();
+    throw;
+  }
   // A dialog the user leaves open is closed with its close box.
   if (!window.ended) session.Command(IDCANCEL, BN_CLICKED);
-  dialog.HandleMessage(WM_DESTROY, 0, 0, ignored);
-  dialog.HandleMessage(WM_NCDESTROY, 0, 0, ignored);
-  dialog.m_hWnd = nullptr;
+  destroy();
   return window.result;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwctype>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,10 @@ TEST(ResourceScript, StringBlocksComeInEnglishAndLanguageSeven) {
   int count = 0;
   const StringResource* all = AllStringResources(count);
   HMODULE module = GetModuleHandleW(nullptr);
-  for (int block = all[0].id / 16 + 1; block <= all[count - 1].id / 16 + 1; ++block) {
+  // The blocks that hold an id: the ids may leave whole blocks out.
+  std::set<int> blocks;
+  for (int i = 0; i < count; ++i) blocks.insert(all[i].id / 16 + 1);
+  for (int block : blocks) {
     std::vector<WORD> languages;
     EnumResourceLanguagesW(module, MAKEINTRESOURCEW(6), MAKEINTRESOURCEW(block), CollectLanguage,
                            reinterpret_cast<LONG_PTR>(&languages));
