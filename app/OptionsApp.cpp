@@ -2,10 +2,12 @@
 
 #include <cstring>
 
+#include "app/LauncherStart.h"
 #include "app/OptionsDlg.h"
 #include "base/ErrorClass.h"
 #include "framework/VRK_Base.h"
 #include "platform/FolderLock.h"
+#include "platform/Process.h"
 #include "platform/ui/CommonControls.h"
 
 namespace {
@@ -29,6 +31,7 @@ BOOL COptionsApp::InitInstance() {
     gameFolder.ShowHolder();
     return FALSE;
   }
+  AnnounceLauncherStart();
 
   INITCOMMONCONTROLSEX controls;
   controls.dwSize = sizeof(controls);
@@ -39,6 +42,17 @@ BOOL COptionsApp::InitInstance() {
   AfxEnableControlContainer();
   SetRegistryKey(W("Vom lokalen Anwendungs-Assistenten generierte Anwendungen"));
 
+  StartedGame game;
+  if (HasPlayOption(ProgramCommandLine())) game = PlayWithoutDialog();
+  if (!game.Started()) {
+    OfferLastGoodSettings();
+    game = StartedByDialog(RunDialog());
+  }
+  WatchStartedGame(game, gameFolder);
+  return FALSE;
+}
+
+long long COptionsApp::RunDialog() {
   COptionsDlg dialog;
   m_pMainWnd = &dialog;
   try {
@@ -50,5 +64,5 @@ BOOL COptionsApp::InitInstance() {
     ShowErrorReport(error.message);
   }
   m_pMainWnd = nullptr;
-  return FALSE;
+  return dialog.m_StartedGame;
 }

@@ -9,6 +9,11 @@ class COptionsApp : public CWinApp {
   // Runs the dialog unless another launcher runs for the same game folder, whose window it then
   // brings to the front; FALSE, so that the program ends when the dialog has closed (or at once).
   BOOL InitInstance() override;
+
+ private:
+  // Runs the options dialog modally and reports an error that ends it; the game it started, or
+  // -1 for none.
+  long long RunDialog();
 };
 
 extern COptionsApp theApp;

@@ -3,14 +3,19 @@
 #include "platform/Process.h"
 
 long long StartProgramNoWaitPlatform(const WChar* program, const WChar* argument);
+const WChar* ProgramCommandLinePlatform();
 
 namespace {
 StartProgramHook g_StartProgramHook = nullptr;
 ExitProcessHook g_ExitProcessHook = nullptr;
+const WChar* g_CommandLine = nullptr;
 }  // namespace
 
 void SetStartProgramHook(StartProgramHook hook) { g_StartProgramHook = hook; }
 void SetExitProcessHook(ExitProcessHook hook) { g_ExitProcessHook = hook; }
+void SetCommandLineHook(const WChar* commandLine) { g_CommandLine = commandLine; }
+
+const WChar* ProgramCommandLine() { return g_CommandLine ? g_CommandLine : ProgramCommandLinePlatform(); }
 
 long long StartProgramNoWait(const WChar* program, const WChar* argument) {
   if (g_StartProgramHook) return g_StartProgramHook(program, argument);

@@ -27,6 +27,8 @@ bool WorkingDirectoryIdentity(FolderIdentity& identity) {
 FolderLock::FolderLock() = default;
 FolderLock::~FolderLock() = default;
 
+void FolderLock::Release() { m_Handles.reset(); }
+
 bool FolderLock::TakeForWorkingDirectory(const char* program) {
   FolderIdentity folder;
   if (!WorkingDirectoryIdentity(folder)) return true;
