@@ -38,6 +38,12 @@ bool LoadSettingsRecord(const char* fileName, DialogKeys& keys) {
     LogIgnored(fileName, "it holds none of the dialog's keys");
     return false;
   }
+  // Written by this program alone, a record holds nothing else: other lines, a value that is no
+  // number, a cut-off line mean damage, and its settings are not to be trusted.
+  if (DialogKeysText(read) != std::string(record.m_Text, record.m_TextSize)) {
+    LogIgnored(fileName, "it holds more than the dialog's keys as this program writes them");
+    return false;
+  }
   keys = read;
   return true;
 }

@@ -13,8 +13,8 @@ extern const char kLastGoodSettingsFile[];  // "cfg\game.cfg.good"
 extern const char kFailedSettingsFile[];    // "cfg\game.cfg.failed"
 
 // The keys a record holds. False when there is no such file, and, with a log line naming the
-// file and why it is ignored, when it cannot be read, breaks the file format, or holds none of
-// the dialog's keys.
+// file and why it is ignored, when it cannot be read, breaks the file format, holds none of the
+// dialog's keys, or holds anything else than those keys as SaveSettingsRecord writes them.
 bool LoadSettingsRecord(const char* fileName, DialogKeys& keys);
 // Writes keys as the record's whole text; false when the save failed (it logs why).
 bool SaveSettingsRecord(const char* fileName, const DialogKeys& keys);

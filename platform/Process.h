@@ -1,8 +1,8 @@
 // Process.h - starting another program without waiting, watching it end, and ending this
 // process.
 //
-// The start and the exit go through a hook that tests replace, so that a test can record the
-// start of the game and the exit code instead of starting a program or ending the test process.
+// The start, the wait, the command line and the exit go through a hook that tests replace, so that a test can
+// record the start of the game and the exit code instead of starting a program or ending the test process.
 #pragma once
 
 #include "platform/WideChar.h"
@@ -41,3 +41,5 @@ typedef void (*ExitProcessHook)(int code);
 void SetStartProgramHook(StartProgramHook hook);
 void SetExitProcessHook(ExitProcessHook hook);
 void SetCommandLineHook(const WChar* commandLine);
+typedef ProgramState (*WaitForProgramHook)(long long program, int milliseconds, unsigned long& exitCode);
+void SetWaitForProgramHook(WaitForProgramHook hook);

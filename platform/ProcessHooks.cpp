@@ -4,16 +4,24 @@
 
 long long StartProgramNoWaitPlatform(const WChar* program, const WChar* argument);
 const WChar* ProgramCommandLinePlatform();
+ProgramState WaitForProgramPlatform(long long program, int milliseconds, unsigned long& exitCode);
 
 namespace {
 StartProgramHook g_StartProgramHook = nullptr;
 ExitProcessHook g_ExitProcessHook = nullptr;
 const WChar* g_CommandLine = nullptr;
+WaitForProgramHook g_WaitForProgramHook = nullptr;
 }  // namespace
 
 void SetStartProgramHook(StartProgramHook hook) { g_StartProgramHook = hook; }
 void SetExitProcessHook(ExitProcessHook hook) { g_ExitProcessHook = hook; }
 void SetCommandLineHook(const WChar* commandLine) { g_CommandLine = commandLine; }
+void SetWaitForProgramHook(WaitForProgramHook hook) { g_WaitForProgramHook = hook; }
+
+ProgramState WaitForProgram(long long program, int milliseconds, unsigned long& exitCode) {
+  if (g_WaitForProgramHook) return g_WaitForProgramHook(program, milliseconds, exitCode);
+  return WaitForProgramPlatform(program, milliseconds, exitCode);
+}
 
 const WChar* ProgramCommandLine() { return g_CommandLine ? g_CommandLine : ProgramCommandLinePlatform(); }
 

@@ -41,7 +41,7 @@ long long StartProgramNoWaitPlatform(const WChar* program, const WChar* argument
 
 const WChar* ProgramCommandLinePlatform() { return W("HalvoOptions"); }
 
-ProgramState WaitForProgram(long long program, int milliseconds, unsigned long& exitCode) {
+ProgramState WaitForProgramPlatform(long long program, int milliseconds, unsigned long& exitCode) {
   // waitpid has no timeout: ask again every few milliseconds until the time is up.
   const int kPause = 5;
   for (int waited = 0;; waited += kPause) {

@@ -11,7 +11,7 @@ long long StartProgramNoWaitPlatform(const WChar* program, const WChar* argument
 
 const WChar* ProgramCommandLinePlatform() { return GetCommandLineW(); }
 
-ProgramState WaitForProgram(long long program, int milliseconds, unsigned long& exitCode) {
+ProgramState WaitForProgramPlatform(long long program, int milliseconds, unsigned long& exitCode) {
   HANDLE process = reinterpret_cast<HANDLE>(static_cast<intptr_t>(program));
   DWORD waited = WaitForSingleObject(process, static_cast<DWORD>(milliseconds < 0 ? 0 : milliseconds));
   if (waited == WAIT_TIMEOUT) return kProgramRunning;
