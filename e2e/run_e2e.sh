@@ -678,6 +678,30 @@ case_last_good_settings() {
   finish; records
 }
 
+# While the first launcher watches a game that crashes after 2 s, a second one starts in the
+# folder: its dialog opens (the first let go of the folder's lock), and the first, which writes
+# nothing once another launcher has started, records no failure.
+case_second_launcher_while_watching() {
+  prepare
+  fresh_log; start_options "${english[@]}" "${watch[@]}" HALVO_STUB_RUN_MS=5000
+  drive wait-dialog sleep=300 click=1 wait-closed
+  finish
+  echo "== Windowed ticked, the game crashes after 2 s; a second launcher meanwhile" >>"$result"
+  fresh_log; start_options "${english[@]}" HALVO_GAME_WATCH_SECONDS=10 HALVO_STUB_RUN_MS=2000 \
+    HALVO_STUB_EXIT_CODE=0xC0000005
+  local watching=$options_pid
+  drive wait-dialog sleep=300 click=1004 click=1 wait-closed
+  start_options "${english[@]}"
+  local second=$options_pid
+  drive wait-dialog
+  options_pid=$watching
+  finish
+  echo "== the second launcher" >>"$result"
+  options_pid=$second
+  drive key=escape wait-closed
+  finish; records
+}
+
 # Starts HalvoOptions.exe with the command line arguments given after the environment settings
 # and a "--".
 start_options_with_arguments() {
@@ -704,7 +728,7 @@ case_play_option_no_game_cfg() {
   finish; no_cfg; no_launch
 }
 
-all_cases+=(last_good_settings play_option play_option_no_game_cfg)
+all_cases+=(last_good_settings second_launcher_while_watching play_option play_option_no_game_cfg)
 
 # --- a game controller: the tests' stand-in XInput replays a script of pad states ---
 
