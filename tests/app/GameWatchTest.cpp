@@ -38,13 +38,15 @@ DialogKeys Keys(int windowed) {
 }
 
 // A game that runs for a number of waits (-1: for ever) and then ends with a code, and a second
-// launcher that starts at one of the waits (-1: never).
+// launcher that has started from one of the watch's looks for one on (-1: never). The watch
+// looks before each wait, after the game ended, and before it writes a failure's record.
 struct ScriptedGame {
   int waitsBeforeEnd = -1;
   unsigned long exitCode = 0;
-  int launcherStartsAtWait = -1;
+  int launcherStartsAtLook = -1;
   bool lost = false;
   int waits = 0;
+  int looks = 0;
 
   WatchedGame Calls() {
     WatchedGame game;
@@ -59,7 +61,7 @@ struct ScriptedGame {
       return kProgramRunning;
     };
     game.anotherLauncherStarted = [this] {
-      return launcherStartsAtWait >= 0 && waits >= launcherStartsAtWait;
+      return launcherStartsAtLook >= 0 && ++looks >= launcherStartsAtLook;
     };
     return game;
   }
@@ -126,7 +128,14 @@ TEST_F(GameWatch, WhatTheWatchKeeps) {
       {"another launcher started as it failed",
        true,
        1,
-       {1, kAccessViolation, 2},
+       {1, kAccessViolation, 3},
+       kWatchLeftToOtherLauncher,
+       kLastGood,
+       "<none>"},
+      {"another launcher started as the failure was to be recorded",
+       true,
+       1,
+       {1, kAccessViolation, 4},
        kWatchLeftToOtherLauncher,
        kLastGood,
        "<none>"},
@@ -135,7 +144,9 @@ TEST_F(GameWatch, WhatTheWatchKeeps) {
   for (const auto& c : cases) {
     fs::remove_all("cfg");
     fs::create_directories("cfg");
-    if (c.lastGoodBefore) ASSERT_TRUE(SaveSettingsRecord(kLastGoodSettingsFile, Keys(0)));
+    if (c.lastGoodBefore) {
+      ASSERT_TRUE(SaveSettingsRecord(kLastGoodSettingsFile, Keys(0)));
+    }
     ScriptedGame game = c.game;
     EXPECT_EQ(WatchGame(game.Calls(), Keys(c.windowed), 0.3), c.outcome) << c.name;
     EXPECT_EQ(ReadFile("cfg/game.cfg.good"), c.lastGood) << c.name;
@@ -176,7 +187,7 @@ TEST_F(GameWatch, TheLogSaysEachStep) {
   }
   {
     LogWatch log;
-    ScriptedGame game{-1, 0, 1};
+    ScriptedGame game{-1, 0, 2};
     WatchGame(game.Calls(), Keys(1), 0.2);
     EXPECT_EQ(log.NewEntries(), (std::vector<std::string>{"Game watch: started for 0.2 s"}));
   }
