@@ -9,7 +9,6 @@
 #include "platform/Process.h"
 #include "platform/StartNotice.h"
 #include "platform/ui/UiBackend.h"
-#include "resources/resource.h"
 #include "textfiles/ConfigFileReader.h"
 #include "textfiles/TextDataFileReader.h"
 
@@ -42,13 +41,6 @@ bool GameFilesRead(DialogKeys& saved) {
   } catch (ErrorMsg) {
     return false;
   }
-}
-
-wString LoadText(int stringId) {
-  WChar buffer[2048];
-  buffer[0] = 0;
-  ui::LoadText(ui::ResourceModule(), stringId, buffer, 2048);
-  return wString(buffer);
 }
 
 }  // namespace
@@ -103,8 +95,8 @@ StartedGame StartedByDialog(long long process) {
 }
 
 void OfferLastGoodSettings() {
-  AnswerRestoreOffer(FindRestoreOffer(), [](const wString& text) {
-    return ui::ShowMessage(nullptr, text.GetText(), LoadText(IDS_CAPTION).GetText(),
+  AnswerRestoreOffer(FindRestoreOffer(), [](const wString& text, const wString& caption) {
+    return ui::ShowMessage(nullptr, text.GetText(), caption.GetText(),
                            MB_YESNO | MB_ICONQUESTION | MB_SETFOREGROUND);
   });
 }

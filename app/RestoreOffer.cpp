@@ -252,11 +252,11 @@ wString RestoreQuestion(const RestoreOffer& offer) {
 }
 
 RestoreAnswer AnswerRestoreOffer(const RestoreOffer& offer,
-                                 const std::function<int(const wString& text)>& ask) {
+                                 const std::function<int(const wString& text, const wString& caption)>& ask) {
   if (!offer.waiting) return kRestoreNotAsked;
   LogMessage("Restore of the last good settings offered: %s",
              KeyChanges(offer.current, offer.lastGood).c_str());
-  const int answer = ask(RestoreQuestion(offer));
+  const int answer = ask(RestoreQuestion(offer), Text(IDS_CAPTION));
   if (answer == IDNO) {
     RemoveSettingsRecord(kFailedSettingsFile);
     LogMessage("Restore answered No: cfg\\game.cfg kept");

@@ -39,7 +39,7 @@ enum RestoreAnswer {
   kRestoreNotWritten,   // "Yes", but the save failed (logged); asked again at the next start
 };
 
-// Asks about offer with ask (the question's text to IDYES or IDNO) and does what the answer
+// Asks about offer with ask (the question's text and caption to IDYES or IDNO) and does what the answer
 // says; logs the offer and the answer.
 RestoreAnswer AnswerRestoreOffer(const RestoreOffer& offer,
-                                 const std::function<int(const wString& text)>& ask);
+                                 const std::function<int(const wString& text, const wString& caption)>& ask);

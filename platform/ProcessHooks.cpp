@@ -5,6 +5,7 @@
 long long StartProgramNoWaitPlatform(const WChar* program, const WChar* argument);
 const WChar* ProgramCommandLinePlatform();
 ProgramState WaitForProgramPlatform(long long program, int milliseconds, unsigned long& exitCode);
+void ReleaseProgramPlatform(long long program);
 
 namespace {
 StartProgramHook g_StartProgramHook = nullptr;
@@ -28,6 +29,12 @@ const WChar* ProgramCommandLine() { return g_CommandLine ? g_CommandLine : Progr
 long long StartProgramNoWait(const WChar* program, const WChar* argument) {
   if (g_StartProgramHook) return g_StartProgramHook(program, argument);
   return StartProgramNoWaitPlatform(program, argument);
+}
+
+// A program a test's start hook answered for was never started: there is nothing to let go of,
+// and its number may be a handle of the test's own.
+void ReleaseProgram(long long program) {
+  if (!g_StartProgramHook) ReleaseProgramPlatform(program);
 }
 
 void ExitProcessWithCode(int code) {

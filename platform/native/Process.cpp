@@ -59,4 +59,4 @@ ProgramState WaitForProgramPlatform(long long program, int milliseconds, unsigne
 }
 
 // A child process holds no handle here; one that is never waited for is reaped at exit.
-void ReleaseProgram(long long) {}
+void ReleaseProgramPlatform(long long) {}

@@ -21,6 +21,6 @@ ProgramState WaitForProgramPlatform(long long program, int milliseconds, unsigne
   return kProgramEnded;
 }
 
-void ReleaseProgram(long long program) {
+void ReleaseProgramPlatform(long long program) {
   CloseHandle(reinterpret_cast<HANDLE>(static_cast<intptr_t>(program)));
 }
