@@ -88,11 +88,11 @@
 
 // The question a start asks after the game failed right after a change of settings: one line per
 // changed setting, its label, its new and its old value; the values of check boxes.
-#define IDS_RESTORE_FAILED_AFTER_CHANGE 320
-#define IDS_RESTORE_CHANGE 321
-#define IDS_RESTORE_QUESTION 322
-#define IDS_RESTORE_CHECKED 323
-#define IDS_RESTORE_UNCHECKED 324
+#define IDS_RESTORE_FAILED_AFTER_CHANGE 208
+#define IDS_RESTORE_CHANGE 209
+#define IDS_RESTORE_QUESTION 210
+#define IDS_RESTORE_CHECKED 211
+#define IDS_RESTORE_UNCHECKED 212
 
 // Strings of the table that the dialog does not load.
 #define IDS_TEXTURE_FILTER 139
