@@ -7,6 +7,7 @@
 #include "app/SettingsRecords.h"
 #include "base/ErrorClass.h"
 #include "base/Log.h"
+#include "platform/FileSystem.h"
 #include "platform/ui/UiBackend.h"
 #include "resources/resource.h"
 #include "textfiles/TextDataFileReader.h"
@@ -211,7 +212,9 @@ std::vector<wString> DescribeChanges(const DialogKeys& now, const DialogKeys& be
 RestoreOffer FindRestoreOffer() {
   RestoreOffer offer;
   DialogKeys failed;
+  if (!FileExists(kFailedSettingsFile)) return offer;
   if (!LoadSettingsRecord(kFailedSettingsFile, failed)) {
+    // Damaged (logged): it could only ever be ignored.
     RemoveSettingsRecord(kFailedSettingsFile);
     return offer;
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/SettingsRecords.h"
+#include "platform/FaultInjection.h"
 #include "platform/FolderLock.h"
 #include "platform/Process.h"
 #include "platform/StartNotice.h"
@@ -102,6 +103,21 @@ TEST_F(LastGoodSettings, ABoxThatGivesNeitherAnswerAsksAgainNextTime) {
   FailRightAfterAChange();
   StartAndCancel(IDOK);
   EXPECT_EQ(MessageBoxes().size(), 1u);
+  StartAndCancel(IDYES);
+  EXPECT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_EQ(ReadConfig(), lastGoodFile);
+}
+
+// A "Yes" whose save fails keeps the file and the record: the question comes again.
+TEST_F(LastGoodSettings, AYesThatCannotBeSavedAsksAgainNextTime) {
+  FailRightAfterAChange();
+  const std::string failedOn = ReadConfig();
+  SimulateDiskFull(0);
+  StartAndCancel(IDYES);
+  ClearFileFaults();
+  EXPECT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_EQ(ReadConfig(), failedOn);
+  EXPECT_TRUE(fs::exists("cfg/game.cfg.failed"));
   StartAndCancel(IDYES);
   EXPECT_EQ(MessageBoxes().size(), 1u);
   EXPECT_EQ(ReadConfig(), lastGoodFile);
