@@ -2,10 +2,8 @@
 
 #include "app/GameWatch.h"
 #include "app/RestoreOffer.h"
-#include "app/SettingsRecords.h"
 #include "base/ErrorClass.h"
 #include "base/Log.h"
-#include "platform/FileSystem.h"
 #include "platform/Process.h"
 #include "platform/StartNotice.h"
 #include "platform/ui/UiBackend.h"
