@@ -678,6 +678,26 @@ case_last_good_settings() {
   finish; records
 }
 
+# The question in German, answered No: the file keeps windowed = 1, and the next start asks nothing.
+case_restore_question_german_no() {
+  prepare
+  fresh_log; start_options "${german[@]}" "${watch[@]}" HALVO_STUB_RUN_MS=5000
+  drive wait-dialog sleep=300 click=1 wait-closed
+  finish
+  fresh_log; start_options "${german[@]}" "${watch[@]}" HALVO_STUB_RUN_MS=500 HALVO_STUB_EXIT_CODE=0xC0000005
+  drive wait-dialog sleep=300 click=1004 click=1 wait-closed
+  finish
+  echo "== the next start asks; No" >>"$result"
+  fresh_log; start_options "${german[@]}" "${watch[@]}"
+  drive wait-messagebox answer=7 wait-dialog
+  drive key=escape wait-closed
+  finish; records; windowed_line
+  echo "== the next start asks nothing" >>"$result"
+  fresh_log; start_options "${german[@]}" "${watch[@]}"
+  drive wait-dialog sleep=500 key=escape wait-closed
+  finish; records
+}
+
 # While the first launcher watches a game that crashes after 2 s, a second one starts in the
 # folder: its dialog opens (the first let go of the folder's lock), and the first, which writes
 # nothing once another launcher has started, records no failure.
@@ -728,7 +748,7 @@ case_play_option_no_game_cfg() {
   finish; no_cfg; no_launch
 }
 
-all_cases+=(last_good_settings second_launcher_while_watching play_option play_option_no_game_cfg)
+all_cases+=(last_good_settings restore_question_german_no second_launcher_while_watching play_option play_option_no_game_cfg)
 
 # --- a game controller: the tests' stand-in XInput replays a script of pad states ---
 
