@@ -9,21 +9,7 @@
 
 namespace {
 
-// Numbers are stored as decimal text and read as floating point; the record holds the value
-// truncated toward zero, held to the int range.
-bool ReadInt(const char* key, int& value) {
-  double number = 0;
-  if (g_ConfigReader.GetNumber(key, number) != kOk) return false;
-  if (std::isnan(number))
-    value = 0;
-  else if (number >= 2147483647.0)
-    value = INT_MAX;
-  else if (number <= -2147483648.0)
-    value = INT_MIN;
-  else
-    value = (int)number;
-  return true;
-}
+bool ReadInt(const char* key, int& value) { return ReadConfigInt(g_ConfigReader, key, value); }
 
 void ReadOptionalInt(const char* key, std::optional<int>& value) {
   int number = 0;
@@ -59,6 +45,20 @@ const int kShadowValues[] = {-1, 0, 5, 10};
 const int kEffectValues[] = {-1, 0, 50, 100};
 
 }  // namespace
+
+bool ReadConfigInt(ConfigFileReader& reader, const char* key, int& value) {
+  double number = 0;
+  if (reader.GetNumber(key, number) != kOk) return false;
+  if (std::isnan(number))
+    value = 0;
+  else if (number >= 2147483647.0)
+    value = INT_MAX;
+  else if (number <= -2147483648.0)
+    value = INT_MIN;
+  else
+    value = (int)number;
+  return true;
+}
 
 void ReadGameSettings(GameSettings& settings) {
   for (int id = 0; id < kGameSettingsKeyCount; ++id) {

@@ -58,6 +58,10 @@ struct SettingsWriteFailure {
   ConfigKeyResult result = kOk;
 };
 
+// A number key of reader as the record holds it: stored as decimal text and read as floating
+// point, truncated toward zero and held to the int range. False (value unchanged) when absent.
+bool ReadConfigInt(ConfigFileReader& reader, const char* key, int& value);
+
 // Reads every key of the record from g_ConfigReader (already loaded), in the read order, into
 // settings, which keeps its defaults for absent keys. "SoftwareSoundDevice" is read only when
 // "NoSound" is 0.

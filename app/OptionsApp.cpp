@@ -4,10 +4,12 @@
 #include <exception>
 
 #include "app/ErrorBoxes.h"
+#include "app/LauncherStart.h"
 #include "app/OptionsDlg.h"
 #include "base/ErrorClass.h"
 #include "framework/VRK_Base.h"
 #include "platform/FolderLock.h"
+#include "platform/Process.h"
 #include "platform/ui/CommonControls.h"
 
 namespace {
@@ -31,6 +33,7 @@ BOOL COptionsApp::InitInstance() {
     gameFolder.ShowHolder();
     return FALSE;
   }
+  AnnounceLauncherStart();
 
   INITCOMMONCONTROLSEX controls;
   controls.dwSize = sizeof(controls);
@@ -41,6 +44,17 @@ BOOL COptionsApp::InitInstance() {
   AfxEnableControlContainer();
   SetRegistryKey(W("Vom lokalen Anwendungs-Assistenten generierte Anwendungen"));
 
+  StartedGame game;
+  if (HasPlayOption(ProgramCommandLine())) game = PlayWithoutDialog();
+  if (!game.Started()) {
+    OfferLastGoodSettings();
+    game = StartedByDialog(RunDialog());
+  }
+  WatchStartedGame(game, gameFolder);
+  return FALSE;
+}
+
+long long COptionsApp::RunDialog() {
   COptionsDlg dialog;
   m_pMainWnd = &dialog;
   try {
@@ -55,5 +69,5 @@ BOOL COptionsApp::InitInstance() {
     ReportRecord(error.what());
   }
   m_pMainWnd = nullptr;
-  return FALSE;
+  return dialog.m_StartedGame;
 }

@@ -154,7 +154,8 @@ HICON COptionsDlg::OnQueryDragIcon() { return m_hIcon; }
 void COptionsDlg::OnSaveAndPlay() {
   // After a failed save the dialog stays open; the game would start with stale settings.
   if (!SaveSettings()) return;
-  if (StartProgramNoWait(W("Halvo.exe"), W(" ")) == -1) {
+  m_StartedGame = StartProgramNoWait(W("Halvo.exe"), W(" "));
+  if (m_StartedGame == -1) {
     const int reason = errno;  // taken before the box, which may change it
     // The settings are saved; the player can still quit, or mend the folder and press Play again.
     MessageBox(

@@ -107,6 +107,8 @@ class COptionsDlg : public CDialog {
   HINSTANCE m_hInstance = nullptr;
   DynaMem<LangStruct, 32, 1> m_Languages;
 
+  long long m_StartedGame = -1;  // what starting the game answered; -1 until it started
+
   int m_JoyMouseMappingX = -1;
   int m_JoyMouseMappingY = -1;
   bool m_JoyMouseMappingXInv = false;

@@ -661,6 +661,130 @@ case_cyrillic_link_save() {
 all_cases+=(full_disk_hardlink_save damaged_compressed_game_cfg leftover_link_save shared_holder_save
             hardlink_holder_save cyrillic_link_save)
 
+# --- the settings the game last ran on, and -play ----------------------------------
+
+watch=(HALVO_GAME_WATCH_SECONDS=3)
+
+# Whether the records beside cfg\game.cfg are there, the last good one's text, and the log's
+# steps of the watch and the question (the seconds a game ran vary, so they are left out).
+records() {
+  local name
+  for name in good failed; do
+    if [ -e "$dir/cfg/game.cfg.$name" ]; then echo "cfg\\game.cfg.$name there" >>"$result"
+    else echo "no cfg\\game.cfg.$name" >>"$result"; fi
+  done
+  [ ! -e "$dir/cfg/game.cfg.good" ] || tr -d '\r' <"$dir/cfg/game.cfg.good" | grep -E '^(windowed|resX)=' |
+    sed 's/^/  good: /' >>"$result"
+  grep -a -E 'Game watch|Restore' "$dir/logfile.txt" 2>/dev/null | sed 's/(Time:.*//; s/after [0-9.]* s/after N s/' |
+    sed 's/^/log: /' >>"$result"
+}
+
+# Each start's log on its own: a start that logs nothing leaves no older lines behind.
+fresh_log() { rm -f "$dir/logfile.txt"; }
+
+windowed_line() { echo "cfg\\game.cfg: $(tr -d '\r' <"$dir/cfg/game.cfg" | grep -a '^windowed')" >>"$result"; }
+
+# A game that runs longer than the watch time keeps its settings as the last good ones; then
+# "Windowed" ticked and a crash half a second after the start: the next start asks, Yes goes
+# back to windowed = 0 and shows it unticked; the same crash again on those settings asks nothing.
+case_last_good_settings() {
+  prepare
+  echo "== the game runs 5 s" >>"$result"
+  fresh_log; start_options "${english[@]}" "${watch[@]}" HALVO_STUB_RUN_MS=5000
+  drive wait-dialog sleep=300 click=1 wait-closed
+  finish; records
+  echo "== Windowed ticked, the game crashes after 0.5 s" >>"$result"
+  fresh_log; start_options "${english[@]}" "${watch[@]}" HALVO_STUB_RUN_MS=500 HALVO_STUB_EXIT_CODE=0xC0000005
+  drive wait-dialog sleep=300 click=1004 click=1 wait-closed
+  finish; records; windowed_line
+  echo "== the next start asks; Yes" >>"$result"
+  fresh_log; start_options "${english[@]}" "${watch[@]}"
+  drive wait-messagebox answer=6 wait-dialog read
+  windowed_line
+  drive click=2 wait-closed
+  finish; records
+  echo "== the same crash on the last good settings" >>"$result"
+  fresh_log; start_options "${english[@]}" "${watch[@]}" HALVO_STUB_RUN_MS=500 HALVO_STUB_EXIT_CODE=0xC0000005
+  drive wait-dialog sleep=300 click=1 wait-closed
+  finish; records
+  echo "== the next start asks nothing" >>"$result"
+  fresh_log; start_options "${english[@]}" "${watch[@]}"
+  drive wait-dialog sleep=500 key=escape wait-closed
+  finish; records
+}
+
+# The question in German, answered No: the file keeps windowed = 1, and the next start asks nothing.
+case_restore_question_german_no() {
+  prepare
+  fresh_log; start_options "${german[@]}" "${watch[@]}" HALVO_STUB_RUN_MS=5000
+  drive wait-dialog sleep=300 click=1 wait-closed
+  finish
+  fresh_log; start_options "${german[@]}" "${watch[@]}" HALVO_STUB_RUN_MS=500 HALVO_STUB_EXIT_CODE=0xC0000005
+  drive wait-dialog sleep=300 click=1004 click=1 wait-closed
+  finish
+  echo "== the next start asks; No" >>"$result"
+  fresh_log; start_options "${german[@]}" "${watch[@]}"
+  drive wait-messagebox answer=7 wait-dialog
+  drive key=escape wait-closed
+  finish; records; windowed_line
+  echo "== the next start asks nothing" >>"$result"
+  fresh_log; start_options "${german[@]}" "${watch[@]}"
+  drive wait-dialog sleep=500 key=escape wait-closed
+  finish; records
+}
+
+# While the first launcher watches a game that crashes after 2 s, a second one starts in the
+# folder: its dialog opens (the first let go of the folder's lock), and the first, which writes
+# nothing once another launcher has started, records no failure.
+case_second_launcher_while_watching() {
+  prepare
+  fresh_log; start_options "${english[@]}" "${watch[@]}" HALVO_STUB_RUN_MS=5000
+  drive wait-dialog sleep=300 click=1 wait-closed
+  finish
+  echo "== Windowed ticked, the game crashes after 2 s; a second launcher meanwhile" >>"$result"
+  fresh_log; start_options "${english[@]}" HALVO_GAME_WATCH_SECONDS=10 HALVO_STUB_RUN_MS=2000 \
+    HALVO_STUB_EXIT_CODE=0xC0000005
+  local watching=$options_pid
+  drive wait-dialog sleep=300 click=1004 click=1 wait-closed
+  start_options "${english[@]}"
+  local second=$options_pid
+  drive wait-dialog
+  options_pid=$watching
+  finish
+  echo "== the second launcher" >>"$result"
+  options_pid=$second
+  drive key=escape wait-closed
+  finish; records
+}
+
+# Starts HalvoOptions.exe with the command line arguments given after the environment settings
+# and a "--".
+start_options_with_arguments() {
+  local settings=()
+  while [ "$1" != -- ]; do settings+=("$1"); shift; done
+  shift
+  (cd "$dir" && exec env "${settings[@]}" wine "$options" "$@") >/dev/null 2>&1 &
+  options_pid=$!
+}
+
+# With readable settings -play starts the game and shows nothing: the program ends by itself.
+case_play_option() {
+  prepare
+  start_options_with_arguments "${english[@]}" "${watch[@]}" -- -play
+  finish; launch; cfg_unchanged
+}
+
+# Without cfg\game.cfg, /play starts no game and the start is one without it: the dialog's box.
+case_play_option_no_game_cfg() {
+  prepare
+  rm "$dir/cfg/game.cfg"
+  start_options_with_arguments "${english[@]}" "${watch[@]}" -- /play
+  drive wait-messagebox answer=1
+  finish; no_cfg; no_launch
+}
+
+all_cases+=(last_good_settings restore_question_german_no second_launcher_while_watching play_option play_option_no_game_cfg)
+
 # --- a game controller: the tests' stand-in XInput replays a script of pad states ---
 
 # xinput1_4.dll of the tests, built beside the driver (e2e/pad/StandInXInput.cpp).

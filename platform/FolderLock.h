@@ -25,6 +25,9 @@ class FolderLock {
   // be opened, the name refused) counts as taken: a missing lock keeps nobody out.
   bool TakeForWorkingDirectory(const char* program);
 
+  // Lets go of the lock before the end of the holder's life; nothing when not held.
+  void Release();
+
   // After a refused TakeForWorkingDirectory: brings the holder's window to the front, restored
   // if minimised, or the message box it shows. Nothing when the holder shows no window yet.
   void ShowHolder() const;

@@ -86,6 +86,14 @@
 #define IDS_SAVE_UNREACHABLE_LINK 194
 #define IDS_SAVE_OLD_TEXT_KEPT 195
 
+// The question a start asks after the game failed right after a change of settings: one line per
+// changed setting, its label, its new and its old value; the values of check boxes.
+#define IDS_RESTORE_FAILED_AFTER_CHANGE 208
+#define IDS_RESTORE_CHANGE 209
+#define IDS_RESTORE_QUESTION 210
+#define IDS_RESTORE_CHECKED 211
+#define IDS_RESTORE_UNCHECKED 212
+
 // Every box's caption and first line in the interface language, and why a file could not be
 // loaded (the second line).
 #define IDS_ERROR_REPORT_CAPTION 300

@@ -54,7 +54,11 @@ TextFileResult ConfigFileReader::RefuseSave(const char* fileName, SaveFailure ca
 }
 
 TextFileResult ConfigFileReader::TakeInChangesOnDisk(const char* fileName) {
-  if (!m_Loaded || strcmp(fileName, m_FileName.GetText()) != 0 || !FileExists(fileName)) return kOk;
+  // A text that was never read from the file (made in memory and loaded as it stands) has
+  // nothing to compare with: it is written whole.
+  if (!m_Loaded || m_TextOnDisk.size < 0 || strcmp(fileName, m_FileName.GetText()) != 0 ||
+      !FileExists(fileName))
+    return kOk;
   TextFingerprint stored;
   bool compressed = false;
   int error = RetryWhileHeld([&] { return FingerprintOfStoredBytes(fileName, stored, compressed); });

@@ -5,6 +5,10 @@
 // directory (UTF-8, written in binary mode so the bytes are exactly these),
 // then exits. HALVO_STUB_DELAY_MS makes it wait that long before writing, so a
 // test can tell whether the program that started it waited for it.
+// HALVO_STUB_RUN_MS keeps it running that long after writing, and
+// HALVO_STUB_EXIT_CODE (decimal, or hex after 0x: 0xC0000005 is the code of an
+// access violation) is the code it ends with, 0 without it: a game that runs
+// for a while, or fails soon after its start.
 #include <windows.h>
 
 #include <cstdio>
@@ -41,5 +45,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   std::fprintf(file, "command line: [%s]\nworking directory: [%s]\n", Utf8(GetCommandLineW()).c_str(),
                Utf8(directory).c_str());
   std::fclose(file);
+  wchar_t value[32];
+  if (GetEnvironmentVariableW(L"HALVO_STUB_RUN_MS", value, 32) > 0) Sleep(_wtoi(value));
+  if (GetEnvironmentVariableW(L"HALVO_STUB_EXIT_CODE", value, 32) > 0)
+    ExitProcess(static_cast<UINT>(wcstoul(value, nullptr, 0)));
   return 0;
 }

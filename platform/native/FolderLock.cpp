@@ -19,6 +19,8 @@ struct FolderLock::Handles {
 FolderLock::FolderLock() = default;
 FolderLock::~FolderLock() = default;
 
+void FolderLock::Release() { m_Handles.reset(); }
+
 bool WorkingDirectoryIdentity(FolderIdentity& identity) {
   struct stat folder;
   if (stat(".", &folder) != 0) return false;

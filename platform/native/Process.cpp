@@ -1,10 +1,12 @@
 #include <spawn.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 
 #include <cerrno>
 #include <string>
 
 #include "platform/Process.h"
+#include "platform/System.h"
 #include "platform/WideText.h"
 
 extern char** environ;
@@ -36,3 +38,25 @@ long long StartProgramNoWaitPlatform(const WChar* program, const WChar* argument
   }
   return pid;
 }
+
+const WChar* ProgramCommandLinePlatform() { return W("HalvoOptions"); }
+
+ProgramState WaitForProgramPlatform(long long program, int milliseconds, unsigned long& exitCode) {
+  // waitpid has no timeout: ask again every few milliseconds until the time is up.
+  const int kPause = 5;
+  for (int waited = 0;; waited += kPause) {
+    int status = 0;
+    pid_t ended = waitpid(static_cast<pid_t>(program), &status, WNOHANG);
+    if (ended < 0) return kProgramLost;
+    if (ended > 0) {
+      exitCode = WIFEXITED(status) ? static_cast<unsigned long>(WEXITSTATUS(status))
+                                   : 128ul + static_cast<unsigned long>(WTERMSIG(status));
+      return kProgramEnded;
+    }
+    if (waited >= milliseconds) return kProgramRunning;
+    SystemSleepMilliseconds(kPause);
+  }
+}
+
+// A child process holds no handle here; one that is never waited for is reaped at exit.
+void ReleaseProgramPlatform(long long) {}

@@ -39,9 +39,14 @@ typedef struct HDC__* HDC;
 
 #define IDOK 1
 #define IDCANCEL 2
+#define IDYES 6
+#define IDNO 7
 
 #define MB_OK 0x00000000
+#define MB_YESNO 0x00000004
 #define MB_ICONERROR 0x00000010
+#define MB_ICONQUESTION 0x00000020
+#define MB_SETFOREGROUND 0x00010000
 
 #define ICON_SMALL 0
 #define ICON_BIG 1

@@ -14,6 +14,8 @@ struct FolderLock::Handles {
 FolderLock::FolderLock() = default;
 FolderLock::~FolderLock() = default;
 
+void FolderLock::Release() { m_Handles.reset(); }
+
 namespace {
 
 // "Local\" keeps the names within the user's session; after the prefix a name may hold no '\'.

@@ -1,6 +1,8 @@
 // One holder per folder: a second lock of the same folder is refused while the first is held,
-// however the folder is reached; another folder has a lock of its own.
+// however the folder is reached; another folder has a lock of its own. A holder that let go and
+// listens for later starts in its folder hears of them.
 #include "platform/FolderLock.h"
+#include "platform/StartNotice.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +51,45 @@ TEST_F(FolderLocks, OneHolderPerFolderUntilItLetsGo) {
   }
   FolderLock afterwards;
   EXPECT_TRUE(afterwards.TakeForWorkingDirectory("HalvoOptions"));
+}
+
+TEST_F(FolderLocks, AHolderCanLetGoBeforeItEnds) {
+  Enter("lock_a");
+  FolderLock first;
+  ASSERT_TRUE(first.TakeForWorkingDirectory("HalvoOptions"));
+  first.Release();
+  FolderLock second;
+  EXPECT_TRUE(second.TakeForWorkingDirectory("HalvoOptions"));
+  first.Release();  // not held: nothing
+}
+
+// A listener hears starts in its own folder after it began listening, and no others.
+TEST_F(FolderLocks, AStartIsHeardByTheFoldersListenerAlone) {
+  Enter("lock_a");
+  StartNotice::Announce("HalvoOptions");  // nobody listens: nothing
+  StartNotice listener;
+  ASSERT_TRUE(listener.Listen("HalvoOptions"));
+  EXPECT_FALSE(listener.Heard());
+  StartNotice::Announce("OtherProgram");
+  Enter("lock_b");
+  StartNotice::Announce("HalvoOptions");
+  EXPECT_FALSE(listener.Heard());
+  Enter("lock_a");
+  StartNotice::Announce("HalvoOptions");
+  EXPECT_TRUE(listener.Heard());
+  EXPECT_TRUE(listener.Heard());  // and stays heard
+}
+
+TEST_F(FolderLocks, AListenerThatStoppedHearsNothingLater) {
+  Enter("lock_a");
+  {
+    StartNotice first;
+    ASSERT_TRUE(first.Listen("HalvoOptions"));
+    StartNotice::Announce("HalvoOptions");
+  }
+  StartNotice later;
+  ASSERT_TRUE(later.Listen("HalvoOptions"));
+  EXPECT_FALSE(later.Heard());
 }
 
 }  // namespace

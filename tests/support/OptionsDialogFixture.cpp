@@ -8,6 +8,7 @@
 #include "app/OptionsApp.h"
 #include "platform/FaultInjection.h"
 #include "platform/Process.h"
+#include "platform/System.h"
 #include "platform/WideText.h"
 #include "resources/StringTable.h"
 #include "resources/resource.h"
@@ -31,6 +32,15 @@ long long RecordGameStart(const WChar* program, const WChar* argument) {
   g_Running->gameStarts.push_back(GameStart{Utf8(program), Utf8(argument)});
   if (g_Running->gameStartResult == -1) errno = g_Running->gameStartError;
   return g_Running->gameStartResult;
+}
+
+ProgramState WatchRecordedGame(long long, int milliseconds, unsigned long& exitCode) {
+  if (!g_Running->gameExitCode) {
+    SystemSleepMilliseconds(milliseconds);
+    return kProgramRunning;
+  }
+  exitCode = *g_Running->gameExitCode;
+  return kProgramEnded;
 }
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
@@ -139,12 +149,15 @@ void OptionsDialogTest::SetUp() {
   WriteLanguages(kTwoLanguages);
   directX.d3d.adapters = {StandardAdapter()};
   SetStartProgramHook(RecordGameStart);
+  SetWaitForProgramHook(WatchRecordedGame);
   SetExitProcessHook(ThrowProcessExit);
 }
 
 void OptionsDialogTest::TearDown() {
   ClearFileFaults();
   SetStartProgramHook(nullptr);
+  SetWaitForProgramHook(nullptr);
+  SetCommandLineHook(nullptr);
   SetExitProcessHook(nullptr);
   ui::memory::Reset();
 }
@@ -191,6 +204,7 @@ void OptionsDialogTest::Run(std::function<void(DialogSession&)> actions) {
     dialogResult = session.Ended() ? session.Dialog().result : 0;
   });
   g_Running = this;
+  SetCommandLineHook(commandLine.empty() ? nullptr : commandLine.c_str());
   try {
     theApp.InitInstance();
   } catch (const ProcessExit& exit) {

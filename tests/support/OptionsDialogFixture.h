@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,9 @@ class OptionsDialogTest : public ::testing::Test {
   long long gameStartResult = 1234;  // what starting the game answers; -1 when it cannot start
   int gameStartError = 0;            // errno after a start that answers -1
   int exitCode = -1;                 // set when the program ended the process
+  // How a started game ends when the launcher first looks: with this code, or (none) it runs on.
+  std::optional<unsigned long> gameExitCode = 0;
+  std::basic_string<WChar> commandLine;  // empty: the program's name alone
 };
 
 // The settings file with none of the dialog's keys, and the languages of most tests.

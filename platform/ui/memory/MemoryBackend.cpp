@@ -27,6 +27,7 @@ struct State {
   Language language = Language::English;
   std::vector<CommonControlsInit> commonControlsInits;
   StringTable strings = nullptr;
+  int messageBoxAnswer = IDOK;
 };
 
 State& GetState() {
@@ -147,6 +148,7 @@ LRESULT DialogSession::Deliver(UINT message, WPARAM wParam, LPARAM lParam) {
 void SetModalScript(ModalScript script) { GetState().script = std::move(script); }
 
 const std::vector<MessageBoxRecord>& MessageBoxes() { return GetState().messageBoxes; }
+void SetMessageBoxAnswer(int answer) { GetState().messageBoxAnswer = answer; }
 
 const std::vector<CommonControlsInit>& CommonControlsInits() { return GetState().commonControlsInits; }
 
@@ -179,6 +181,7 @@ void Reset() {
   State& state = GetState();
   state.script = nullptr;
   state.messageBoxes.clear();
+  state.messageBoxAnswer = IDOK;
   state.languageSet = false;
   state.commonControlsInits.clear();
 }
@@ -280,13 +283,13 @@ int SystemMetric(int index) { return (index == SM_CXICON || index == SM_CYICON) 
 
 int ShowMessage(HWND owner, const WChar* text, const WChar* caption, UINT type) {
   GetState().messageBoxes.push_back(MessageBoxRecord{owner != nullptr, text, caption, type, false});
-  return IDOK;
+  return GetState().messageBoxAnswer;
 }
 
 int ShowMessageNarrow(HWND owner, const char* text, const char* caption, UINT type) {
   GetState().messageBoxes.push_back(
       MessageBoxRecord{owner != nullptr, Widen(text), Widen(caption), type, true});
-  return IDOK;
+  return GetState().messageBoxAnswer;
 }
 
 HINSTANCE ResourceModule() { return nullptr; }

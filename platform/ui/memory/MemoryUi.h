@@ -91,6 +91,8 @@ struct MessageBoxRecord {
   bool narrow;  // shown with the 8-bit call; text and caption widened byte by byte
 };
 const std::vector<MessageBoxRecord>& MessageBoxes();
+// The button every later message box answers with: IDOK until set, and after Reset.
+void SetMessageBoxAnswer(int answer);
 
 // The calls of InitCommonControlsEx, as the record was given. Recorded on the native build, where
 // this backend provides the function; the Windows build calls the real one.
@@ -117,8 +119,8 @@ Language CurrentLanguage();
 using StringTable = const WChar* (*)(int id, Language language);
 void SetStringTable(StringTable table);
 
-// Forgets message boxes, the script, the language override, the InitCommonControlsEx calls and
-// any open dialog.
+// Forgets message boxes and their answer, the script, the language override, the InitCommonControlsEx calls
+// and any open dialog.
 void Reset();
 
 }  // namespace ui::memory
