@@ -58,7 +58,11 @@ TEST(ResourceScript, StringBlocksComeInEnglishAndLanguageSeven) {
   int count = 0;
   const StringResource* all = AllStringResources(count);
   HMODULE module = GetModuleHandleW(nullptr);
-  for (int block = all[0].id / 16 + 1; block <= all[count - 1].id / 16 + 1; ++block) {
+  // The blocks that hold the table's ids; a run of unused ids may leave a block out.
+  std::vector<int> blocks;
+  for (int i = 0; i < count; ++i)
+    if (blocks.empty() || blocks.back() != all[i].id / 16 + 1) blocks.push_back(all[i].id / 16 + 1);
+  for (int block : blocks) {
     std::vector<WORD> languages;
     EnumResourceLanguagesW(module, MAKEINTRESOURCEW(6), MAKEINTRESOURCEW(block), CollectLanguage,
                            reinterpret_cast<LONG_PTR>(&languages));
