@@ -528,7 +528,7 @@ case_desktop_1280x720_german() {
   prepare
   set_desktop_size 1280x720
   start_options "${german[@]}"
-  drive wait-dialog selected=1000 "check-lists=$sample_mode" key=escape wait-closed
+  drive wait-dialog read "check-lists=$sample_mode" key=escape wait-closed
   finish; cfg_unchanged; no_launch
   set_desktop_size "$desktop_size"
 }
