@@ -1,4 +1,4 @@
-// The adapter and resolution combo boxes, and the display modes behind the resolution entries.
+// The resolution combo box and the display modes behind its entries.
 #include "app/OptionsDlg.h"
 #include "app/ResolutionModes.h"
 #include "gfx/VRK_Gfx.h"
@@ -7,26 +7,55 @@ namespace {
 
 void AppendMode(const D3DDISPLAYMODE& mode) { *g_ResolutionModes.GetByNr(g_ResolutionModes.New()) = mode; }
 
-}  // namespace
+bool NamesAMode(const D3DDISPLAYMODE& mode) { return mode.Width != (UINT)-1 && mode.Height != (UINT)-1; }
 
-void COptionsDlg::FillAdapterList() {
-  int count = (int)g_Gfx->m_D3D->GetAdapterCount();
-  // Adapter 0 is the default adapter; its entry is marked like the other defaults.
-  wString first;
-  first.FormatNarrow("*%S", g_Gfx->GetAdapterName(0).GetText());
-  m_Adapter.InsertString(0, first.GetText());
-  for (int i = 1; i < count; ++i) m_Adapter.InsertString(i, g_Gfx->GetAdapterName(i).GetText());
+bool SameMode(const D3DDISPLAYMODE& a, const D3DDISPLAYMODE& b) {
+  return a.Width == b.Width && a.Height == b.Height && a.RefreshRate == b.RefreshRate && a.Format == b.Format;
 }
 
-void COptionsDlg::InsertModeEntries(DisplayModeList& modes, int firstIndex, int formatId) {
-  wString format = LoadResourceString(formatId);
+// An entry stands for the chosen mode when width, height and format agree and the refresh rates
+// do, or none was chosen (0).
+bool StandsFor(const D3DDISPLAYMODE& entry, const D3DDISPLAYMODE& chosen) {
+  return entry.Width == chosen.Width && entry.Height == chosen.Height && entry.Format == chosen.Format &&
+         (entry.RefreshRate == chosen.RefreshRate || chosen.RefreshRate == 0);
+}
+
+bool Holds(DisplayModeList& modes, const D3DDISPLAYMODE& chosen) {
+  for (int i = 0; i < modes.GetCount(); ++i)
+    if (StandsFor(*modes.Get(i), chosen)) return true;
+  return false;
+}
+
+bool IsSixteenBit(D3DFORMAT format) {
+  return format == D3DFMT_R5G6B5 || format == D3DFMT_X1R5G5B5 || format == D3DFMT_A1R5G5B5;
+}
+
+// The list entry of the desktop: its width and height in its colour depth, at whatever refresh
+// rate the list holds for that resolution.
+bool IsScreensOwn(const D3DDISPLAYMODE& entry, const D3DDISPLAYMODE* screen) {
+  return screen && entry.Width == screen->Width && entry.Height == screen->Height &&
+         IsSixteenBit(entry.Format) == IsSixteenBit(screen->Format);
+}
+
+}  // namespace
+
+wString COptionsDlg::ModeEntryText(const D3DDISPLAYMODE& mode, int markId) {
+  wString text;
+  text.Format(LoadResourceString(IsSixteenBit(mode.Format) ? IDS_MODE_16BIT : IDS_MODE_32BIT).GetText(),
+              (int)mode.Width, (int)mode.Height, (int)mode.RefreshRate);
+  if (markId == 0) return text;
+  wString marked;
+  marked.Format(W("%s %s"), text.GetText(), LoadResourceString(markId).GetText());
+  return marked;
+}
+
+void COptionsDlg::InsertModeEntries(DisplayModeList& modes, int firstIndex, const D3DDISPLAYMODE* screen) {
   for (int i = 0; i < modes.GetCount(); ++i) AppendMode(*modes.Get(i));
   // Inserting from the last to the first at one index leaves the entries ascending.
   for (int i = modes.GetCount() - 1; i >= 0; --i) {
     const D3DDISPLAYMODE& mode = *modes.Get(i);
-    wString text;
-    text.Format(format.GetText(), (int)mode.Width, (int)mode.Height, (int)mode.RefreshRate);
-    m_Resolution.InsertString(firstIndex, text.GetText());
+    m_Resolution.InsertString(
+        firstIndex, ModeEntryText(mode, IsScreensOwn(mode, screen) ? IDS_MODE_THIS_SCREEN : 0).GetText());
   }
 }
 
@@ -38,31 +67,38 @@ void COptionsDlg::FillResolutionList() {
   if (adapter >= (int)g_Gfx->m_D3D->GetAdapterCount()) g_Gfx->Error("Wrong adapter selected: %i", adapter);
   g_Gfx->m_Adapter = adapter;
 
-  DisplayModeList modes;
-  g_Gfx->GetDisplayModes(modes, D3DFMT_X8R8G8B8, kMinimumHeight32Bit);
-  int count32 = modes.GetCount();
+  D3DDISPLAYMODE desktop;
+  const D3DDISPLAYMODE* screen = adapter >= 0 && g_Gfx->GetDesktopMode(adapter, desktop) ? &desktop : nullptr;
+  DisplayModeList modes32, modes16;
+  g_Gfx->GetDisplayModes(modes32, D3DFMT_X8R8G8B8, kMinimumHeight32Bit, screen);
+  g_Gfx->GetDisplayModes(modes16, D3DFMT_R5G6B5, kMinimumHeight16Bit, screen);
 
   D3DDISPLAYMODE defaultMode;
   defaultMode.Width = (UINT)-1;
   defaultMode.Height = (UINT)-1;
   defaultMode.RefreshRate = 0;
-  defaultMode.Format = count32 > 0 ? D3DFMT_X8R8G8B8 : D3DFMT_R5G6B5;
+  defaultMode.Format = modes32.GetCount() > 0 ? D3DFMT_X8R8G8B8 : D3DFMT_R5G6B5;
   AppendMode(defaultMode);
   InsertFromResource(m_Resolution, 0, IDS_MODE_DEFAULT);
 
-  InsertModeEntries(modes, 1, IDS_MODE_32BIT);
-
-  g_Gfx->GetDisplayModes(modes, D3DFMT_R5G6B5, kMinimumHeight16Bit);
-  InsertModeEntries(modes, count32 + 1, IDS_MODE_16BIT);
+  // The mode cfg\game.cfg names stays an entry of its own while it is the choice and this
+  // adapter offers no entry for it, so an untouched save writes it back as it was read.
+  const bool keepsSavedMode = NamesAMode(g_SelectedMode) && SameMode(g_SelectedMode, m_SavedMode) &&
+                              !Holds(modes32, g_SelectedMode) && !Holds(modes16, g_SelectedMode);
+  if (keepsSavedMode) {
+    AppendMode(g_SelectedMode);
+    m_Resolution.InsertString(1, ModeEntryText(g_SelectedMode, IDS_MODE_NOT_ON_THIS_SCREEN).GetText());
+  }
+  const int first32 = keepsSavedMode ? 2 : 1;
+  InsertModeEntries(modes32, first32, screen);
+  InsertModeEntries(modes16, first32 + modes32.GetCount(), screen);
 
   m_Resolution.SetCurSel(0);
-  if (g_SelectedMode.Width != (UINT)-1 && g_SelectedMode.Height != (UINT)-1 &&
-      g_ResolutionModes.GetCount() > 0) {
+  if (keepsSavedMode) {
+    m_Resolution.SetCurSel(1);
+  } else if (NamesAMode(g_SelectedMode) && g_ResolutionModes.GetCount() > 0) {
     for (int k = g_ResolutionModes.GetCount() - 1; k >= 0; --k) {
-      const D3DDISPLAYMODE& mode = *g_ResolutionModes.Get(k);
-      if (mode.Width == g_SelectedMode.Width && mode.Height == g_SelectedMode.Height &&
-          mode.Format == g_SelectedMode.Format &&
-          (mode.RefreshRate == g_SelectedMode.RefreshRate || g_SelectedMode.RefreshRate == 0)) {
+      if (StandsFor(*g_ResolutionModes.Get(k), g_SelectedMode)) {
         m_Resolution.SetCurSel(k);
         break;
       }

@@ -138,16 +138,18 @@ void SetSoundEntry(GameSettings& settings, int entry) {
   }
 }
 
-D3DDISPLAYMODE DisplayModeOf(const GameSettings& settings) {
+D3DDISPLAYMODE DisplayModeOf(const GameSettings& settings, const D3DDISPLAYMODE* screen) {
   D3DDISPLAYMODE mode = {};
   int width = settings.resX;
   if (width != -1 && width < 1024) width = 1024;
   mode.Width = (UINT)width;
-  // The 16-bit list holds heights from 720 (1280 x 720 among them): such a height is kept, so the
-  // entry the player picked reads back as itself; below its list's limit a height becomes 768.
+  // Heights from 720 (1280 x 720 among them) are kept in both colour depths, and so is the screen's
+  // own resolution whatever its height, so that every entry the list can offer reads back as itself;
+  // a lower height becomes 768.
   const bool sixteenBit = settings.bpp != 32;
   int height = settings.resY;
-  if (height != -1 && height < (sixteenBit ? kMinimumHeight16Bit : kMinimumHeight32Bit)) height = 768;
+  const bool screensOwn = screen && width == (int)screen->Width && height == (int)screen->Height;
+  if (height != -1 && height < kLowestKeptHeight && !screensOwn) height = 768;
   mode.Height = (UINT)height;
   mode.RefreshRate = (UINT)(settings.refresh < 0 ? 0 : settings.refresh);
   mode.Format = sixteenBit ? D3DFMT_R5G6B5 : D3DFMT_X8R8G8B8;

@@ -79,10 +79,11 @@ std::optional<int> EffectDetailsOf(int entry);
 int SoundEntryOf(const GameSettings& settings);
 void SetSoundEntry(GameSettings& settings, int entry);
 
-// The display mode "resX", "resY", "refresh" and "bpp" name (a width or height other than -1
-// below 1024 by 768 is raised to it, a negative refresh rate is 0), and the keys a mode is
-// saved as.
-D3DDISPLAYMODE DisplayModeOf(const GameSettings& settings);
+// The display mode "resX", "resY", "refresh" and "bpp" name, and the keys a mode is saved as.
+// A width other than -1 below 1024 is raised to it; a height other than -1 below
+// kLowestKeptHeight becomes 768 unless it is the height of `screen`'s own resolution (the
+// adapter's desktop mode, when known); a negative refresh rate is 0.
+D3DDISPLAYMODE DisplayModeOf(const GameSettings& settings, const D3DDISPLAYMODE* screen = nullptr);
 void SetDisplayMode(GameSettings& settings, const D3DDISPLAYMODE& mode);
 
 // An axis number the dialog keeps: -1 for values below -1 or at or above axisCount.

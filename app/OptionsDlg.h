@@ -67,9 +67,11 @@ class COptionsDlg : public CDialog {
   void SetTextFromResource(CWnd& window, int stringId);
   void InsertFromResource(CComboBox& box, int index, int stringId);
   void InsertFromResources(CComboBox& box, std::initializer_list<int> stringIds);  // as entries 0, 1, ...
-  // Appends modes to g_ResolutionModes and inserts their entries, formatted with string
-  // formatId, at firstIndex on in the same order.
-  void InsertModeEntries(DisplayModeList& modes, int firstIndex, int formatId);
+  // Appends modes to g_ResolutionModes and inserts their entries at firstIndex on in the same
+  // order; the entry of the screen's own mode (when known) is marked.
+  void InsertModeEntries(DisplayModeList& modes, int firstIndex, const D3DDISPLAYMODE* screen);
+  // A mode's entry: string 165 or 166 filled in, then the mark of string markId unless it is 0.
+  wString ModeEntryText(const D3DDISPLAYMODE& mode, int markId);
   // The text of a string resource (at most 2047 units).
   wString LoadResourceString(int stringId);
 
@@ -108,6 +110,8 @@ class COptionsDlg : public CDialog {
   DynaMem<LangStruct, 32, 1> m_Languages;
 
   long long m_StartedGame = -1;  // what starting the game answered; -1 until it started
+  // The display mode cfg\game.cfg named, as it was read; width and height -1 when none.
+  D3DDISPLAYMODE m_SavedMode = {(UINT)-1, (UINT)-1, 0, D3DFMT_X8R8G8B8};
 
   int m_JoyMouseMappingX = -1;
   int m_JoyMouseMappingY = -1;

@@ -55,7 +55,10 @@ void COptionsDlg::ReadSettings() {
   if (adapter < 0) adapter = 0;
   if (adapter >= adapterCount) adapter = adapterCount - 1;
   m_Adapter.SetCurSel(adapter);
-  g_SelectedMode = DisplayModeOf(settings);
+  D3DDISPLAYMODE desktop;
+  const bool knowsScreen = adapter >= 0 && g_Gfx->GetDesktopMode(adapter, desktop);
+  g_SelectedMode = DisplayModeOf(settings, knowsScreen ? &desktop : nullptr);
+  m_SavedMode = g_SelectedMode;
 
   m_Windowed.SetCheck(settings.windowed < 0 ? 0 : settings.windowed);
   m_VSync.SetCheck(settings.vsync < 0 ? 0 : settings.vsync);

@@ -40,10 +40,13 @@ trap cleanup EXIT
 
 # --- the cases ----------------------------------------------------------------
 
+# The display mode sample/cfg/game.cfg names, for check-lists.
+sample_mode=1280x1024:32:0
+
 case_english() {
   prepare
   start_options "${english[@]}"
-  drive wait-dialog read check-lists "check-layout=$here/expected/layout.txt"
+  drive wait-dialog read "check-lists=$sample_mode" "check-layout=$here/expected/layout.txt"
   shot screenshot-en.png
   drive click=2 wait-closed
   finish; cfg_unchanged; no_launch
@@ -52,7 +55,7 @@ case_english() {
 case_german() {
   prepare
   start_options "${german[@]}"
-  drive wait-dialog read check-lists
+  drive wait-dialog read "check-lists=$sample_mode"
   shot screenshot-de.png
   drive key=escape wait-closed
   finish; cfg_unchanged; no_launch
@@ -476,6 +479,60 @@ case_mode_1280x720_16bit() {
   finish; mode_keys; no_launch
 }
 
+# The sample's cfg\game.cfg with a mode of another screen and every key as a save writes it.
+with_docked_mode() {
+  sed -i -e 's/^resX = .*/resX = 2560\r/' -e 's/^resY = .*/resY = 1440\r/' -e 's/^refresh = .*/refresh = 60\r/' \
+    -e 's/^langdir = .*/langdir = "german"\r/' -e 's/^ShadowDetails = .*/ShadowDetails = 10\r/' "$dir/cfg/game.cfg"
+  cp "$dir/cfg/game.cfg" "$work/cases/$case_name.original.cfg"
+}
+
+# A 32-bit 2560x1440 mode at 60 Hz, set on a monitor, opened on the 1600x1200 desktop: the list
+# keeps it as an entry of its own, marked and selected, and a save that touches nothing leaves the
+# file byte for byte.
+case_other_screen_mode() {
+  prepare; with_docked_mode
+  start_options "${english[@]}"
+  drive wait-dialog read check-lists=2560x1440:32:60 click=1003 wait-closed
+  finish; cfg_unchanged; no_launch
+}
+
+# The marks in German.
+case_other_screen_mode_german() {
+  prepare; with_docked_mode
+  start_options "${german[@]}"
+  drive wait-dialog read check-lists=2560x1440:32:60 click=1003 wait-closed
+  finish; cfg_unchanged; no_launch
+}
+
+# Sets the virtual desktop's size for the processes of the next wineserver.
+set_desktop_size() {
+  wineserver -k 2>/dev/null
+  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$1" /f >/dev/null 2>&1
+  wineserver -w
+  wineserver -p
+}
+
+# On a 1280x720 desktop, a 720p handheld's panel, the 32-bit list offers the screen's own mode,
+# marked, below the 768 lines it asks of other modes; "*Default" is as ever and saves 32 bits.
+case_desktop_1280x720() {
+  prepare
+  set_desktop_size 1280x720
+  start_options "${english[@]}"
+  drive wait-dialog read "check-lists=$sample_mode" choose=1000:0 click=1003 wait-closed
+  finish; mode_keys; no_launch
+  set_desktop_size "$desktop_size"
+}
+
+# The same in German.
+case_desktop_1280x720_german() {
+  prepare
+  set_desktop_size 1280x720
+  start_options "${german[@]}"
+  drive wait-dialog read "check-lists=$sample_mode" key=escape wait-closed
+  finish; cfg_unchanged; no_launch
+  set_desktop_size "$desktop_size"
+}
+
 # The refused save's box under a German interface: its second line says why, in German.
 case_read_only_attribute_save_german() {
   prepare
@@ -523,7 +580,8 @@ case_utf8_languages_without_mark() {
 all_cases+=(second_launcher second_launcher_message_box second_launcher_other_folder utf8_mark_game_cfg
             utf8_mark_languages utf16_game_cfg game_cannot_start_reason second_launcher_drive_letter
             second_launcher_short_name mode_1280x720_16bit read_only_attribute_save_german
-            no_game_cfg_german no_language_list_german utf8_languages_without_mark)
+            no_game_cfg_german no_language_list_german utf8_languages_without_mark
+            other_screen_mode other_screen_mode_german desktop_1280x720 desktop_1280x720_german)
 
 # --- the player's file on the rare paths: a full disk in place, damage, links, holders ---
 

@@ -81,9 +81,8 @@ game_folder() {
 
 # name | LC_ALL | strings | DPI | Windows | prefix | desktop | game folder | mode | short
 # The mode is the resolution the sample's 1280x1024 leads to: that entry, or
-# "*Default" where the screen is smaller (the save then writes -1 by -1), at
-# 16 bits (default16) where the screen has fewer than the 768 lines that the
-# list asks of a 32-bit mode.
+# where the screen is smaller an entry of its own for the saved mode, marked
+# "(not on this screen)" (kept), which the save writes back as it was read.
 cells=(
   "de_DE           de_DE.UTF-8 german  96  win10 win32 1600x1200 plain    1280x1024 -"
   "de_AT-144       de_AT.UTF-8 german  144 win10 win32 1600x1200 plain    1280x1024 short"
@@ -105,8 +104,8 @@ cells=(
   "wow64-win7      de_AT.UTF-8 german  96  win7  win64 1600x1200 plain    1280x1024 -"
   "wow64-de_CH-192 de_CH.UTF-8 german  192 win10 win64 3840x2160 ansi     1280x1024 -"
   "wow64-win11     en_GB.UTF-8 english 120 win11 win64 1600x1200 japanese 1280x1024 -"
-  "desktop-1024    en_US.UTF-8 english 96  win10 win32 1024x768  plain    default   short"
-  "desktop-1024-de de_DE.UTF-8 german  120 win10 win32 1024x768  cyrillic default   -"
+  "desktop-1024    en_US.UTF-8 english 96  win10 win32 1024x768  plain    kept      short"
+  "desktop-1024-de de_DE.UTF-8 german  120 win10 win32 1024x768  cyrillic kept      -"
   "desktop-4k      en_US.UTF-8 english 96  win10 win32 3840x2160 plain    1280x1024 -"
   "blanks          en_US.UTF-8 english 96  win10 win32 1600x1200 blanks   1280x1024 -"
   "ansi            de_DE.UTF-8 german  96  win10 win32 1600x1200 ansi     1280x1024 -"
@@ -114,12 +113,12 @@ cells=(
   "japanese        ja_JP.UTF-8 english 96  win10 win32 1600x1200 japanese 1280x1024 -"
   "long-path       en_US.UTF-8 english 96  win10 win32 1600x1200 long     1280x1024 -"
   "long-path-de_CH de_CH.UTF-8 german  144 win10 win64 1600x1200 long     1280x1024 -"
-  "handheld-800    en_US.UTF-8 english 96  win10 win32 1280x800  plain    default   short"
-  "handheld-800-120 en_US.UTF-8 english 120 win10 win32 1280x800 plain    default   -"
-  "handheld-800-144 de_DE.UTF-8 german 144 win10 win32 1280x800  plain    default   -"
-  "handheld-720    en_US.UTF-8 english 96  win10 win32 1280x720  plain    default16 -"
-  "handheld-720-120 de_DE.UTF-8 german 120 win10 win32 1280x720  plain    default16 -"
-  "handheld-720-144 en_US.UTF-8 english 144 win10 win32 1280x720 plain    default16 -"
+  "handheld-800    en_US.UTF-8 english 96  win10 win32 1280x800  plain    kept      short"
+  "handheld-800-120 en_US.UTF-8 english 120 win10 win32 1280x800 plain    kept      -"
+  "handheld-800-144 de_DE.UTF-8 german 144 win10 win32 1280x800  plain    kept      -"
+  "handheld-720    en_US.UTF-8 english 96  win10 win32 1280x720  plain    kept      -"
+  "handheld-720-120 de_DE.UTF-8 german 120 win10 win32 1280x720  plain    kept      -"
+  "handheld-720-144 en_US.UTF-8 english 144 win10 win32 1280x720 plain    kept      -"
 )
 
 # What RtlGetVersion gives on each Windows version (Windows 11 is 10.0 from build 22000).
@@ -224,21 +223,32 @@ selected_resolution() {
 }
 
 # The dialog part of expected/<strings>.txt: from its caption to the list checks,
-# with entry 0 of the resolution list selected in the "default" mode.
+# with the saved mode's own entry (expected/matrix/kept-mode-<strings>.txt) selected
+# in the "kept" mode.
 expected_texts() {
-  sed -n '/^dialog "/,/^resolution list as Direct3D reports/p' "$here/expected/$1.txt" |
-    if [ "${2#default}" != "$2" ]; then sed 's/^control 1000 combo selection [0-9]*/control 1000 combo selection 0/'; else cat; fi |
-    selected_resolution
+  sed -n '/^dialog "/,/^resolution list as Direct3D reports/p' "$here/expected/$1.txt" | selected_resolution |
+    if [ "$2" = kept ]; then
+      sed "s/^control 1000 combo selected .*/control 1000 combo selected $(cat "$here/expected/matrix/kept-mode-$1.txt")/"
+    else cat; fi
 }
 
 # Which texts do not fit: expected/matrix/fit-<strings>-<dpi>.txt where the
 # font's rounding at that DPI gives a result of its own, else fit-<strings>.txt;
 # a name that ends in -<Wine> (fit-english-wine10.txt) holds for that Wine's
 # dialog font alone, under any Direct3D, and comes first.
+# In the "kept" mode the saved mode's selected entry, longer than the list's text area at
+# every DPI, comes first among the texts that do not fit.
 fit_expected() {
   local name
   for name in "$1-$2-$wine_release" "$1-$wine_release" "$1-$2" "$1"; do
-    [ -f "$here/expected/matrix/fit-$name.txt" ] && { cat "$here/expected/matrix/fit-$name.txt"; return; }
+    [ -f "$here/expected/matrix/fit-$name.txt" ] || continue
+    if [ "$3" = kept ]; then
+      echo "text of control 1000 $(cat "$here/expected/matrix/kept-mode-$1.txt") does not fit"
+      sed 's/^every text fits its control$/every other text fits its control/' "$here/expected/matrix/fit-$name.txt"
+    else
+      cat "$here/expected/matrix/fit-$name.txt"
+    fi
+    return
   done
 }
 
@@ -260,8 +270,7 @@ expected_fail() {
 # The saved cfg\game.cfg the cell expects.
 saved_cfg() {
   case $1 in
-    default) echo matrix/save-default-mode ;;
-    default16) echo matrix/save-default-mode-16 ;;
+    kept) echo matrix/save-kept-mode ;;
     *) echo save ;;
   esac
 }
@@ -290,7 +299,7 @@ cell_case_open() {
   # go to the cell's direct3d.txt.
   local vulkan=()
   [ "$wine_generation" != wine10-dxvk ] || vulkan=("check-vulkan=$cell_dir/direct3d.txt")
-  drive wait-dialog system read check-lists "${vulkan[@]}" "check-layout=$here/expected/layout.txt" \
+  drive wait-dialog system read check-lists=1280x1024:32:0 "${vulkan[@]}" "check-layout=$here/expected/layout.txt" \
     "check-fit=$cell_dir/fit.txt" check-on-screen "check-text-height=$cell_dir/text-height.txt"
   [ "$dpi" != 192 ] || shot "screenshot-$(language_code "$language")-$dpi.png"
   [ "$name" != handheld-800 ] || screen_shot "screenshot-$(language_code "$language")-$desktop.png"
@@ -331,7 +340,7 @@ run_cell() {
     expected_texts "$language" "$mode"
     [ "$wine_generation" != wine10-dxvk ] || echo "Direct3D adapters are Vulkan devices: yes"
     echo "layout as planned: yes"
-    fit_expected "$language" "$dpi"
+    fit_expected "$language" "$dpi" "$mode"
     echo "dialog on screen: yes"
     echo "text at least 9 px tall: yes"
     sed -n '/^dialog closed/,$p' "$here/expected/save_quit_button.txt"

@@ -44,7 +44,14 @@ class VRK_Gfx : public VRK_Base {
   // (21 is asked as 22) that are at least 1024 wide and `minHeight` high: one
   // entry per run of equal resolutions, with the run's highest refresh rate,
   // in display-mode order. A failing query raises an error and leaves `modes` as it was.
-  void GetDisplayModes(DisplayModeList& modes, D3DFORMAT format, unsigned minHeight);
+  // A non-null `screen` also lets modes of its width and height through below `minHeight`.
+  void GetDisplayModes(DisplayModeList& modes, D3DFORMAT format, unsigned minHeight,
+                       const D3DDISPLAYMODE* screen = nullptr);
+  // The mode the desktop of `adapter` runs in now; false (mode untouched, a warning
+  // logged) when Direct3D cannot say.
+  bool GetDesktopMode(int adapter, D3DDISPLAYMODE& mode);
+  // The name of the monitor adapter `adapter` drives, empty when the system has none.
+  wString GetAdapterMonitorName(int adapter);
 
   IDirect3D9* m_D3D;
   IDirect3DDevice9* m_Device;

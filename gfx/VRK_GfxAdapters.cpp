@@ -5,6 +5,7 @@
 
 #include "framework/DxErrorNames.h"
 #include "gfx/DisplayModes.h"
+#include "platform/Monitors.h"
 
 namespace {
 bool SameResolution(const D3DDISPLAYMODE& a, const D3DDISPLAYMODE& b) {
@@ -23,7 +24,25 @@ wString VRK_Gfx::GetAdapterName(int adapter) {
   return name;
 }
 
-void VRK_Gfx::GetDisplayModes(DisplayModeList& modes, D3DFORMAT format, unsigned minHeight) {
+wString VRK_Gfx::GetAdapterMonitorName(int adapter) {
+  WChar name[128];
+  Monitors::Name(m_D3D->GetAdapterMonitor(adapter), name, 128);
+  return wString(name);
+}
+
+bool VRK_Gfx::GetDesktopMode(int adapter, D3DDISPLAYMODE& mode) {
+  D3DDISPLAYMODE desktop;
+  HRESULT result = m_D3D->GetAdapterDisplayMode(adapter, &desktop);
+  if (FAILED(result)) {
+    Warning("GetAdapterDisplayMode of adapter %i failed: %s", adapter, DxGetErrorNameA(result));
+    return false;
+  }
+  mode = desktop;
+  return true;
+}
+
+void VRK_Gfx::GetDisplayModes(DisplayModeList& modes, D3DFORMAT format, unsigned minHeight,
+                              const D3DDISPLAYMODE* screen) {
   if (format == D3DFMT_A8R8G8B8) format = D3DFMT_X8R8G8B8;
   const UINT count = m_D3D->GetAdapterModeCount(m_Adapter, format);
 
@@ -33,7 +52,9 @@ void VRK_Gfx::GetDisplayModes(DisplayModeList& modes, D3DFORMAT format, unsigned
     D3DDISPLAYMODE mode;
     m_LastResult = m_D3D->EnumAdapterModes(m_Adapter, format, i, &mode);
     if (FAILED(m_LastResult)) Error(" GetAdapterDisplayMode failed: %s", DxGetErrorNameA(m_LastResult));
-    if (mode.Width < 1024 || mode.Height < minHeight) continue;
+    // The screen's own resolution is offered whatever its height: a 1280 x 720 panel runs it.
+    const bool screensOwn = screen && SameResolution(*screen, mode);
+    if (mode.Width < 1024 || (mode.Height < minHeight && !screensOwn)) continue;
 
     // Only the last kept mode is compared, so runs of one resolution merge.
     if (!lastKept || !SameResolution(*lastKept, mode)) {

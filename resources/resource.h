@@ -63,6 +63,11 @@
 #define IDS_MODE_32BIT 165
 #define IDS_MODE_16BIT 166
 #define IDS_MODE_DEFAULT 167
+// The resolution list's marks, and the adapter entries of two monitors of one graphics card.
+#define IDS_MODE_THIS_SCREEN 230
+#define IDS_MODE_NOT_ON_THIS_SCREEN 231
+#define IDS_ADAPTER_ON_MONITOR 232
+#define IDS_MONITOR_NUMBER 233
 #define IDS_CAPTION 169
 #define IDS_EFFECTS 170
 #define IDS_EFFECTS_AUTO 171

@@ -98,7 +98,7 @@ void ReadDialog(Report& report, HWND dialog) {
   for (int id : kControlIds) ReadControl(report, dialog, id, facts);
 }
 
-bool CheckLists(Report& report, HWND dialog) {
+bool CheckLists(Report& report, HWND dialog, const SavedMode& saved) {
   Direct3DFacts facts = QueryDirect3D();
   if (!facts.available) {
     report.Line("FAILED: Direct3D 9 is not available to the driver");
@@ -114,11 +114,31 @@ bool CheckLists(Report& report, HWND dialog) {
   int adapter = static_cast<int>(SendMessageW(adapterCombo, CB_GETCURSEL, 0, 0));
   std::vector<std::wstring> shown = ComboEntries(GetDlgItem(dialog, IDC_RESOLUTION));
   std::wstring defaultEntry = shown.empty() ? std::wstring() : shown[0];
-  std::vector<std::wstring> expected = ExpectedResolutionEntries(adapter, defaultEntry);
-  bool modesMatch = shown == expected;
+  std::vector<ExpectedEntry> expected = ExpectedResolutionEntries(adapter, defaultEntry, saved);
+  bool modesMatch = shown.size() == expected.size();
+  std::wstring marks[3];
+  for (size_t i = 0; modesMatch && i < shown.size(); ++i) {
+    const ExpectedEntry& entry = expected[i];
+    if (entry.mark == ExpectedEntry::kNoMark) {
+      modesMatch = shown[i] == entry.text;
+      continue;
+    }
+    const std::wstring& text = shown[i];
+    modesMatch = text.size() > entry.text.size() + 3 && text.compare(0, entry.text.size(), entry.text) == 0 &&
+                 text.compare(entry.text.size(), 2, L" (") == 0 && text.back() == L')';
+    std::wstring mark = modesMatch ? text.substr(entry.text.size() + 1) : L"";
+    if (modesMatch && !marks[entry.mark].empty()) modesMatch = marks[entry.mark] == mark;
+    marks[entry.mark] = mark;
+  }
+  if (modesMatch && !marks[ExpectedEntry::kScreenMark].empty())
+    modesMatch = marks[ExpectedEntry::kScreenMark] != marks[ExpectedEntry::kSavedMark];
   report.Line(std::string("resolution list as Direct3D reports: ") + (modesMatch ? "yes" : "no"));
   if (!modesMatch)
-    for (const std::wstring& entry : expected) report.Line("  expected " + Quoted(entry));
+    for (const ExpectedEntry& entry : expected)
+      report.Line("  expected " + Quoted(entry.text) +
+                  (entry.mark == ExpectedEntry::kScreenMark  ? " <screen mark>"
+                   : entry.mark == ExpectedEntry::kSavedMark ? " <saved mark>"
+                                                             : ""));
   return true;
 }
 

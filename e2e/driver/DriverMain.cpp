@@ -5,7 +5,9 @@
 //
 //   wait-dialog[=ms]      wait for the options dialog to be shown
 //   read                  caption, window styles and every control
-//   check-lists           the adapter and resolution lists against Direct3D 9
+//   check-lists[=<W>x<H>:<bits>:<Hz>]  the adapter and resolution lists against
+//                         Direct3D 9; the mode named is cfg\game.cfg's, which the
+//                         list keeps, marked, where Direct3D lacks it
 //   check-layout=<file>   dialog size, control rectangles and tab order against
 //                         the plan in the file (e2e/expected/layout.txt)
 //   check-fit[=<file>]    whether every text fits its control; every measure
@@ -60,6 +62,7 @@
 // then ends with a line starting "FAILED"), 1 for a bad command line.
 #include <windows.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -205,7 +208,13 @@ class Driver {
       return true;
     }
     if (name == "check-text-height") return ReportTextHeight(value);
-    if (name == "check-lists") return CheckLists(report_, dialog_);
+    if (name == "check-lists") {
+      SavedMode saved;
+      if (!value.empty() && std::sscanf(value.c_str(), "%ux%u:%u:%u", &saved.width, &saved.height,
+                                        &saved.bits, &saved.refresh) != 4)
+        return Fail("cannot read the mode " + value);
+      return CheckLists(report_, dialog_, saved);
+    }
     if (name == "foreground") return MakeForeground(dialog_) || Fail("the dialog did not come to the front");
     if (name == "wait-focus") {
       HWND control = GetDlgItem(dialog_, std::atoi(value.c_str()));

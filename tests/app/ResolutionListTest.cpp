@@ -12,7 +12,8 @@ TEST_F(OptionsDialogTest, ResolutionListHoldsDefaultThen32ThenEach16BitModeAscen
   Run();
   EXPECT_EQ(opened[IDC_RESOLUTION].entries,
             (std::vector<std::string>{"*Default", "32Bit 1024*768 85Hz", "32Bit 1280*1024 75Hz",
-                                      "32Bit 1600*1200 60Hz", "16Bit 1024*768 60Hz", "16Bit 1280*720 60Hz"}));
+                                      "32Bit 1600*1200 60Hz (this screen)", "16Bit 1024*768 60Hz",
+                                      "16Bit 1280*720 60Hz"}));
 }
 
 TEST_F(OptionsDialogTest, SettingsSelectTheMatchingResolutionEntry) {
@@ -23,13 +24,15 @@ TEST_F(OptionsDialogTest, SettingsSelectTheMatchingResolutionEntry) {
   const Case cases[] = {
       {"resX=1024\r\nresY=768\r\nrefresh=85\r\nbpp=32", "32Bit 1024*768 85Hz"},
       {"resX=1024\r\nresY=768\r\nrefresh=0\r\nbpp=32", "32Bit 1024*768 85Hz"},
-      {"resX=1024\r\nresY=768\r\nrefresh=60\r\nbpp=32", "*Default"},  // the list has 85 Hz only
+      // The list has 85 Hz only: the saved mode stays an entry of its own.
+      {"resX=1024\r\nresY=768\r\nrefresh=60\r\nbpp=32", "32Bit 1024*768 60Hz (not on this screen)"},
       {"resX=800\r\nresY=600\r\nbpp=32", "32Bit 1024*768 85Hz"},
       {"resX=1024\r\nresY=768\r\nbpp=24", "16Bit 1024*768 60Hz"},
-      // The 16-bit group lists heights from 720; below a group's limit a height is read as 768.
+      // Heights from 720 are read as they stand; below, away from the screen's own, as 768.
       {"resX=1280\r\nresY=720\r\nrefresh=60\r\nbpp=16", "16Bit 1280*720 60Hz"},
       {"resX=1024\r\nresY=719\r\nbpp=16", "16Bit 1024*768 60Hz"},
-      {"resX=1024\r\nresY=720\r\nbpp=32", "32Bit 1024*768 85Hz"},
+      {"resX=1024\r\nresY=719\r\nbpp=32", "32Bit 1024*768 85Hz"},
+      {"resX=1280\r\nresY=720\r\nbpp=32", "32Bit 1280*720 0Hz (not on this screen)"},
       {"resX=-1\r\nresY=-1\r\nbpp=32", "*Default"},
       {"resX=1024\r\nresY=-1\r\nbpp=32", "*Default"},
   };
@@ -39,14 +42,6 @@ TEST_F(OptionsDialogTest, SettingsSelectTheMatchingResolutionEntry) {
     Run();
     EXPECT_EQ(opened.Selected(IDC_RESOLUTION), c.selected);
   }
-}
-
-TEST_F(OptionsDialogTest, UnmatchedModeIsSavedAsTheDefaultEntry) {
-  SaveUnchanged("resX=1024\r\nresY=768\r\nrefresh=60\r\nbpp=32");
-  EXPECT_EQ(SavedValue("resX"), "-1");
-  EXPECT_EQ(SavedValue("resY"), "-1");
-  EXPECT_EQ(SavedValue("refresh"), "0");
-  EXPECT_EQ(SavedValue("bpp"), "32");
 }
 
 TEST_F(OptionsDialogTest, ChosenResolutionIsSaved) {
@@ -92,8 +87,9 @@ TEST_F(OptionsDialogTest, SwitchingAdaptersKeepsTheChosenModeOnlyWhereItIsOffere
   };
   const Case cases[] = {
       {1, "32Bit 1024*768 85Hz"},  // same width, height, format and refresh
-      {2, "*Default"},             // 1280x1024 at 75 Hz: adapter 1 has 60 Hz only
-      {4, "*Default"},             // 16-bit: adapter 1 has none
+      // A chosen mode that adapter 1 lacks is no saved mode: no entry of its own there.
+      {2, "*Default"},  // 1280x1024 at 75 Hz: adapter 1 has 60 Hz only
+      {4, "*Default"},  // 16-bit: adapter 1 has none
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.chosen);

@@ -127,6 +127,40 @@ TEST_F(DisplayModes, FiltersMergesRunsAndSorts) {
   }
 }
 
+TEST_F(DisplayModes, TheScreensOwnResolutionIsListedBelowTheLowestHeight) {
+  dx.d3d.adapters = {
+      {"Panel",
+       {{D3DFMT_X8R8G8B8,
+         {X8(1280, 720, 50), X8(1280, 720, 60), X8(1152, 648, 60), X8(1024, 768, 60), X8(800, 480, 60)}}}}};
+  const struct {
+    D3DDISPLAYMODE screen;
+    Modes expected;
+  } cases[] = {
+      {X8(1280, 720, 60), {X8(1024, 768, 60), X8(1280, 720, 60)}},  // its run, at the highest rate
+      {R5(1280, 720, 0), {X8(1024, 768, 60), X8(1280, 720, 60)}},   // whatever the screen's depth and rate
+      {X8(800, 480, 60), {X8(1024, 768, 60)}},                      // never below 1024 wide
+      {X8(1600, 1200, 60), {X8(1024, 768, 60)}},                    // not listed at all
+  };
+  for (const auto& c : cases) {
+    gfx.GetDisplayModes(list, D3DFMT_X8R8G8B8, 768, &c.screen);
+    EXPECT_EQ(Texts(list), Texts(c.expected)) << Text(c.screen);
+  }
+}
+
+TEST_F(DisplayModes, DesktopModeIsDirect3DsOrUnknownWithAWarning) {
+  dx.d3d.adapters = {{"Panel", {}}};
+  dx.d3d.adapters[0].desktop = X8(1280, 800, 60);
+  D3DDISPLAYMODE mode = R5(1, 1, 1);
+  ASSERT_TRUE(gfx.GetDesktopMode(0, mode));
+  EXPECT_EQ(Text(mode), Text(X8(1280, 800, 60)));
+  LogWatch log;
+  EXPECT_FALSE(gfx.GetDesktopMode(1, mode));
+  EXPECT_EQ(Text(mode), Text(X8(1280, 800, 60))) << "left as it was";
+  EXPECT_EQ(log.NewEntries(),
+            std::vector<std::string>{
+                "Warning:VRK_Gfx: GetAdapterDisplayMode of adapter 1 failed: D3DERR_INVALIDCALL"});
+}
+
 TEST_F(DisplayModes, AsksTheCurrentAdapterOnly) {
   dx.d3d.adapters = {{"First", {{D3DFMT_X8R8G8B8, {X8(1024, 768, 60)}}}},
                      {"Second", {{D3DFMT_X8R8G8B8, {X8(1280, 1024, 85)}}}}};

@@ -1,7 +1,10 @@
 #include "tests/support/D3D9StandIn.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstring>
+
+#include "platform/Monitors.h"
 
 namespace {
 StandInDirectX* g_ActiveStandIn = nullptr;
@@ -132,7 +135,10 @@ HRESULT HALVO_D3DCALL StandInD3D9::CheckDeviceFormatConversion(UINT Adapter, D3D
 
 HRESULT HALVO_D3DCALL StandInD3D9::GetDeviceCaps(UINT, D3DDEVTYPE, D3DCAPS9*) { return D3DERR_NOTAVAILABLE; }
 
-HMONITOR HALVO_D3DCALL StandInD3D9::GetAdapterMonitor(UINT) { return nullptr; }
+// Adapter i's monitor is the handle i + 1, which only the stand-in's name lookup knows.
+HMONITOR HALVO_D3DCALL StandInD3D9::GetAdapterMonitor(UINT Adapter) {
+  return this->Adapter(Adapter) ? reinterpret_cast<HMONITOR>(static_cast<uintptr_t>(Adapter) + 1) : nullptr;
+}
 
 HRESULT HALVO_D3DCALL StandInD3D9::CreateDevice(UINT, D3DDEVTYPE, HWND, DWORD, D3DPRESENT_PARAMETERS*,
                                                 IDirect3DDevice9** ppReturnedDeviceInterface) {
@@ -146,10 +152,12 @@ StandInDirectX::StandInDirectX() {
   static const DynamicLibrary::Loader loader = {LoadLibraryHook, FindExportHook, FreeHook};
   g_ActiveStandIn = this;
   m_PreviousLoader = DynamicLibrary::SetLoader(&loader);
+  m_PreviousMonitorLookup = Monitors::SetNameLookup(MonitorNameHook);
 }
 
 StandInDirectX::~StandInDirectX() {
   DynamicLibrary::SetLoader(m_PreviousLoader);
+  Monitors::SetNameLookup(m_PreviousMonitorLookup);
   g_ActiveStandIn = nullptr;
 }
 
@@ -209,4 +217,17 @@ IDirect3D9* HALVO_D3DCALL StandInDirectX::Direct3DCreate9Hook(UINT sdkVersion) {
   if (self.direct3DCreate9Fails || sdkVersion != D3D_SDK_VERSION) return nullptr;
   self.d3d.AddRef();
   return &self.d3d;
+}
+
+bool StandInDirectX::MonitorNameHook(HMONITOR monitor, WChar* name, int capacity) {
+  const uintptr_t ordinal = reinterpret_cast<uintptr_t>(monitor) - 1;
+  const std::vector<StandInAdapter>& adapters = g_ActiveStandIn->d3d.adapters;
+  if (ordinal >= adapters.size() || adapters[ordinal].monitor.empty()) return false;
+  // The names are ASCII: each byte one unit.
+  const std::string& text = adapters[ordinal].monitor;
+  int length = 0;
+  for (; length < capacity - 1 && length < static_cast<int>(text.size()); ++length)
+    name[length] = static_cast<unsigned char>(text[length]);
+  name[length] = 0;
+  return true;
 }

@@ -7,6 +7,9 @@
 // StandInD3D9. Other DLL names are absent. Only one StandInDirectX may live at
 // a time.
 //
+// While it lives it also answers the monitor-name lookup (platform/Monitors.h)
+// for the handles its GetAdapterMonitor hands out: each adapter's `monitor`.
+//
 // StandInD3D9 implements IDirect3D9 (the real interface on Windows): it reports
 // the scripted adapters with their names and their modes per format in the
 // given order, and returns a scripted failure from a chosen call. It is owned by
@@ -26,11 +29,13 @@
 
 #include "platform/D3D9.h"
 #include "platform/DynamicLibrary.h"
+#include "platform/WideChar.h"
 
 struct StandInAdapter {
   std::string name;                                            // the identifier's Description
   std::map<D3DFORMAT, std::vector<D3DDISPLAYMODE>> modes;      // per format, in enumeration order
   D3DDISPLAYMODE desktop = {1600, 1200, 60, D3DFMT_X8R8G8B8};  // GetAdapterDisplayMode
+  std::string monitor;  // the name of the monitor behind GetAdapterMonitor's handle; empty: none
 };
 
 // The IDirect3D9 calls that can be made to fail.
@@ -130,7 +135,9 @@ class StandInDirectX {
   static void* FindExportHook(DynamicLibrary::Handle library, const char* name);
   static void FreeHook(DynamicLibrary::Handle library);
   static IDirect3D9* HALVO_D3DCALL Direct3DCreate9Hook(UINT sdkVersion);
+  static bool MonitorNameHook(HMONITOR monitor, WChar* name, int capacity);
 
   Library m_Libraries[2];
   const DynamicLibrary::Loader* m_PreviousLoader = nullptr;
+  bool (*m_PreviousMonitorLookup)(HMONITOR, WChar*, int) = nullptr;
 };

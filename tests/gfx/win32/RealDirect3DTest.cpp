@@ -82,3 +82,28 @@ TEST(RealDirect3D, AdapterNameAndModesMatchWhatDirect3DReports) {
     std::cout << "\n";
   }
 }
+
+// The desktop's mode and the monitor's name come from the system, as the resolution and adapter
+// lists use them.
+TEST(RealDirect3D, DesktopModeAndMonitorNameAreTheSystems) {
+  if (!std::getenv("DISPLAY")) FAIL() << "DISPLAY is not set: Direct3D needs an X display";
+  VRK_Gfx gfx;
+  D3DDISPLAYMODE expected, desktop = {};
+  ASSERT_EQ(gfx.m_D3D->GetAdapterDisplayMode(0, &expected), D3D_OK);
+  ASSERT_TRUE(gfx.GetDesktopMode(0, desktop));
+  EXPECT_EQ(Text(desktop.Width, desktop.Height, desktop.RefreshRate),
+            Text(expected.Width, expected.Height, expected.RefreshRate));
+  EXPECT_EQ(desktop.Format, expected.Format);
+
+  MONITORINFOEXW info = {};
+  info.cbSize = sizeof(info);
+  ASSERT_TRUE(GetMonitorInfoW(gfx.m_D3D->GetAdapterMonitor(0), &info));
+  DISPLAY_DEVICEW monitor = {};
+  monitor.cb = sizeof(monitor);
+  ASSERT_TRUE(EnumDisplayDevicesW(info.szDevice, 0, &monitor, 0));
+  const std::wstring name = gfx.GetAdapterMonitorName(0).GetText();
+  EXPECT_FALSE(name.empty());
+  EXPECT_EQ(name, std::wstring(monitor.DeviceString));
+  std::cout << "desktop " << Text(desktop.Width, desktop.Height, desktop.RefreshRate) << ", monitor "
+            << std::string(name.begin(), name.end()) << "\n";
+}
