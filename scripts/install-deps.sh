@@ -43,6 +43,9 @@ packages=(
   strace
   # The release archive and its Authenticode signature (scripts/release.sh).
   zip unzip osslsigncode openssl
+  # The release check's hardware key: a SoftHSM token that osslsigncode reaches through
+  # OpenSSL's PKCS#11 engine (scripts/release-check.sh).
+  softhsm2 libengine-pkcs11-openssl
 )
 [ "$scope" != run ] || packages=("${run_packages[@]}")
 
