@@ -73,9 +73,12 @@ else fail "--require-tag on an untagged commit: exit code $rc"; cat "$dir/untagg
 git -C "$checkout" tag "v$version"
 
 # Folders that must survive: each holds a file the refusal must leave, and / is guarded by an
-# rm that refuses to run, so that a broken refusal cannot remove what it names.
+# rm that refuses to run, so that a broken refusal cannot remove what it names. The home
+# folder and the checkout's parent hold the marker of a build folder: they are refused for
+# what they are, not only for the files they hold.
 mkdir -p "$dir/home" "$dir/builds/windows" "$dir/guard"
-touch "$dir/home/.profile" "$dir/builds/windows/CMakeCache.txt" "$dir/a-file"
+touch "$dir/home/.profile" "$dir/builds/windows/CMakeCache.txt" "$dir/a-file" \
+  "$dir/home/.halvo-release-build" "$dir/.halvo-release-build"
 printf '#!/bin/sh\necho "rm $*: refused by the release check" >&2\nexit 97\n' >"$dir/guard/rm"
 chmod +x "$dir/guard/rm"
 refusals=0
