@@ -70,7 +70,7 @@ rc=$(release_exit "$dir/untagged.txt" --require-tag --dist "$dir/untagged-dist")
 if [ "$rc" = 2 ] && grep -q "v$version" "$dir/untagged.txt" && [ ! -e "$dir/untagged-dist" ]; then
   pass "--require-tag refuses a commit without v$version"
 else fail "--require-tag on an untagged commit: exit code $rc"; cat "$dir/untagged.txt"; fi
-git -C "$checkout" tag "v$version"
+git -C "$checkout" tag -f "v$version" >/dev/null
 
 # Folders that must survive: each holds a file the refusal must leave, and / is guarded by an
 # rm that refuses to run, so that a broken refusal cannot remove what it names. The home

@@ -282,12 +282,18 @@ TEST(ResourceScript, IconHasFiveImagesThatLoad) {
   }
 }
 
-TEST(ResourceScript, ManifestAsksForCommonControls6AndSystemDpiAwareness) {
+// The text of the program's manifest (resource 1 of type RT_MANIFEST), empty when there is none.
+std::string Manifest() {
   HMODULE module = GetModuleHandleW(nullptr);
   HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
-  ASSERT_NE(found, nullptr);
-  std::string manifest(static_cast<const char*>(LockResource(LoadResource(module, found))),
-                       SizeofResource(module, found));
+  if (!found) return std::string();
+  return std::string(static_cast<const char*>(LockResource(LoadResource(module, found))),
+                     SizeofResource(module, found));
+}
+
+TEST(ResourceScript, ManifestAsksForCommonControls6AndSystemDpiAwareness) {
+  std::string manifest = Manifest();
+  ASSERT_FALSE(manifest.empty());
   EXPECT_NE(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""),
             std::string::npos);
   EXPECT_NE(manifest.find("processorArchitecture=\"x86\" publicKeyToken=\"6595b64144ccf1df\""),
@@ -301,11 +307,8 @@ TEST(ResourceScript, ManifestAsksForCommonControls6AndSystemDpiAwareness) {
 // supportedOS it gives the program Windows Vista's behaviour. The assembly's version is the
 // project's, in four numbers.
 TEST(ResourceScript, ManifestRunsAsInvokerOnWindows7To11WithTheProjectsVersion) {
-  HMODULE module = GetModuleHandleW(nullptr);
-  HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
-  ASSERT_NE(found, nullptr);
-  std::string manifest(static_cast<const char*>(LockResource(LoadResource(module, found))),
-                       SizeofResource(module, found));
+  std::string manifest = Manifest();
+  ASSERT_FALSE(manifest.empty());
   const std::string wanted[] = {
       "<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>",
       "<supportedOS Id=\"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}\"/>",  // Windows 7
