@@ -3,8 +3,8 @@
 # work tree (release.sh refuses a dirty tree, and the check must see that refusal on a script
 # that is committed), and shows:
 #   - refusals that touch nothing: a dirty tree, --require-tag on an untagged commit, and a
-#     --build-dir that is the checkout, a folder above it, $HOME, /, a file, or a folder of
-#     other trees;
+#     --build-dir that is the checkout (or a link to it), a folder above it, $HOME, /, a file, or
+#     a folder of other trees;
 #   - the same bytes everywhere: two unsigned builds, under umask 022 and 002, other time zones,
 #     locales and job counts, at other folder depths, give the same archive, .debug and
 #     SHA256SUMS, which lists every file; the archive's files have fixed modes and times and
@@ -96,6 +96,8 @@ HOME=$dir/home refused_folder "\$HOME" "$dir/home" "$dir/home/.profile"
 PATH=$dir/guard:$PATH refused_folder / / /etc/passwd
 refused_folder "of other trees" "$dir/builds" "$dir/builds/windows/CMakeCache.txt"
 refused_folder "of a file" "$dir/a-file" "$dir/a-file"
+ln -s "$checkout" "$dir/link-to-checkout"
+refused_folder "of a link to the checkout" "$dir/link-to-checkout" "$checkout/.git/HEAD"
 if [ -z "$(git -C "$checkout" status --porcelain)" ]; then pass "the checkout is intact"
 else fail "the checkout changed:"; git -C "$checkout" status --short; fi
 
