@@ -206,6 +206,20 @@ done | sort -u | wc -l)
 if [ "$digests" = 1 ]; then pass "the signed program has the Authenticode digest of the unsigned build"
 else fail "the signed program's digest differs from the unsigned build's"; fi
 
+# The CRL file decides: against a CRL that revokes the signer, the signature does not verify.
+HALVO_SIGN_PASSWORD_FILE=$pki/password.txt scripts/sign.sh --cert "$pki/signer.pem" --key "$pki/signer.key" \
+  --ca-file "$pki/ca.pem" --crl-file "$pki/signer-revoked.crl" --offline \
+  --in "$second_build/package/HalvoOptions.exe" --out "$dir/revoked.exe" >/dev/null 2>"$dir/revoked.err"
+rc=$?
+if [ "$rc" = 1 ] && [ ! -e "$dir/revoked.exe" ] && grep -q '^sign.sh: the signature of .* does not verify' "$dir/revoked.err"; then
+  pass "a certificate that the CRL file revokes does not verify"
+else fail "a revoked certificate: exit code $rc"; cat "$dir/revoked.err"; fi
+HALVO_SIGN_PASSWORD=secret scripts/sign.sh --cert "$pki/signer.pem" --key "$pki/signer.key" --check \
+  >"$dir/environment-password.txt" 2>&1
+rc=$?
+[ "$rc" = 2 ] && ! grep -q secret "$dir/environment-password.txt" ||
+  fail "a password in HALVO_SIGN_PASSWORD: exit code $rc, not a refusal"
+
 # A wrong password: one line in the script's words, osslsigncode's report indented below it,
 # nothing published.
 printf 'not-the-password\n' >"$dir/wrong-password.txt"

@@ -6,6 +6,7 @@
 #                          (http://127.0.0.1:9/, nothing listens) makes a verification that goes
 #                          online fail: only a verification with signer.crl and no fetching passes
 #   signer.crl             the authority's CRL, in PEM
+#   signer-revoked.crl     its CRL after it revoked the signer's certificate
 #   softhsm2.conf, tokens/ a SoftHSM token, label halvo-release-check, holding the signer's key as
 #                          object "signer"; its PIN in pin.txt (SOFTHSM2_CONF=DIR/softhsm2.conf)
 #   signer.key             the same key in a file, encrypted with the password in password.txt
@@ -55,6 +56,9 @@ openssl req -new -newkey rsa:2048 -nodes -subj "/CN=Halvo Options throw-away tes
   -keyout ca/signer.key -out ca/signer.csr 2>&3
 openssl ca -batch -config ca/ca.cnf -extensions signer -notext -in ca/signer.csr -out signer.pem >&3 2>&1
 openssl ca -config ca/ca.cnf -gencrl -out signer.crl >&3 2>&1
+# The same authority's CRL once it has revoked the signer: a verification against it must fail.
+openssl ca -config ca/ca.cnf -revoke signer.pem >&3 2>&1
+openssl ca -config ca/ca.cnf -gencrl -out signer-revoked.crl >&3 2>&1
 openssl pkey -in ca/signer.key -aes256 -passout file:password.txt -out signer.key
 
 # The token: the key only, as a studio's HSM holds it; the certificate is given as a file.
