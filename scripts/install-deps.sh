@@ -43,6 +43,9 @@ packages=(
   strace
   # The release archive and its Authenticode signature (scripts/release.sh).
   zip unzip osslsigncode openssl
+  # The release check's hardware key, a SoftHSM token that osslsigncode reaches through
+  # OpenSSL's PKCS#11 engine, and its time-stamp server (tests/scripts/timestamp_server.py).
+  softhsm2 libengine-pkcs11-openssl python3
 )
 [ "$scope" != run ] || packages=("${run_packages[@]}")
 

@@ -8,6 +8,6 @@
 #include "resources/Version.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-  LogSessionLine = HALVO_PRODUCT_NAME " " HALVO_VERSION_TEXT;
+  LogSessionLine = HALVO_SESSION_LINE;
   return AfxWinMain(theApp, instance);
 }

@@ -286,12 +286,18 @@ TEST(ResourceScript, IconHasFiveImagesThatLoad) {
   }
 }
 
-TEST(ResourceScript, ManifestAsksForCommonControls6AndSystemDpiAwareness) {
+// The text of the program's manifest (resource 1 of type RT_MANIFEST), empty when there is none.
+std::string Manifest() {
   HMODULE module = GetModuleHandleW(nullptr);
   HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
-  ASSERT_NE(found, nullptr);
-  std::string manifest(static_cast<const char*>(LockResource(LoadResource(module, found))),
-                       SizeofResource(module, found));
+  if (!found) return std::string();
+  return std::string(static_cast<const char*>(LockResource(LoadResource(module, found))),
+                     SizeofResource(module, found));
+}
+
+TEST(ResourceScript, ManifestAsksForCommonControls6AndSystemDpiAwareness) {
+  std::string manifest = Manifest();
+  ASSERT_FALSE(manifest.empty());
   EXPECT_NE(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""),
             std::string::npos);
   EXPECT_NE(manifest.find("processorArchitecture=\"x86\" publicKeyToken=\"6595b64144ccf1df\""),
@@ -299,6 +305,23 @@ TEST(ResourceScript, ManifestAsksForCommonControls6AndSystemDpiAwareness) {
   EXPECT_NE(manifest.find("<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">"
                           "true</dpiAware>"),
             std::string::npos);
+}
+
+// Without asInvoker Windows virtualises a 32-bit program's writes under Program Files; without
+// supportedOS it gives the program Windows Vista's behaviour. The assembly's version is the
+// project's, in four numbers.
+TEST(ResourceScript, ManifestRunsAsInvokerOnWindows7To11WithTheProjectsVersion) {
+  std::string manifest = Manifest();
+  ASSERT_FALSE(manifest.empty());
+  const std::string wanted[] = {
+      "<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>",
+      "<supportedOS Id=\"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}\"/>",  // Windows 7
+      "<supportedOS Id=\"{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}\"/>",  // Windows 8
+      "<supportedOS Id=\"{1f676c76-80e1-4239-95bb-83d0f6d0da78}\"/>",  // Windows 8.1
+      "<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>",  // Windows 10 and 11
+      std::string("name=\"Halvo.HalvoOptions\" version=\"") + HALVO_EXPECTED_ASSEMBLY_VERSION + "\"",
+  };
+  for (const std::string& text : wanted) EXPECT_NE(manifest.find(text), std::string::npos) << text;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Reads the version resource back from the built HalvoOptions.exe, through the
 // calls that Explorer's Details tab uses, and compares it with the project's
-// version and copyright line as CMake knows them.
+// version, company and copyright line as CMake knows them, and with the build's
+// mark (resources/BuildMark.h of the same build).
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "resources/BuildMark.h"
 
 namespace {
 
@@ -49,6 +52,7 @@ TEST_F(VersionResourceTest, TextsNameTheProductItsVersionAndCopyright) {
     std::wstring expected;
   };
   const Case cases[] = {
+      {L"CompanyName", Widen(HALVO_EXPECTED_COMPANY)},
       {L"ProductName", L"Halvo Options"},
       {L"FileDescription", L"Halvo Options launcher"},
       {L"FileVersion", Widen(HALVO_EXPECTED_VERSION)},
@@ -59,20 +63,37 @@ TEST_F(VersionResourceTest, TextsNameTheProductItsVersionAndCopyright) {
   for (const Case& c : cases) EXPECT_EQ(Text(c.name), c.expected) << c.name;
 }
 
-// The numbers that Windows compares when it decides which of two files is newer.
+// The numbers that Windows compares when it decides which of two files is newer: the
+// project's one to four, the missing ones 0.
 TEST_F(VersionResourceTest, FixedPartHoldsTheVersionNumbers) {
-  unsigned major = 0, minor = 0, patch = 0;
-  ASSERT_EQ(std::sscanf(HALVO_EXPECTED_VERSION, "%u.%u.%u", &major, &minor, &patch), 3);
+  unsigned major = 0, minor = 0, patch = 0, tweak = 0;
+  ASSERT_GE(std::sscanf(HALVO_EXPECTED_VERSION, "%u.%u.%u.%u", &major, &minor, &patch, &tweak), 1);
   UINT length = 0;
   auto fixed = static_cast<const VS_FIXEDFILEINFO*>(Query(L"\\", length));
   ASSERT_NE(fixed, nullptr);
   ASSERT_EQ(length, sizeof(VS_FIXEDFILEINFO));
   EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
   EXPECT_EQ(fixed->dwFileVersionMS, MAKELONG(minor, major));
-  EXPECT_EQ(fixed->dwFileVersionLS, MAKELONG(0, patch));
+  EXPECT_EQ(fixed->dwFileVersionLS, MAKELONG(tweak, patch));
   EXPECT_EQ(fixed->dwProductVersionMS, fixed->dwFileVersionMS);
   EXPECT_EQ(fixed->dwProductVersionLS, fixed->dwFileVersionLS);
   EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
+}
+
+// A build of anything but a released commit names its commit (and "modified" for a changed
+// tree) where support sees it, and flags itself as a private build; a release has neither.
+TEST_F(VersionResourceTest, PrivateBuildNamesTheCommitOfAnUnreleasedBuild) {
+  UINT length = 0;
+  auto fixed = static_cast<const VS_FIXEDFILEINFO*>(Query(L"\\", length));
+  ASSERT_NE(fixed, nullptr);
+  const bool flagged = (fixed->dwFileFlags & VS_FF_PRIVATEBUILD) != 0;
+  if (HALVO_BUILD_MARKED) {
+    EXPECT_TRUE(flagged);
+    EXPECT_EQ(Text(L"PrivateBuild"), Widen(HALVO_BUILD_MARK));
+  } else {
+    EXPECT_FALSE(flagged);
+    EXPECT_EQ(Text(L"PrivateBuild"), L"<missing>");
+  }
 }
 
 // Explorer finds the texts through the translation list: it must name their block.
