@@ -8,12 +8,15 @@
 #      with DXVK's Direct3D 9,
 #   3. with --full-matrix, the Windows unit tests and end-to-end cases again
 #      under Wine 10,
-#   4. the release (scripts/release.sh): two builds of HalvoOptions.exe in different folders
-#      give the same bytes; a build signed with a throw-away certificate verifies, and the
+#   4. the release check (scripts/release-check.sh): release builds under different umasks,
+#      time zones, locales and folders give the same archive, .debug and SHA256SUMS; a
+#      build signed with a key on a SoftHSM token and time-stamped verifies, and the
 #      program of its archive opens the dialog under Wine,
 #   5. a short run of every fuzz target,
-#   6. the C++ sources checked against .clang-format.
-# Installs missing packages first. Exits non-zero when any stage fails.
+#   6. the C++ sources checked against .clang-format,
+#   7. the Wine 10 root as it was before the run.
+# Installs missing packages first. Each stage prints its time as it ends; exits non-zero
+# when any stage fails.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
