@@ -834,7 +834,7 @@ until after-taken none" "${english[@]}"
   screen_to "$dir/before.png"
   drive touch=ready wait-focus=1004 sleep=500
   screen_to "$dir/after.png"
-  "$here/pad_frame_width.sh" "$dir/before.png" "$dir/after.png" "$(tr -d '\r' <"$dir/rect.txt")" >>"$result"
+  "$here/pad_frame_width.sh" "$dir/before.png" "$dir/after.png" "$(tr -d '\r' <"$dir/rect.txt")" >>"$result" 2>"$dir/frame-width.txt"
   drive touch=after-taken key=escape wait-closed
   finish; cfg_unchanged; no_launch
 }
