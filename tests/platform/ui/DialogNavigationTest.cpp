@@ -168,4 +168,28 @@ TEST(DialogNavigation, ScreenStepSkipsWhatCannotTakeTheFocus) {
   EXPECT_EQ(NearestOnScreen({}, -1, ScreenDirection::Down), -1);
 }
 
+// A control far below in the same column comes before a nearer one beside the column; with none
+// in the column, the nearer one.
+TEST(DialogNavigation, ScreenStepPrefersTheColumn) {
+  NavigableControl focused = kStop, farBelow = kStop, besideBelow = kStop;
+  focused.box = {0, 0, 100, 10};
+  farBelow.box = {0, 100, 100, 110};
+  besideBelow.box = {110, 15, 200, 25};
+  EXPECT_EQ(NearestOnScreen({focused, farBelow, besideBelow}, 0, ScreenDirection::Down), 1);
+  EXPECT_EQ(NearestOnScreen({focused, besideBelow}, 0, ScreenDirection::Down), 1);
+  EXPECT_EQ(NearestOnScreen({focused, farBelow, besideBelow}, 2, ScreenDirection::Up), 0);
+}
+
+// Boxes that overlap a little, as rounding to pixels can make neighbours do, are still above and
+// below each other; one that overlaps by more than half is beside.
+TEST(DialogNavigation, ScreenStepPassesASmallOverlap) {
+  NavigableControl upper = kStop, lower = kStop;
+  upper.box = {0, 0, 100, 12};
+  lower.box = {0, 10, 100, 22};
+  EXPECT_EQ(NearestOnScreen({upper, lower}, 0, ScreenDirection::Down), 1);
+  EXPECT_EQ(NearestOnScreen({upper, lower}, 1, ScreenDirection::Up), 0);
+  lower.box = {0, 5, 100, 17};
+  EXPECT_EQ(NearestOnScreen({upper, lower}, 0, ScreenDirection::Down), -1);
+}
+
 }  // namespace

@@ -30,9 +30,11 @@ struct Pads {
 
 class PadPollerTest : public ::testing::Test {
  protected:
-  // Ticks as the timer would until `until`, in front or not; the actions carried out.
-  Actions RunUntil(std::uint32_t until, bool inFront = true) {
+  // Ticks as the timer would for `duration` from now (one tick at least), in front or not; the
+  // actions carried out.
+  Actions RunFor(std::uint32_t duration, bool inFront = true) {
     Actions all;
+    const std::uint32_t until = m_Pads.now + duration;
     while (static_cast<std::int32_t>(m_Pads.now - until) < 0) {
       PadPoller::Poll poll = m_Poller.Tick(m_Pads.now, inFront, m_Pads.Reader());
       all.insert(all.end(), poll.actions.begin(), poll.actions.end());
@@ -61,26 +63,28 @@ TEST_F(PadPollerTest, PadInAnySlotDrivesTheDialog) {
 // then the first takes over when it is used, and the one that drove last wins a tie.
 TEST_F(PadPollerTest, PadThatLastHadInputDrives) {
   m_Pads.connected[0] = m_Pads.connected[1] = true;
-  RunUntil(100);
-  m_Pads.state[1].buttons = kPadB;
-  EXPECT_EQ(RunUntil(200), Actions{PadAction::Cancel});
-  m_Pads.state[1].buttons = 0;
-  m_Pads.state[0].buttons = kPadDown;
-  EXPECT_EQ(RunUntil(300), Actions{PadAction::Down});
-  m_Pads.state[0].buttons = 0;
-  RunUntil(400);
-  m_Pads.state[0].buttons = kPadA;
-  m_Pads.state[1].buttons = kPadB;
-  EXPECT_EQ(RunUntil(500), Actions{PadAction::Press});
+  auto press = [this](std::uint16_t first, std::uint16_t second) {
+    m_Pads.state[0].buttons = first;
+    m_Pads.state[1].buttons = second;
+    Actions actions = RunFor(100);
+    m_Pads.state[0].buttons = m_Pads.state[1].buttons = 0;
+    RunFor(100);
+    return actions;
+  };
+  RunFor(100);
+  EXPECT_EQ(press(0, kPadB), Actions{PadAction::Cancel});
+  EXPECT_EQ(press(kPadA, kPadB), Actions{PadAction::Cancel});  // the second drove last
+  EXPECT_EQ(press(kPadDown, 0), Actions{PadAction::Down});
+  EXPECT_EQ(press(kPadA, kPadB), Actions{PadAction::Press});  // now the first
 }
 
 // Looked for about once a second: a pad connected at any moment is found within 1.5 s; once
 // found it is read at least every 25 ms while in front.
 TEST_F(PadPollerTest, PadIsFoundWithinASecondAndAHalfAndReadAt60Hz) {
-  RunUntil(2300);
+  RunFor(2300);
   const std::uint32_t connectedAt = m_Pads.now;
   m_Pads.connected[2] = true;
-  RunUntil(connectedAt + 3000);
+  RunFor(3000);
   std::vector<std::uint32_t>& reads = m_Pads.reads[2];
   size_t first = 0;
   while (first < reads.size() && reads[first] < connectedAt) ++first;
@@ -100,17 +104,17 @@ TEST_F(PadPollerTest, PadIsFoundWithinASecondAndAHalfAndReadAt60Hz) {
 // again it acts.
 TEST_F(PadPollerTest, WhatIsPressedInTheBackgroundDoesNothingBack) {
   m_Pads.connected[0] = true;
-  RunUntil(100);
+  RunFor(100);
   m_Pads.state[0].buttons = kPadA;
-  EXPECT_EQ(RunUntil(1000, false), Actions{});
-  EXPECT_EQ(RunUntil(1100), Actions{});
+  EXPECT_EQ(RunFor(900, false), Actions{});
+  EXPECT_EQ(RunFor(100), Actions{});
   m_Pads.state[0].buttons = 0;
-  RunUntil(1200);
+  RunFor(100);
   m_Pads.state[0].buttons = kPadA;
-  EXPECT_EQ(RunUntil(1300), Actions{PadAction::Press});
+  EXPECT_EQ(RunFor(100), Actions{PadAction::Press});
   // Nothing is read in the background.
   const size_t reads = m_Pads.reads[0].size();
-  RunUntil(2000, false);
+  RunFor(700, false);
   EXPECT_EQ(m_Pads.reads[0].size(), reads);
 }
 
@@ -118,20 +122,20 @@ TEST_F(PadPollerTest, WhatIsPressedInTheBackgroundDoesNothingBack) {
 // until it is pressed anew.
 TEST_F(PadPollerTest, DisconnectedPadIsLookedForAgain) {
   m_Pads.connected[0] = true;
-  RunUntil(100);
+  RunFor(100);
   m_Pads.connected[0] = false;
-  RunUntil(200);
+  RunFor(100);
   EXPECT_FALSE(m_Poller.AnyConnected());
   const size_t reads = m_Pads.reads[0].size();
-  RunUntil(2200);
+  RunFor(2000);
   EXPECT_LE(m_Pads.reads[0].size() - reads, 3u);
   m_Pads.connected[0] = true;
   m_Pads.state[0].buttons = kPadA;
-  EXPECT_EQ(RunUntil(4000), Actions{});
+  EXPECT_EQ(RunFor(1800), Actions{});
   m_Pads.state[0].buttons = 0;
-  RunUntil(4100);
+  RunFor(100);
   m_Pads.state[0].buttons = kPadA;
-  EXPECT_EQ(RunUntil(4200), Actions{PadAction::Press});
+  EXPECT_EQ(RunFor(100), Actions{PadAction::Press});
 }
 
 }  // namespace
