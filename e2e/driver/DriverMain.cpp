@@ -196,7 +196,8 @@ class Driver {
       RECT r;
       GetWindowRect(control, &r);
       Report rect(Wide(value.substr(colon + 1)).c_str());
-      rect.Line(Number(r.right - r.left) + "x" + Number(r.bottom - r.top) + "+" + Number(r.left) + "+" + Number(r.top));
+      rect.Line(Number(r.right - r.left) + "x" + Number(r.bottom - r.top) + "+" + Number(r.left) + "+" +
+                Number(r.top));
       return rect.IsOpen() || Fail("cannot write " + value);
     }
     if (name == "check-layout") {

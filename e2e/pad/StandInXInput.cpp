@@ -178,8 +178,8 @@ extern "C" __declspec(dllexport) DWORD WINAPI XInputGetState(DWORD user, PadReco
   const DWORD now = GetTickCount();
   const DWORD result = Answer(replay, user, state, now);
   if (replay.log) {
-    std::fprintf(replay.log, "%lu %lu %s\n", static_cast<unsigned long>(now), static_cast<unsigned long>(user),
-                 result == ERROR_SUCCESS ? "ok" : "none");
+    std::fprintf(replay.log, "%lu %lu %s\n", static_cast<unsigned long>(now),
+                 static_cast<unsigned long>(user), result == ERROR_SUCCESS ? "ok" : "none");
     std::fflush(replay.log);
   }
   return result;

@@ -6,7 +6,9 @@
 
 namespace {
 
-bool Navigable(const NavigableControl& control) { return control.tabStop && control.visible && control.enabled; }
+bool Navigable(const NavigableControl& control) {
+  return control.tabStop && control.visible && control.enabled;
+}
 
 // A box seen along one axis of movement: `near`/`far` along it, `low`/`high` across it; the
 // direction of movement is towards larger `near`.

@@ -18,7 +18,8 @@ bool RunsOnHandheld(const char* steamDeck, const char* steamGamepadUI, bool hand
   return IsOne(steamDeck) || IsOne(steamGamepadUI) || handheldDeviceForm;
 }
 
-int HandheldFontPoints(int templatePoints, const std::function<PixelSize(int points)>& sizeAt, PixelSize workArea) {
+int HandheldFontPoints(int templatePoints, const std::function<PixelSize(int points)>& sizeAt,
+                       PixelSize workArea) {
   const PixelSize base = sizeAt(templatePoints);
   const int largest = templatePoints * 4;
   int points = templatePoints + 1;

@@ -23,4 +23,5 @@ struct PixelSize {
 // (sizeAt, the whole window) is at least 1.5 times as wide and tall as at templatePoints and fits
 // workArea; templatePoints when even the first such size does not fit, or none is found below
 // four times templatePoints.
-int HandheldFontPoints(int templatePoints, const std::function<PixelSize(int points)>& sizeAt, PixelSize workArea);
+int HandheldFontPoints(int templatePoints, const std::function<PixelSize(int points)>& sizeAt,
+                       PixelSize workArea);

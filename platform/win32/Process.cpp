@@ -13,8 +13,8 @@ namespace {
 void LetTakeForeground(HANDLE process) {
   typedef DWORD(WINAPI * ProcessIdFunction)(HANDLE);
   DynamicLibrary::Handle kernel32 = DynamicLibrary::Load("kernel32.dll");
-  auto processId =
-      reinterpret_cast<ProcessIdFunction>(kernel32 ? DynamicLibrary::FindExport(kernel32, "GetProcessId") : nullptr);
+  auto processId = reinterpret_cast<ProcessIdFunction>(
+      kernel32 ? DynamicLibrary::FindExport(kernel32, "GetProcessId") : nullptr);
   DWORD id = processId ? processId(process) : 0;
   if (id) AllowSetForegroundWindow(id);
   DynamicLibrary::Free(kernel32);

@@ -34,7 +34,8 @@ const char* Variable(const char* name, char (&buffer)[8]) {
 
 bool RunsOnHandheld() {
   char deck[8], gamepadUi[8];
-  return ::RunsOnHandheld(Variable("SteamDeck", deck), Variable("SteamGamepadUI", gamepadUi), HandheldDeviceForm());
+  return ::RunsOnHandheld(Variable("SteamDeck", deck), Variable("SteamGamepadUI", gamepadUi),
+                          HandheldDeviceForm());
 }
 
 // What the layout needs of a DIALOGEX template: where its font size is, and its frame.
@@ -126,9 +127,9 @@ std::vector<DWORD> HandheldTemplate(HINSTANCE module, int id) {
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
   HDC screen = GetDC(nullptr);
   if (!screen) return copy;
-  const int points = HandheldFontPoints(
-      parsed.points, [&](int at) { return WindowSizeAt(parsed, at, screen); },
-      {work.right - work.left, work.bottom - work.top});
+  const int points =
+      HandheldFontPoints(parsed.points, [&](int at) { return WindowSizeAt(parsed, at, screen); },
+                         {work.right - work.left, work.bottom - work.top});
   ReleaseDC(nullptr, screen);
   if (points == parsed.points) return copy;
 

@@ -44,8 +44,8 @@ Controls Describe(HWND window) {
   for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     // A list's edit field or a control's inner window counts as that control.
     if (focused && child != focused && IsChild(child, focused)) focused = child;
-    NavigableControl control = {(GetWindowLongW(child, GWL_STYLE) & WS_TABSTOP) != 0, IsWindowVisible(child) != FALSE,
-                                IsWindowEnabled(child) != FALSE};
+    NavigableControl control = {(GetWindowLongW(child, GWL_STYLE) & WS_TABSTOP) != 0,
+                                IsWindowVisible(child) != FALSE, IsWindowEnabled(child) != FALSE};
     RECT rect;
     GetWindowRect(child, &rect);
     MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
@@ -71,7 +71,8 @@ void StepList(HWND window, HWND list, int step) {
   int target = SteppedSelection(selection, count, step);
   if (target < 0) return;
   SendMessageW(list, CB_SETCURSEL, target, 0);
-  PostMessageW(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+  PostMessageW(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(list));
 }
 
 void ShowFocusCues(HWND window) {

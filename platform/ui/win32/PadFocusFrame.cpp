@@ -38,8 +38,8 @@ bool CreateFrame(HWND window, HWND sides[kSides]) {
   for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
     SetWindowLongW(child, GWL_STYLE, GetWindowLongW(child, GWL_STYLE) | WS_CLIPSIBLINGS);
   for (int i = 0; i < kSides; ++i) {
-    sides[i] = CreateWindowExW(0, kFrameClass, L"", WS_CHILD | WS_DISABLED | WS_CLIPSIBLINGS, 0, 0, 0, 0, window,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstSideId + i)),
+    sides[i] = CreateWindowExW(0, kFrameClass, L"", WS_CHILD | WS_DISABLED | WS_CLIPSIBLINGS, 0, 0, 0, 0,
+                               window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstSideId + i)),
                                GetModuleHandleW(nullptr), nullptr);
     if (!sides[i]) return false;
   }
@@ -61,7 +61,8 @@ HWND FocusedControl(HWND window) {
 
 bool IsPushButton(HWND control) {
   wchar_t className[16];
-  if (!control || GetClassNameW(control, className, 16) == 0 || lstrcmpiW(className, L"Button") != 0) return false;
+  if (!control || GetClassNameW(control, className, 16) == 0 || lstrcmpiW(className, L"Button") != 0)
+    return false;
   LONG type = GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK;
   return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
 }

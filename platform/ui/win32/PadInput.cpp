@@ -56,9 +56,9 @@ void CALLBACK OnPadTimer(HWND, UINT, UINT_PTR, DWORD) {
     return;
   }
   HWND front = OwnWindowInFront();
-  PadPoller::Poll poll = polls.poller.Tick(GetTickCount(), front != nullptr, [getState](int pad, PadState& state) {
-    return ReadPad(getState, static_cast<DWORD>(pad), state);
-  });
+  PadPoller::Poll poll = polls.poller.Tick(
+      GetTickCount(), front != nullptr,
+      [getState](int pad, PadState& state) { return ReadPad(getState, static_cast<DWORD>(pad), state); });
   SetInterval(polls, poll.nextMs);
   if (!front) return;
   for (PadAction action : poll.actions) CarryOut(front, action);

@@ -47,8 +47,8 @@ INT_PTR RunModal(CDialog& dialog, HWND parent) {
   // On a handheld, a copy of the template with a larger font; elsewhere the template itself.
   std::vector<DWORD> handheld = handheld::HandheldTemplate(ResourceModule(), dialog.GetTemplateId());
   if (!handheld.empty())
-    return DialogBoxIndirectParamW(ResourceModule(), reinterpret_cast<LPCDLGTEMPLATEW>(handheld.data()), parent,
-                                   DialogProcedure, (LPARAM)&dialog);
+    return DialogBoxIndirectParamW(ResourceModule(), reinterpret_cast<LPCDLGTEMPLATEW>(handheld.data()),
+                                   parent, DialogProcedure, (LPARAM)&dialog);
   return DialogBoxParamW(ResourceModule(), MAKEINTRESOURCEW(dialog.GetTemplateId()), parent, DialogProcedure,
                          (LPARAM)&dialog);
 }

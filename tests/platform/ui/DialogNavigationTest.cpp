@@ -11,11 +11,12 @@
 namespace {
 
 // A label, a list, a label, a list, a check box, a hidden button, a disabled one, a button.
-const NavigableControl kLabel = {false, true, true}, kStop = {true, true, true}, kHidden = {true, false, true},
-                       kDisabled = {true, true, false};
+const NavigableControl kLabel = {false, true, true}, kStop = {true, true, true},
+                       kHidden = {true, false, true}, kDisabled = {true, true, false};
 
 TEST(DialogNavigation, TabSkipsLabelsHiddenAndDisabledControlsAndWraps) {
-  const std::vector<NavigableControl> dialog = {kLabel, kStop, kLabel, kStop, kStop, kHidden, kDisabled, kStop};
+  const std::vector<NavigableControl> dialog = {kLabel, kStop,   kLabel,    kStop,
+                                                kStop,  kHidden, kDisabled, kStop};
   struct Case {
     int focus;
     bool backwards;
@@ -62,19 +63,32 @@ struct Placed {
   int x, y, cx, cy;
 };
 const Placed kOptionsDialog[] = {
-    {"adapter label", false, 185, 42, 84, 13},   {"adapter", true, 275, 42, 132, 12},
-    {"resolution label", false, 185, 60, 84, 12}, {"resolution", true, 275, 60, 132, 12},
-    {"windowed", true, 275, 78, 132, 12},        {"vsync", true, 275, 90, 132, 12},
-    {"shadows label", false, 185, 104, 84, 12},  {"shadows", true, 275, 104, 132, 12},
-    {"effects label", false, 185, 121, 84, 12},  {"effects", true, 275, 121, 132, 12},
-    {"no post", true, 275, 145, 132, 12},        {"vertex label", false, 185, 175, 84, 12},
-    {"vertex", true, 275, 175, 132, 12},         {"ff label", false, 185, 194, 84, 12},
-    {"ff", true, 275, 193, 132, 12},             {"sound label", false, 185, 211, 84, 12},
-    {"sound", true, 275, 211, 132, 12},          {"save and play", true, 32, 128, 129, 30},
-    {"save and quit", true, 41, 162, 108, 18},   {"cancel", true, 41, 184, 108, 18},
-    {"subtitles", true, 275, 229, 132, 12},      {"disable videos", true, 275, 241, 132, 12},
-    {"language label", false, 186, 6, 84, 13},   {"language", true, 275, 7, 132, 12},
-    {"best performance", true, 7, 59, 172, 23},  {"highest quality", true, 7, 27, 172, 23},
+    {"adapter label", false, 185, 42, 84, 13},
+    {"adapter", true, 275, 42, 132, 12},
+    {"resolution label", false, 185, 60, 84, 12},
+    {"resolution", true, 275, 60, 132, 12},
+    {"windowed", true, 275, 78, 132, 12},
+    {"vsync", true, 275, 90, 132, 12},
+    {"shadows label", false, 185, 104, 84, 12},
+    {"shadows", true, 275, 104, 132, 12},
+    {"effects label", false, 185, 121, 84, 12},
+    {"effects", true, 275, 121, 132, 12},
+    {"no post", true, 275, 145, 132, 12},
+    {"vertex label", false, 185, 175, 84, 12},
+    {"vertex", true, 275, 175, 132, 12},
+    {"ff label", false, 185, 194, 84, 12},
+    {"ff", true, 275, 193, 132, 12},
+    {"sound label", false, 185, 211, 84, 12},
+    {"sound", true, 275, 211, 132, 12},
+    {"save and play", true, 32, 128, 129, 30},
+    {"save and quit", true, 41, 162, 108, 18},
+    {"cancel", true, 41, 184, 108, 18},
+    {"subtitles", true, 275, 229, 132, 12},
+    {"disable videos", true, 275, 241, 132, 12},
+    {"language label", false, 186, 6, 84, 13},
+    {"language", true, 275, 7, 132, 12},
+    {"best performance", true, 7, 59, 172, 23},
+    {"highest quality", true, 7, 27, 172, 23},
 };
 
 class OptionsDialogScreen : public ::testing::Test {

@@ -18,7 +18,8 @@ TEST(HandheldLayout, SteamsVariablesOrTheDeviceFormTellAHandheld) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(RunsOnHandheld(c.steamDeck, c.gamepadUi, c.deviceForm), c.handheld)
-        << (c.steamDeck ? c.steamDeck : "-") << " " << (c.gamepadUi ? c.gamepadUi : "-") << " " << c.deviceForm;
+        << (c.steamDeck ? c.steamDeck : "-") << " " << (c.gamepadUi ? c.gamepadUi : "-") << " "
+        << c.deviceForm;
 }
 
 // A dialog whose window grows by 79 x 54 pixels a point, 632 x 432 at 8 points, as the options
@@ -37,7 +38,8 @@ TEST(HandheldLayout, LargestFontFrom150PercentThatFits) {
       {{3840, 2160}, 32},  // at most four times the template's size
   };
   for (const Case& c : cases)
-    EXPECT_EQ(HandheldFontPoints(8, Linear, c.workArea), c.points) << c.workArea.width << "x" << c.workArea.height;
+    EXPECT_EQ(HandheldFontPoints(8, Linear, c.workArea), c.points)
+        << c.workArea.width << "x" << c.workArea.height;
 }
 
 // Font sizes do not scale a dialog evenly: 150 % is reached where the measured size says so.

@@ -35,11 +35,11 @@ TEST(PadNavigator, EachControlGivesItsAction) {
     PadState state;
     PadAction action;
   } cases[] = {
-      {Buttons(kPadUp), PadAction::Up},         {Buttons(kPadDown), PadAction::Down},
-      {Buttons(kPadLeft), PadAction::Left},     {Buttons(kPadRight), PadAction::Right},
-      {Stick(0, 20000), PadAction::Up},         {Stick(0, -20000), PadAction::Down},
-      {Stick(-20000, 0), PadAction::Left},      {Stick(20000, 0), PadAction::Right},
-      {Buttons(kPadA), PadAction::Press},       {Buttons(kPadB), PadAction::Cancel},
+      {Buttons(kPadUp), PadAction::Up},       {Buttons(kPadDown), PadAction::Down},
+      {Buttons(kPadLeft), PadAction::Left},   {Buttons(kPadRight), PadAction::Right},
+      {Stick(0, 20000), PadAction::Up},       {Stick(0, -20000), PadAction::Down},
+      {Stick(-20000, 0), PadAction::Left},    {Stick(20000, 0), PadAction::Right},
+      {Buttons(kPadA), PadAction::Press},     {Buttons(kPadB), PadAction::Cancel},
       {Buttons(kPadStart), PadAction::Enter},
   };
   for (const Case& c : cases) {
