@@ -316,7 +316,7 @@ measure_letters() {
 cell_case_handheld() {
   prepare "$folder"
   start_options "LC_ALL=$locale" SteamDeck=1
-  drive wait-dialog check-on-screen geometry=geometry.txt rect=1026:sound-label.txt
+  drive wait-dialog sleep=500 check-on-screen geometry=geometry.txt rect=1026:sound-label.txt
   local plain handheld small
   plain=$(cut -dx -f1 "$cell_dir/template-geometry.txt"); handheld=$(cut -dx -f1 "$dir/geometry.txt")
   if [ $((handheld * 100)) -ge $((plain * 145)) ]; then echo "at least 1.45 times as wide: yes" >>"$result"
