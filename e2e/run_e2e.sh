@@ -822,7 +822,8 @@ case_pad_second_slot() {
 
 # The pad's frame around the focused check box: the pixels that change around "Windowed" between
 # the dialog as it opens and the pad's focus on it form a ring at least 2 pixels wide on every
-# side (e2e/pad_frame_width.sh).
+# side (e2e/pad_frame_width.sh); the default button, framed as the default while the dialog
+# opens, then keeps a plain frame.
 case_pad_focus_frame() {
   prepare
   start_options_with_pad "until ready none
@@ -830,9 +831,9 @@ case_pad_focus_frame() {
 150 none
 150 down
 until after-taken none" "${english[@]}"
-  drive wait-dialog foreground sleep=500 "rect=1004:rect.txt"
+  drive wait-dialog foreground sleep=500 "rect=1004:rect.txt" default-frame=1
   screen_to "$dir/before.png"
-  drive touch=ready wait-focus=1004 sleep=500
+  drive touch=ready wait-focus=1004 sleep=500 default-frame=1
   screen_to "$dir/after.png"
   "$here/pad_frame_width.sh" "$dir/before.png" "$dir/after.png" "$(tr -d '\r' <"$dir/rect.txt")" >>"$result" 2>"$dir/frame-width.txt"
   drive touch=after-taken key=escape wait-closed

@@ -200,6 +200,13 @@ class Driver {
                 Number(r.top));
       return rect.IsOpen() || Fail("cannot write " + value);
     }
+    if (name == "default-frame") {  // default-frame=<id>: whether the button is drawn as the default one
+      HWND button = GetDlgItem(dialog_, std::atoi(value.c_str()));
+      if (!button) return Fail("dialog has no control " + value);
+      bool framed = (GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+      report_.Line("control " + value + " default frame: " + (framed ? "yes" : "no"));
+      return true;
+    }
     if (name == "check-layout") {
       std::vector<std::string> differences = LayoutDifferences(dialog_, Wide(value));
       report_.Line(std::string("layout as planned: ") + (differences.empty() ? "yes" : "no"));
