@@ -706,14 +706,31 @@ until box-closed none
 }
 
 # A pad connected only after the dialog has opened is found by the next look for one, and then
-# works: B cancels.
+# works: B cancels. The stand-in's log of its reads shows the looks and the reading; the bounds
+# are wide, so that a busy machine's late timers pass (the exact ones are the unit tests').
 case_pad_connects_later() {
   prepare
   start_options_with_pad "2500 disconnected
 300 none
-150 b" "${english[@]}"
+150 b" "${english[@]}" HALVO_PAD_LOG=pad-log.txt
   drive wait-dialog foreground wait-closed
   finish; cfg_unchanged; no_launch
+  pad_poll_times "$dir/pad-log.txt" >>"$result"
+}
+
+# From the stand-in's log of pad 0: the longest time between two looks while it was not
+# connected, and the median time between two reads once it was.
+pad_poll_times() {
+  local pad0 look median
+  pad0=$(tr -d '\r' <"$1" | awk '$2 == 0')
+  look=$(awk '$3 == "none" { if (last != "" && $1 - last > gap) gap = $1 - last; last = $1; next }
+              !found { found = 1; if (last != "" && $1 - last > gap) gap = $1 - last }
+              END { print (found ? gap + 0 : -1) }' <<<"$pad0")
+  median=$(awk '$3 == "ok" { if (last != "") print $1 - last; last = $1 }' <<<"$pad0" | sort -n |
+           awk '{ gaps[n++] = $1 } END { print (n >= 5 ? gaps[int((n - 1) / 2)] : -1) }')
+  echo "pad looked for at least every 3 s: $([ "$look" -ge 0 ] && [ "$look" -le 3000 ] && echo yes || echo "no ($look ms)")"
+  echo "pad read at least 20 times a second: $([ "$median" -ge 0 ] && [ "$median" -le 50 ] && echo yes ||
+    echo "no (median $median ms)")"
 }
 
 # A answers the box that the dialog shows while it opens, without cfg\game.cfg.
