@@ -46,11 +46,15 @@ bool CreateFrame(HWND window, HWND sides[kSides]) {
   return true;
 }
 
+// The program is DPI aware and its DPI is fixed while it runs: measured once.
 int FrameWidth() {
+  static int width = 0;
+  if (width) return width;
   HDC screen = GetDC(nullptr);
   int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
   if (screen) ReleaseDC(nullptr, screen);
-  return MulDiv(kWidthAt96Dpi, dpi, 96);
+  width = MulDiv(kWidthAt96Dpi, dpi, 96);
+  return width;
 }
 
 HWND FocusedControl(HWND window) {
