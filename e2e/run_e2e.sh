@@ -760,12 +760,13 @@ case_no_xinput() {
   finish; cfg_unchanged; no_launch; no_log
 }
 
-# The boxes shown at start, before the dialog exists and without an owner, answer the pad: A
-# closes them and the program ends.
+# The boxes shown at start, before the dialog exists and without an owner, answer the pad: the
+# button given (a or b; B is the only button of a box with OK alone) closes them and the program
+# ends.
 pad_answers_start_box() {
   start_options_with_pad "300 none
 until box-seen none
-150 a" "${english[@]}"
+150 $1" "${english[@]}"
   drive wait-messagebox touch=box-seen wait-box-closed
   finish; cfg_unchanged; no_launch
 }
@@ -773,14 +774,14 @@ until box-seen none
 case_pad_no_language_list() {
   prepare
   rm "$dir/lang/languages.cfg"
-  pad_answers_start_box
+  pad_answers_start_box a
 }
 
 case_pad_invalid_block() {
   prepare
   printf '#Broken\r\n}\r\n' >>"$dir/cfg/game.cfg"
   cp "$dir/cfg/game.cfg" "$work/cases/$case_name.original.cfg"
-  pad_answers_start_box
+  pad_answers_start_box b
 }
 
 # Start is Enter: with the focus moved to Cancel (down to "Windowed", left across to the
