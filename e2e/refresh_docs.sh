@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # refresh_docs.sh - the one command that writes to docs/: the screenshots of the
 # dialog (English and German at 96 DPI from the end-to-end cases under Wine 8
-# and Wine 10, at 192 DPI and the whole 1280x800 screen from the matrix under
+# and Wine 10, at 192 DPI and the whole 1280x800 screen, also in the handheld
+# layout, from the matrix under
 # Wine 8) and, with --matrix, the results table of the whole compatibility
 # matrix under every Wine generation in docs/COMPATIBILITY.md; and the scaling
 # plot of docs/PERFORMANCE.md that the last bench/run.sh left in
@@ -23,7 +24,8 @@ rm -rf "$shots"
 "$here/run_matrix.sh" "${programs[@]}" --work "$build/e2e/matrix" --screenshots "$shots" --wine wine8 \
   dpi-192 de_DE-192 handheld-800
 for name in screenshot-en.png screenshot-de.png screenshot-en-wine10.png screenshot-de-wine10.png \
-            screenshot-en-192.png screenshot-de-192.png screenshot-en-1280x800.png; do
+            screenshot-en-192.png screenshot-de-192.png screenshot-en-1280x800.png \
+            screenshot-en-1280x800-handheld.png; do
   cp "$shots/$name" "$root/docs/$name"
 done
 plot=$root/build/bench-results/config-scaling.png

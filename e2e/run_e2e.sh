@@ -923,14 +923,31 @@ until box-closed none
 }
 
 # A pad connected only after the dialog has opened is found by the next look for one, and then
-# works: B cancels.
+# works: B cancels. The stand-in's log of its reads shows the looks and the reading; the bounds
+# are wide, so that a busy machine's late timers pass (the exact ones are the unit tests').
 case_pad_connects_later() {
   prepare
   start_options_with_pad "2500 disconnected
 300 none
-150 b" "${english[@]}"
+150 b" "${english[@]}" HALVO_PAD_LOG=pad-log.txt
   drive wait-dialog foreground wait-closed
   finish; cfg_unchanged; no_launch
+  pad_poll_times "$dir/pad-log.txt" >>"$result"
+}
+
+# From the stand-in's log of pad 0: the longest time between two looks while it was not
+# connected, and the median time between two reads once it was.
+pad_poll_times() {
+  local pad0 look median
+  pad0=$(tr -d '\r' <"$1" | awk '$2 == 0')
+  look=$(awk '$3 == "none" { if (last != "" && $1 - last > gap) gap = $1 - last; last = $1; next }
+              !found { found = 1; if (last != "" && $1 - last > gap) gap = $1 - last }
+              END { print (found ? gap + 0 : -1) }' <<<"$pad0")
+  median=$(awk '$3 == "ok" { if (last != "") print $1 - last; last = $1 }' <<<"$pad0" | sort -n |
+           awk '{ gaps[n++] = $1 } END { print (n >= 5 ? gaps[int((n - 1) / 2)] : -1) }')
+  echo "pad looked for at least every 3 s: $([ "$look" -ge 0 ] && [ "$look" -le 3000 ] && echo yes || echo "no ($look ms)")"
+  echo "pad read at least 20 times a second: $([ "$median" -ge 0 ] && [ "$median" -le 50 ] && echo yes ||
+    echo "no (median $median ms)")"
 }
 
 # A answers the box that the dialog shows while it opens, without cfg\game.cfg.
@@ -960,8 +977,137 @@ case_no_xinput() {
   finish; cfg_unchanged; no_launch; no_log
 }
 
+# The boxes shown at start, before the dialog exists and without an owner, answer the pad: the
+# button given (a or b; B is the only button of a box with OK alone) closes them and the program
+# ends.
+pad_answers_start_box() {
+  start_options_with_pad "300 none
+until box-seen none
+150 $1" "${english[@]}"
+  drive wait-messagebox touch=box-seen wait-box-closed
+  finish; cfg_unchanged; no_launch
+}
+
+case_pad_no_language_list() {
+  prepare
+  rm "$dir/lang/languages.cfg"
+  pad_answers_start_box a
+}
+
+case_pad_invalid_block() {
+  prepare
+  printf '#Broken\r\n}\r\n' >>"$dir/cfg/game.cfg"
+  cp "$dir/cfg/game.cfg" "$work/cases/$case_name.original.cfg"
+  pad_answers_start_box b
+}
+
+# Start is Enter: with the focus moved to Cancel (down to "Windowed", left across to the
+# buttons, down the buttons) it cancels, writes nothing and starts no game.
+case_pad_start_on_cancel() {
+  prepare
+  start_options_with_pad "until ready none
+150 down
+150 none
+150 down
+150 none
+150 left
+150 none
+150 down
+150 none
+150 down
+150 none
+150 down
+until focus-seen none
+150 start" "${english[@]}" HALVO_STUB_DELAY_MS=3000
+  drive wait-dialog foreground touch=ready wait-focus=1004 wait-focus=1037 wait-focus=2 focus touch=focus-seen \
+    wait-closed
+  finish; cfg_unchanged; no_launch
+}
+
+# A stick pushed down and a little right, then wobbling around the diagonal every 60 ms for
+# 0.36 s, moves the focus once: from the adapter list down to the resolution list, whose entry
+# stays.
+case_pad_stick_wobble() {
+  prepare
+  start_options_with_pad "until ready none
+60 stick=19500,-21000
+60 stick=21000,-19500
+60 stick=19500,-21000
+60 stick=21000,-19500
+60 stick=19500,-21000
+60 stick=21000,-19500
+until checked none" "${english[@]}"
+  drive wait-dialog foreground touch=ready sleep=1500 focus selected=1000 touch=checked key=escape \
+    wait-closed
+  finish; cfg_unchanged; no_launch
+}
+
+# A handheld's own pad in slot 0, idle, and B on an external pad in slot 1: cancelled. The
+# stand-in's log shows that all four slots were looked at.
+case_pad_second_slot() {
+  prepare
+  start_options_with_pad "300 pad=1 none
+150 pad=1 b" "${english[@]}" HALVO_PAD_IDLE=0 HALVO_PAD_LOG=pad-log.txt
+  drive wait-dialog foreground wait-closed
+  finish; cfg_unchanged; no_launch
+  for pad in 0 1 2 3; do
+    echo "pad $pad looked at: $(grep -q " $pad " "$dir/pad-log.txt" && echo yes || echo no)" >>"$result"
+  done
+}
+
+# The pad's frame around the focused check box: the pixels that change around "Windowed" between
+# the dialog as it opens and the pad's focus on it form a ring at least 2 pixels wide on every
+# side (e2e/pad_frame_width.sh); the default button, framed as the default while the dialog
+# opens, then keeps a plain frame.
+case_pad_focus_frame() {
+  prepare
+  start_options_with_pad "until ready none
+150 down
+150 none
+150 down
+until after-taken none" "${english[@]}"
+  drive wait-dialog foreground sleep=500 "rect=1004:rect.txt" default-frame=1
+  screen_to "$dir/before.png"
+  drive touch=ready wait-focus=1004 sleep=500 default-frame=1
+  screen_to "$dir/after.png"
+  "$here/pad_frame_width.sh" "$dir/before.png" "$dir/after.png" "$(tr -d '\r' <"$dir/rect.txt")" >>"$result" 2>"$dir/frame-width.txt"
+  drive touch=after-taken key=escape wait-closed
+  finish; cfg_unchanged; no_launch
+}
+
+screen_to() {
+  import -window root -define png:exclude-chunks=date,time "$1" 2>/dev/null || echo "no screenshot" >>"$result"
+}
+
+# SteamDeck=1 or SteamGamepadUI=1: the handheld layout, at least 1.45 times as wide as the
+# template's, the whole dialog on the screen; the same start without them is as ever.
+case_handheld_layout() {
+  prepare
+  start_options "${english[@]}"
+  drive wait-dialog geometry=plain.txt key=escape wait-closed
+  finish
+  for variable in SteamDeck=1 SteamGamepadUI=1; do
+    start_options "${english[@]}" "$variable"
+    drive wait-dialog check-on-screen geometry=handheld.txt
+    shot "screenshot-en-handheld.png"
+    drive key=escape wait-closed
+    finish
+    echo "$variable: $(e2e_width_ratio "$dir/plain.txt" "$dir/handheld.txt")" >>"$result"
+  done
+  cfg_unchanged; no_launch
+}
+
+# "at least 1.45 times as wide" when the second geometry's width is, else the two widths.
+e2e_width_ratio() {
+  local plain handheld
+  plain=$(cut -dx -f1 "$1"); handheld=$(cut -dx -f1 "$2")
+  if [ $((handheld * 100)) -ge $((plain * 145)) ]; then echo "at least 1.45 times as wide"
+  else echo "$handheld against $plain pixels"; fi
+}
+
 all_cases+=(pad_save_and_play pad_cancel pad_message_box pad_no_game_cfg pad_connects_later pad_not_connected
-            no_xinput)
+            no_xinput pad_no_language_list pad_invalid_block pad_start_on_cancel pad_stick_wobble
+            pad_second_slot pad_focus_frame handheld_layout)
 
 # --- another program changes cfg\game.cfg while the dialog is open ---------------
 

@@ -303,8 +303,40 @@ cell_case_open() {
     "check-fit=$cell_dir/fit.txt" check-on-screen "check-text-height=$cell_dir/text-height.txt"
   [ "$dpi" != 192 ] || shot "screenshot-$(language_code "$language")-$dpi.png"
   [ "$name" != handheld-800 ] || screen_shot "screenshot-$(language_code "$language")-$desktop.png"
+  drive wait-dialog geometry=geometry.txt rect=1026:sound-label.txt
+  cp "$dir/geometry.txt" "$cell_dir/template-geometry.txt" 2>/dev/null
+  : >"$cell_dir/letters.txt"
+  measure_letters "the template's layout" >/dev/null
   drive click=1003 wait-closed
   finish; cfg_saved "$(saved_cfg "$mode")"; no_launch
+}
+
+# The inked heights of a capital and a small letter of the label "Sound:" on the screen, added to
+# the cell's letters.txt under the name given; prints the small letter's height.
+measure_letters() {
+  import -window root -define png:exclude-chunks=date,time "$dir/letters.png" 2>/dev/null
+  local heights
+  heights=$("$here/letter_heights.sh" "$dir/letters.png" "$(tr -d '\r' <"$dir/sound-label.txt")" 2>/dev/null)
+  echo "$1: $heights" >>"$cell_dir/letters.txt"
+  heights=${heights#*small }
+  echo "${heights%% *}"
+}
+
+# SteamDeck=1, as Steam starts games on its handheld: the handheld layout, at least 1.45 times as
+# wide as the template's, the whole dialog on the screen and small letters at least 9 pixels tall.
+cell_case_handheld() {
+  prepare "$folder"
+  start_options "LC_ALL=$locale" SteamDeck=1
+  drive wait-dialog sleep=500 check-on-screen geometry=geometry.txt rect=1026:sound-label.txt
+  local plain handheld small
+  plain=$(cut -dx -f1 "$cell_dir/template-geometry.txt"); handheld=$(cut -dx -f1 "$dir/geometry.txt")
+  if [ $((handheld * 100)) -ge $((plain * 145)) ]; then echo "at least 1.45 times as wide: yes" >>"$result"
+  else echo "at least 1.45 times as wide: no ($handheld against $plain pixels)" >>"$result"; fi
+  small=$(measure_letters "the handheld layout")
+  echo "small letters at least 9 px tall: $([ "${small:-0}" -ge 9 ] && echo yes || echo "no ($small px)")" >>"$result"
+  screen_shot "screenshot-$(language_code "$language")-$desktop-handheld.png"
+  drive key=escape wait-closed
+  finish; cfg_unchanged; no_launch
 }
 
 cell_case_play() {
@@ -348,13 +380,18 @@ run_cell() {
     cat "$here/expected/enter_saves_and_plays.txt"
     echo "== fail"
     expected_fail "$locale" "$language"
+    [ "$name" != handheld-800 ] || printf '%s\n' "== handheld" "dialog on screen: yes" \
+      "at least 1.45 times as wide: yes" "small letters at least 9 px tall: yes" "dialog closed" "exit code 0" \
+      "cfg\\game.cfg unchanged" "game not started"
   } >"$expected"
   if ! generation_runs || ! use_screen "$desktop" || ! configure_prefix "$arch" "$dpi" "$version" "$desktop"; then
     echo "cannot run: $setup_reason" >"$cell_result"
     return 1
   fi
   local -x LC_ALL=$locale
-  for part in open play fail; do
+  local parts=(open play fail)
+  [ "$name" != handheld-800 ] || parts+=(handheld)
+  for part in "${parts[@]}"; do
     case_name=$name.$part
     "cell_case_$part"
     echo "== $part" >>"$cell_result"

@@ -192,6 +192,24 @@ class Driver {
                     Number(r.top));
       return geometry.IsOpen() || Fail("cannot write " + value);
     }
+    if (name == "rect") {  // rect=<id>:<file>: a control's rectangle on the screen, as geometry gives it
+      size_t colon = value.find(':');
+      HWND control = colon == std::string::npos ? nullptr : GetDlgItem(dialog_, std::atoi(value.c_str()));
+      if (!control) return Fail("dialog has no control " + value);
+      RECT r;
+      GetWindowRect(control, &r);
+      Report rect(Wide(value.substr(colon + 1)).c_str());
+      rect.Line(Number(r.right - r.left) + "x" + Number(r.bottom - r.top) + "+" + Number(r.left) + "+" +
+                Number(r.top));
+      return rect.IsOpen() || Fail("cannot write " + value);
+    }
+    if (name == "default-frame") {  // default-frame=<id>: whether the button is drawn as the default one
+      HWND button = GetDlgItem(dialog_, std::atoi(value.c_str()));
+      if (!button) return Fail("dialog has no control " + value);
+      bool framed = (GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+      report_.Line("control " + value + " default frame: " + (framed ? "yes" : "no"));
+      return true;
+    }
     if (name == "check-layout") {
       std::vector<std::string> differences = LayoutDifferences(dialog_, Wide(value));
       report_.Line(std::string("layout as planned: ") + (differences.empty() ? "yes" : "no"));

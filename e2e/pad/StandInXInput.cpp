@@ -3,14 +3,18 @@
 // WINEDLLOVERRIDES="xinput1_4=n,b", which makes Wine take it instead of its own).
 //
 // The script is the file that HALVO_PAD_SCRIPT names; without one, or when it cannot be read,
-// no pad is connected. Pad 0 follows it, the other three are never connected. One step per line,
-// '#' starts a comment:
-//   <ms> <state>          the state, for at least ms from the first poll that reads it
+// no pad is connected. One step per line, '#' starts a comment:
+//   <ms> <state>          the state, for at least ms from the first poll of its pad that reads it
 //   until <file> <state>  the state, until the file exists in the working directory
 //   <state>               words: none, up, down, left, right, a, b, start, stick=<x>,<y>,
-//                         or disconnected
-// A step ends only at a poll after its time is up, so every state is read at least once,
-// however slowly the program polls. After the last step the pad rests, connected.
+//                         or disconnected; pad=<n> (0 to 3, 0 when not given) the pad it is of
+// A step ends only at a poll of its pad after its time is up, so every state is read at least
+// once, however slowly the program polls. The pads the script names are connected and at rest
+// while another pad's step runs and after the last step; HALVO_PAD_IDLE names more pads that are
+// connected and at rest all along ("1,3"). The others are never connected.
+//
+// HALVO_PAD_LOG names a file that gets a line for every call, "<GetTickCount> <pad> ok|none":
+// when the program looked at which pad, and whether it found one.
 #include <windows.h>
 
 #include <cstdio>
@@ -29,6 +33,7 @@ struct PadRecord {  // XINPUT_STATE
 };
 
 struct Step {
+  int pad = 0;
   DWORD durationMs = 0;
   std::string untilFile;
   bool connected = true;
@@ -49,7 +54,11 @@ bool ParseState(const char* word, Step& step) {
     step.connected = false;
     return true;
   }
-  int x = 0, y = 0;
+  int x = 0, y = 0, pad = 0;
+  if (std::sscanf(word, "pad=%d", &pad) == 1 && pad >= 0 && pad < 4) {
+    step.pad = pad;
+    return true;
+  }
   if (std::sscanf(word, "stick=%d,%d", &x, &y) == 2) {
     step.thumbLX = static_cast<SHORT>(x);
     step.thumbLY = static_cast<SHORT>(y);
@@ -98,6 +107,8 @@ std::vector<Step> ReadScript(bool& present) {
 struct Replay {
   bool loaded = false;
   bool present = false;
+  bool connected[4] = {};  // named by the script or HALVO_PAD_IDLE
+  FILE* log = nullptr;
   std::vector<Step> steps;
   size_t current = 0;
   bool started = false;
@@ -110,6 +121,16 @@ Replay& TheReplay() {
   if (!replay.loaded) {
     replay.loaded = true;
     replay.steps = ReadScript(replay.present);
+    for (const Step& step : replay.steps) replay.connected[step.pad] = true;
+    if (replay.present && replay.steps.empty()) replay.connected[0] = true;
+    char idle[32];
+    DWORD length = GetEnvironmentVariableA("HALVO_PAD_IDLE", idle, sizeof idle);
+    if (length > 0 && length < sizeof idle)
+      for (const char* c = idle; *c; ++c)
+        if (*c >= '0' && *c <= '3') replay.connected[*c - '0'] = true;
+    char logPath[MAX_PATH];
+    length = GetEnvironmentVariableA("HALVO_PAD_LOG", logPath, MAX_PATH);
+    if (length > 0 && length < MAX_PATH) replay.log = std::fopen(logPath, "ab");
   }
   return replay;
 }
@@ -119,10 +140,11 @@ bool StepDone(const Step& step, DWORD now, DWORD startedAt) {
   return now - startedAt >= step.durationMs;
 }
 
-// The step this poll reads, moving on from steps whose time is up.
-const Step* PollStep(Replay& replay) {
-  DWORD now = GetTickCount();
+// The step this poll of pad reads, moving on from its steps whose time is up; null when the
+// step running is another pad's, or the script is over.
+const Step* PollStep(Replay& replay, DWORD pad, DWORD now) {
   while (replay.current < replay.steps.size()) {
+    if (replay.steps[replay.current].pad != static_cast<int>(pad)) return nullptr;
     if (!replay.started) {
       replay.started = true;
       replay.startedAt = now;
@@ -136,12 +158,9 @@ const Step* PollStep(Replay& replay) {
   return nullptr;
 }
 
-}  // namespace
-
-extern "C" __declspec(dllexport) DWORD WINAPI XInputGetState(DWORD user, PadRecord* state) {
-  Replay& replay = TheReplay();
-  if (user != 0 || !replay.present) return kNotConnected;
-  const Step* step = PollStep(replay);
+DWORD Answer(Replay& replay, DWORD user, PadRecord* state, DWORD now) {
+  if (user >= 4 || !replay.present || !replay.connected[user]) return kNotConnected;
+  const Step* step = PollStep(replay, user, now);
   std::memset(state, 0, sizeof *state);
   state->packetNumber = replay.packet;
   if (!step) return ERROR_SUCCESS;
@@ -150,4 +169,18 @@ extern "C" __declspec(dllexport) DWORD WINAPI XInputGetState(DWORD user, PadReco
   state->thumbLX = step->thumbLX;
   state->thumbLY = step->thumbLY;
   return ERROR_SUCCESS;
+}
+
+}  // namespace
+
+extern "C" __declspec(dllexport) DWORD WINAPI XInputGetState(DWORD user, PadRecord* state) {
+  Replay& replay = TheReplay();
+  const DWORD now = GetTickCount();
+  const DWORD result = Answer(replay, user, state, now);
+  if (replay.log) {
+    std::fprintf(replay.log, "%lu %lu %s\n", static_cast<unsigned long>(now),
+                 static_cast<unsigned long>(user), result == ERROR_SUCCESS ? "ok" : "none");
+    std::fflush(replay.log);
+  }
+  return result;
 }

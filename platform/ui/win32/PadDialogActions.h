@@ -1,6 +1,6 @@
-// PadDialogActions.h - a pad's action carried out on a dialog or message box as the
-// keyboard's equivalent would be: the focus moved along the tab order, a list's entry changed
-// with the notification a player's own choice sends, a button pressed, Escape and Enter.
+// PadDialogActions.h - a pad's action carried out on a dialog or message box of the program as
+// PadDialogCommand.h decides it: the focus moved (as WM_NEXTDLGCTL moves it for Tab), a list's
+// entry changed with the notification a player's own choice sends, a button pressed.
 //
 // Every press is posted, not sent: its handler may open a message box, whose message loop must
 // not run inside the pad's poll.

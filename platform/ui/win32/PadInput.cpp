@@ -1,102 +1,80 @@
 #include "platform/ui/win32/PadInput.h"
 
-#include <map>
+#include <windows.h>
 
-#include "platform/ui/PadNavigator.h"
+#include "platform/ui/PadPoller.h"
 #include "platform/ui/win32/PadDialogActions.h"
+#include "platform/ui/win32/PadFocusFrame.h"
 #include "platform/ui/win32/XInputLibrary.h"
 
 namespace ui::pad {
 namespace {
 
-const UINT_PTR kPadTimerId = 0x7061;  // the dialog framework's own; dialogs set no timers
-const UINT kFirstLookMs = 1;          // the first tick comes once the shown dialog is idle
-const UINT kReadMs = 16;              // about 60 Hz while a pad is read
-const UINT kBackgroundMs = 250;       // a connected pad while the dialog is not in front
-const UINT kConnectionLookMs = 1000;  // looking for a pad while none is connected
+const UINT kFirstLookMs = 1;  // the first tick comes once the first window's loop is idle
 
-// What one dialog knows about its pad. The dialog framework runs on one thread.
-struct DialogPad {
-  bool connected = false;
-  DWORD user = 0;
+// The polls' state. The dialog framework runs on one thread, which owns the timer.
+struct Polls {
+  bool started = false;
+  UINT_PTR timer = 0;
   UINT interval = 0;
-  PadNavigator navigator;
+  PadPoller poller;
 };
 
-std::map<HWND, DialogPad>& DialogPads() {
-  static std::map<HWND, DialogPad> pads;
-  return pads;
+Polls& ThePolls() {
+  static Polls polls;
+  return polls;
 }
 
-// The dialog itself or a window it owns (its message boxes) is the foreground window.
-HWND InFront(HWND dialog) {
+bool IsDialogWindow(HWND window) {
+  wchar_t className[16];
+  return GetClassNameW(window, className, 16) > 0 && lstrcmpW(className, L"#32770") == 0;
+}
+
+// The foreground window when it is one of this thread's dialogs or message boxes.
+HWND OwnWindowInFront() {
   HWND front = GetForegroundWindow();
-  if (front == dialog) return front;
-  for (HWND owner = front ? GetWindow(front, GW_OWNER) : nullptr; owner; owner = GetWindow(owner, GW_OWNER))
-    if (owner == dialog) return front;
-  return nullptr;
+  if (!front || GetWindowThreadProcessId(front, nullptr) != GetCurrentThreadId()) return nullptr;
+  if (!IsDialogWindow(front) || !IsWindowEnabled(front)) return nullptr;
+  return front;
 }
 
-// The first connected pad; the state it is found in is what counts as held from then on.
-bool FindPad(XInputGetStateFunction getState, DialogPad& pad) {
-  PadState state;
-  for (DWORD user = 0; user < kXInputUsers; ++user)
-    if (ReadPad(getState, user, state)) {
-      pad.user = user;
-      pad.navigator.Reset();
-      pad.navigator.Update(state, GetTickCount());
-      return true;
-    }
-  return false;
+void CALLBACK OnPadTimer(HWND, UINT, UINT_PTR, DWORD);
+
+void SetInterval(Polls& polls, UINT interval) {
+  if (polls.timer && polls.interval == interval) return;
+  polls.interval = interval;
+  polls.timer = SetTimer(nullptr, polls.timer, interval, OnPadTimer);
 }
 
-void SetInterval(HWND dialog, DialogPad& pad, UINT interval);
-
-void CALLBACK OnPadTimer(HWND dialog, UINT, UINT_PTR, DWORD) {
-  auto found = DialogPads().find(dialog);
-  if (found == DialogPads().end()) return;
-  DialogPad& pad = found->second;
+void CALLBACK OnPadTimer(HWND, UINT, UINT_PTR, DWORD) {
+  Polls& polls = ThePolls();
   XInputGetStateFunction getState = FindXInputGetState();
   if (!getState) {
     // No XInput: nothing will ever be read.
-    KillTimer(dialog, kPadTimerId);
+    KillTimer(nullptr, polls.timer);
+    polls.timer = 0;
     return;
   }
-  HWND front = InFront(dialog);
-  if (!pad.connected) {
-    if (!front || !FindPad(getState, pad)) return SetInterval(dialog, pad, kConnectionLookMs);
-    pad.connected = true;
-    return SetInterval(dialog, pad, kReadMs);
-  }
-  if (!front) {
-    pad.navigator.Reset();
-    return SetInterval(dialog, pad, kBackgroundMs);
-  }
-  PadState state;
-  if (!ReadPad(getState, pad.user, state)) {
-    pad.connected = false;
-    return SetInterval(dialog, pad, kConnectionLookMs);
-  }
-  SetInterval(dialog, pad, kReadMs);
-  for (PadAction action : pad.navigator.Update(state, GetTickCount())) CarryOut(front, action);
-}
-
-void SetInterval(HWND dialog, DialogPad& pad, UINT interval) {
-  if (pad.interval == interval) return;
-  pad.interval = interval;
-  SetTimer(dialog, kPadTimerId, interval, OnPadTimer);
+  HWND front = OwnWindowInFront();
+  PadPoller::Poll poll = polls.poller.Tick(
+      GetTickCount(), front != nullptr,
+      [getState](int pad, PadState& state) { return ReadPad(getState, static_cast<DWORD>(pad), state); });
+  SetInterval(polls, poll.nextMs);
+  if (!front) return;
+  for (PadAction action : poll.actions) CarryOut(front, action);
+  if (!poll.actions.empty())
+    ShowFocusFrame(front);
+  else
+    FollowFocus(front);
 }
 
 }  // namespace
 
-void AttachToDialog(HWND dialog) {
-  DialogPad& pad = DialogPads()[dialog];
-  SetInterval(dialog, pad, kFirstLookMs);
-}
-
-void DetachFromDialog(HWND dialog) {
-  KillTimer(dialog, kPadTimerId);
-  DialogPads().erase(dialog);
+void StartPadInput() {
+  Polls& polls = ThePolls();
+  if (polls.started) return;
+  polls.started = true;
+  SetInterval(polls, kFirstLookMs);
 }
 
 }  // namespace ui::pad

@@ -1,18 +1,17 @@
-// PadInput.h - a game controller driving the dialogs of the Win32 backend, as the keyboard
-// does (PadNavigator.h). Windows build only.
+// PadInput.h - a game controller driving every window of the program's thread that is a dialog
+// (the framework's dialogs and all message boxes, with or without owner), while it is the
+// foreground window (PadPoller.h, PadDialogCommand.h). Windows build only.
 //
-// XInput is looked up at run time (xinput1_4.dll, else xinput1_3.dll, else xinput9_1_0.dll)
-// once a dialog is shown, so that start-up does not wait for it; without XInput or without a
-// pad nothing changes and nothing is reported. The pad is read about 60 times a second while
-// the dialog or one of its message boxes is the foreground window, and looked for once a
-// second while none is connected.
+// A thread timer carries the polls, so that any message loop of the thread delivers them: the
+// framework's modal dialogs and the boxes shown before any dialog exists. XInput is looked up at
+// run time (xinput1_4.dll, else xinput1_3.dll, else xinput9_1_0.dll) at the first tick, once the
+// first window's loop is idle, so that start-up does not wait for it; without XInput the timer
+// stops, and without a pad nothing changes and nothing is reported.
 #pragma once
-
-#include <windows.h>
 
 namespace ui::pad {
 
-void AttachToDialog(HWND dialog);    // after the dialog's WM_INITDIALOG
-void DetachFromDialog(HWND dialog);  // on its WM_DESTROY
+// Starts the polls, once per process: before the first dialog or message box.
+void StartPadInput();
 
 }  // namespace ui::pad

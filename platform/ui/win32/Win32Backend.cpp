@@ -2,8 +2,11 @@
 // control calls as their Win32 messages.
 #include <windows.h>
 
+#include <vector>
+
 #include "platform/ui/Dialog.h"
 #include "platform/ui/UiBackend.h"
+#include "platform/ui/win32/HandheldDialog.h"
 #include "platform/ui/win32/PadInput.h"
 
 namespace {
@@ -21,12 +24,8 @@ INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARA
   }
   if (!dialog) return FALSE;
 
-  // A game controller does what the keyboard does, in every dialog of the framework; from
-  // before WM_INITDIALOG's handler, which may show a message box.
-  if (message == WM_INITDIALOG) ui::pad::AttachToDialog(window);
   LRESULT result = 0;
   bool handled = dialog->HandleMessage(message, wParam, lParam, result);
-  if (message == WM_DESTROY) ui::pad::DetachFromDialog(window);
   if (message == WM_NCDESTROY) {
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     dialog->m_hWnd = nullptr;
@@ -42,7 +41,14 @@ INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 
 namespace ui {
 
+// A game controller answers every dialog and message box of the program, from the first one on.
 INT_PTR RunModal(CDialog& dialog, HWND parent) {
+  pad::StartPadInput();
+  // On a handheld, a copy of the template with a larger font; elsewhere the template itself.
+  std::vector<DWORD> handheld = handheld::HandheldTemplate(ResourceModule(), dialog.GetTemplateId());
+  if (!handheld.empty())
+    return DialogBoxIndirectParamW(ResourceModule(), reinterpret_cast<LPCDLGTEMPLATEW>(handheld.data()),
+                                   parent, DialogProcedure, (LPARAM)&dialog);
   return DialogBoxParamW(ResourceModule(), MAKEINTRESOURCEW(dialog.GetTemplateId()), parent, DialogProcedure,
                          (LPARAM)&dialog);
 }
@@ -72,10 +78,12 @@ RECT ClientRect(HWND window) {
 int SystemMetric(int index) { return ::GetSystemMetrics(index); }
 
 int ShowMessage(HWND owner, const WChar* text, const WChar* caption, UINT type) {
+  pad::StartPadInput();
   return ::MessageBoxW(owner, text, caption, type);
 }
 
 int ShowMessageNarrow(HWND owner, const char* text, const char* caption, UINT type) {
+  pad::StartPadInput();
   return ::MessageBoxA(owner, text, caption, type);
 }
 
