@@ -85,6 +85,9 @@
 #define IDS_SETTINGS_SAVED 193
 #define IDS_SAVE_UNREACHABLE_LINK 194
 #define IDS_SAVE_OLD_TEXT_KEPT 195
+#define IDS_SAVE_TOO_BIG 196
+// The box at the start after a save cut short left a mix of two texts: where the mix is kept.
+#define IDS_MIXED_TEXT_KEPT 197
 
 // Strings of the table that the dialog does not load.
 #define IDS_TEXTURE_FILTER 139

@@ -8,6 +8,7 @@
 #include "files/File.h"
 #include "platform/Memory.h"
 #include "platform/OsFileInfo.h"
+#include "textfiles/InterruptedSave.h"
 #include "textfiles/LineIndex.h"
 
 TextFileReaderBase::TextFileReaderBase() : m_Constants(nullptr), m_Loaded(0), m_FileTime(0) {}
@@ -43,7 +44,19 @@ void TextFileReader::Clear() {
   strcpy(m_ErrorText, "No error");
 }
 
+void TextFileReader::ResolveSavesCutShort() {
+  InterruptedSaveOutcome resolved = ResolveInterruptedSaves(m_FileName.GetText());
+  m_KeptMixedText = resolved.keptMixes.empty() ? std::string() : resolved.keptMixes.back();
+  for (const std::string& mix : resolved.keptMixes)
+    Warning(
+        "%s held a mix of two texts left by a save cut short: the old text is back, the mix is kept in %s",
+        m_FileName.GetText(), mix.c_str());
+  if (!resolved.failure.empty()) Warning("%s: %s", m_FileName.GetText(), resolved.failure.c_str());
+}
+
 TextFileResult TextFileReader::ReadWholeFile() {
+  // A save into the file that was cut short is undone before the file is read.
+  ResolveSavesCutShort();
   File file;
   if (!file.Open(m_FileName, true, false, true)) {
     SetErrorText("Can not open file %s, Code:%i", m_FileName.GetText(), LastOsErrorCode());

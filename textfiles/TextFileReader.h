@@ -49,6 +49,7 @@ enum SaveFailure {
   // Written into the file itself, which failed, and the old text could not be
   // put back: it is whole in a copy beside the file, which m_ErrorText names.
   kSaveOldTextKept,
+  kSaveTooBig,        // larger than the system lets a file grow (a file-size limit)
   kSaveOtherFailure,  // any other reason
 };
 
@@ -107,6 +108,10 @@ class TextFileReader : public TextFileReaderBase {
   TextFileResult Save(const char* fileName);
 
   SaveFailure m_SaveFailure;  // why the last Save failed
+  // The file that keeps the mix of two texts the last load found, left by a
+  // save into the file itself cut short, after putting the old text back
+  // (textfiles/InterruptedSave.h); empty when there was none.
+  std::string m_KeptMixedText;
 
   int NumberLength(int pos) const;  // the run of numeric characters at pos
   double ParseNumber(int pos);      // number or named constant at pos
@@ -127,6 +132,7 @@ class TextFileReader : public TextFileReaderBase {
 
  private:
   TextFileResult WriteFileInPlaceOf(const char* fileName);  // Save without its log line
+  void ResolveSavesCutShort();                              // before a load reads the file
   // Notes why the save fails and gives its result back.
   TextFileResult FailSave(SaveFailure cause, TextFileResult result);
 };

@@ -7,7 +7,8 @@
 
 #include "platform/native/NativePath.h"
 
-std::string LinkedFilePath(const char* path) {
+std::string LinkedFilePath(const char* path, bool* mayBeLinked) {
+  if (mayBeLinked) *mayBeLinked = false;
   std::string nativePath = NativePath(path);
   struct stat info;
   // Only a link on the way needs following; the plain name keeps messages and

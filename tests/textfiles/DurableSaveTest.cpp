@@ -111,7 +111,7 @@ TEST_F(DurableSave, AHeldTargetIsWaitedForAboutASecond) {
   } cases[] = {
       {"the holder lets go within the wait", 5, EBUSY, kOk},
       {"the holder keeps the file", 1000, EBUSY, kNotReplaced},
-      {"any other refusal is not waited for", 1, EACCES, kNotReplaced},
+      {"any other failure is not waited for", 1, EIO, kNotReplaced},
   };
   for (const auto& c : cases) {
     Prepare("durable_held");
@@ -123,6 +123,23 @@ TEST_F(DurableSave, AHeldTargetIsWaitedForAboutASecond) {
   }
   EXPECT_NE(std::string(reader.m_ErrorText).find("could not replace it"), std::string::npos)
       << reader.m_ErrorText;
+}
+
+// A replace refused for good while the file itself may be written (a file
+// that is a mount point, another user's file in a sticky folder, an access
+// list that allows writing but not replacing) is saved into the file itself,
+// never reported as held.
+TEST_F(DurableSave, AReplaceRefusedForGoodIsWrittenInPlace) {
+  for (int error : {EACCES, EPERM, EXDEV}) {
+    Prepare("durable_refused");
+    FailNextMoves(1000, error);
+    EXPECT_EQ(reader.Save(Path().c_str()), kOk) << error << ": " << reader.m_ErrorText;
+    ClearFileFaults();
+    EXPECT_EQ(Saved(), kNew) << error;
+    EXPECT_EQ(TemporaryFilesIn(folder), NoFiles()) << error;
+    // Nor a kept copy: it goes once the text is on the disk.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << error;
+  }
 }
 
 // The new file is on the disk before it takes the old one's place: when the
