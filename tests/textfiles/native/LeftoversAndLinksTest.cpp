@@ -92,3 +92,29 @@ TEST(LinkedFileSave, ALinkToAFolderIsRefusedAsAFolder) {
   EXPECT_TRUE(fs::is_symlink(folder / "linked.cfg"));
 }
 }  // namespace
+
+namespace {
+// A link to a file whose name leaves no room for a temporary name within the
+// 255 bytes a name may have: the save's files beside it take a shortened
+// stem, the save works, the link stays, and the clean-up still finds its own
+// stale leftovers of that stem (and leaves a stranger's shortened name alone).
+TEST(LongTargetName, GetsAShorterTemporaryNameAndItsLeftoversAreFound) {
+  fs::path folder = FreshFolder("long_name");
+  const std::string name = std::string(240, 'n') + ".cfg";
+  fs::create_directory(folder / "real");
+  WriteBytes(folder / "real" / name, kOld);
+  fs::create_symlink("real/" + name, folder / "game.cfg");
+  const std::string stem = name.substr(0, 255 - 80 - 1) + "~";
+  WriteBytes(folder / "real" / (stem + ".7-1.tmp"), "stale");
+  MakeStale(folder / "real" / (stem + ".7-1.tmp"));
+  WriteBytes(folder / "real" / (name.substr(0, 100) + "~.7-1.tmp"), "a stranger's");
+  MakeStale(folder / "real" / (name.substr(0, 100) + "~.7-1.tmp"));
+  std::string error;
+  EXPECT_EQ(EditAndSave("long_name\\game.cfg", &error), kOk) << error;
+  EXPECT_TRUE(fs::is_symlink(folder / "game.cfg"));
+  EXPECT_EQ(ReadBytes(folder / "real" / name), "a=2\r\n");
+  EXPECT_FALSE(fs::exists(folder / "real" / (stem + ".7-1.tmp")));
+  EXPECT_TRUE(fs::exists(folder / "real" / (name.substr(0, 100) + "~.7-1.tmp")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder / "real"), fs::directory_iterator()), 2);
+}
+}  // namespace

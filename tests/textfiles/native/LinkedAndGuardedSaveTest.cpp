@@ -113,6 +113,28 @@ TEST(LinkedFileSave, AFolderThatRefusesNewFilesGetsTheTextInPlace) {
   EXPECT_EQ(TemporaryFilesIn(folder), NoFiles());
 }
 
+// A sticky folder (as /tmp) holding another user's file that anyone may
+// write: the rename over it is refused, the file itself is written; the copy
+// of the old text cannot be that user's, so it stays in memory.
+TEST(LinkedFileSave, AnotherUsersWritableFileInAStickyFolderIsWrittenInPlace) {
+  if (geteuid() != 0) GTEST_FAIL() << "needs root to make another user's file";
+  fs::path folder = FreshFolder("sticky");
+  WriteBytes(folder / "game.cfg", kOld);
+  ASSERT_EQ(chmod(folder.c_str(), 01777), 0);
+  ASSERT_EQ(chmod((folder / "game.cfg").c_str(), 0666), 0);
+  int result = AsAnUserWithoutPrivileges([] {
+    ConfigFileReader reader;
+    if (reader.Load("sticky\\game.cfg") != kOk || reader.SetInt("a", 2) != kOk) return 1;
+    return reader.Save("sticky\\game.cfg") == kOk ? 0 : 2;
+  });
+  chmod(folder.c_str(), 0755);
+  EXPECT_EQ(result, 0) << "2: the save failed";
+  EXPECT_EQ(ReadBytes(folder / "game.cfg"), kNew);
+  // Still root's: written into, not replaced by a file of nobody's.
+  EXPECT_EQ(StatOf(folder / "game.cfg").st_uid, 0u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
 // A file the user may write but not read cannot be checked for compression:
 // the save is refused at once with the reason, never taken for a holder.
 TEST(LinkedFileSave, AFileThatCannotBeReadIsRefusedWithItsReason) {
