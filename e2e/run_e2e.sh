@@ -623,8 +623,66 @@ case_cyrillic_link_save() {
   no_launch
 }
 
+# cfg\game.cfg a mount point: another file bound over it (root only), as container and sandbox
+# setups give a program its settings. The rename over it is refused for as long as it stays
+# mounted, the file itself may be written: the save goes into it, and the bound file holds it.
+case_mounted_game_cfg_save() {
+  prepare; without_disable_videos
+  mkdir "$dir/profile"
+  cp "$dir/cfg/game.cfg" "$dir/profile/game.cfg"
+  if ! mount --bind "$dir/profile/game.cfg" "$dir/cfg/game.cfg" 2>/dev/null; then
+    echo "cannot bind a file over cfg\game.cfg (run as root)" >>"$result"
+    finish_without_program; return
+  fi
+  restart_wineserver
+  start_options "${english[@]}"
+  drive wait-dialog click=1003 wait-closed
+  finish
+  holds_save "$dir/profile/game.cfg" "the bound file"
+  log_lines "in place"
+  restart_wineserver
+  umount "$dir/cfg/game.cfg"
+  no_launch
+}
+
+# cfg\game.cfg a link whose target is moved away while the dialog is open: the save is refused
+# with its box, the link stays a link, and the moved file keeps its bytes.
+case_moved_link_target_save() {
+  prepare; without_disable_videos
+  mkdir "$dir/profile"
+  mv "$dir/cfg/game.cfg" "$dir/profile/game.cfg"
+  ln -s ../profile/game.cfg "$dir/cfg/game.cfg"
+  start_options "${english[@]}"
+  drive wait-dialog
+  mv "$dir/profile/game.cfg" "$dir/profile/moved.cfg"
+  drive click=1003 wait-messagebox answer=1 sleep=300 click=2 wait-closed
+  finish
+  cfg_still_a_link
+  same_bytes "$dir/profile/moved.cfg" "$work/cases/$case_name.original.cfg" "the moved file"
+  echo "files in the profile folder: $(ls "$dir/profile" | wc -l)" >>"$result"
+  no_launch
+}
+
+# cfg\game.cfg a link to a file in a folder whose path is about 270 characters long (Wine cannot
+# tell the final path of such a file): the link stays a link and the file holds the save.
+case_deep_link_save() {
+  prepare; without_disable_videos
+  local deep=$dir/profile
+  while [ "${#deep}" -lt 268 ]; do deep=$deep/folder-of-a-deep-profile-path; done
+  mkdir -p "$deep"
+  mv "$dir/cfg/game.cfg" "$deep/game.cfg"
+  ln -s "$deep/game.cfg" "$dir/cfg/game.cfg"
+  start_options "${english[@]}"
+  drive wait-dialog click=1003 wait-closed
+  finish
+  cfg_still_a_link
+  holds_save "$deep/game.cfg" "the file in the deep folder"
+  echo "files beside it: $(ls "$deep" | grep -v -x game.cfg | wc -l)" >>"$result"
+  no_launch
+}
+
 all_cases+=(full_disk_hardlink_save damaged_compressed_game_cfg leftover_link_save shared_holder_save
-            hardlink_holder_save cyrillic_link_save)
+            hardlink_holder_save cyrillic_link_save mounted_game_cfg_save moved_link_target_save deep_link_save)
 
 # --- a game controller: the tests' stand-in XInput replays a script of pad states ---
 

@@ -116,8 +116,9 @@ std::string InPlaceFailureReason(const InPlaceOutcome& outcome) {
 bool RefusesNewFiles(int error) { return error == EACCES || error == EPERM; }
 
 // A replace refused for as long as things stay as they are, while the file
-// itself may be written: a file that is a mount point, another user's file in
-// a sticky folder, an access list that allows writing but not replacing.
+// itself may be written: a file that is a mount point (natively), another
+// user's file in a sticky folder, an access list that allows writing but not
+// replacing.
 bool RefusesReplace(int error) { return error == EACCES || error == EPERM || error == EXDEV; }
 
 // Why a save goes into the file itself, for the log.
@@ -205,12 +206,20 @@ TextFileResult TextFileReader::WriteFileInPlaceOf(const char* fileName) {
     moveError = MoveWithRetries(temporary.c_str(), target);
     if (moveError) DeleteFilePath(temporary.c_str());
   }
-  const bool replaceRefused = RefusesReplace(moveError) && FileExists(target);
+  // A target still held when the wait is over may be one that no holder
+  // keeps: Wine answers a rename over a mount point as over a held file. The
+  // open for writing in place then tells them apart.
+  const bool replaceRefused = (RefusesReplace(moveError) || moveError == EBUSY) && FileExists(target);
   if (inPlace || noTemporary || replaceRefused) {
     // A rename would split the file from its other names, or replace a link
     // by a plain file, or cannot happen at all: the text goes into the file
     // itself, as editors then do.
     InPlaceOutcome written = WriteIntoFileKeepingOld(target, contents.bytes, contents.size);
+    if (written.error == EBUSY && moveError == EBUSY) {
+      // Held against the rename and the write alike: another program has it.
+      SetErrorText("Can not save file %s: could not replace it (%s)", fileName, ReasonOf(moveError));
+      return FailSave(kSaveHeld, kNotReplaced);
+    }
     if (written.error) {
       SetErrorText("Can not save file %s: %s", fileName, InPlaceFailureReason(written).c_str());
       const bool copyKept = written.restoreFailed && !written.keptCopy.empty();

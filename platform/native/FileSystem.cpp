@@ -98,6 +98,10 @@ FILE* CreateNewFile(const char* path, const char* modelPath, bool* identityKept)
 
 FILE* OpenExistingForUpdate(const char* path) {
   IgnoreFileSizeSignal();
+  if (int fault = TakeOpenForUpdateFault()) {
+    errno = fault;
+    return nullptr;
+  }
   int fd = open(NativePath(path).c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) return nullptr;
   return StreamOver(fd, "r+b", nullptr);

@@ -52,13 +52,23 @@ std::string UsablePath(const std::wstring& fullPath) {
   return Utf8Of((kLongPathPrefix + plain).c_str());
 }
 
-// Whether the folder's listing holds the name path ends in.
+// Whether the listing of path's folder holds the name path ends in. The
+// whole folder is listed: Wine looks up a name without wildcards through the
+// link, as its attribute calls do, and finds nothing for a dangling one.
 bool NameListed(const char* path) {
+  std::vector<wchar_t> wide = Widen(path);
+  std::wstring whole(wide.data());
+  size_t separator = whole.find_last_of(L"\\/");
+  std::wstring folder = separator == std::wstring::npos ? L"" : whole.substr(0, separator + 1);
+  std::wstring name = separator == std::wstring::npos ? whole : whole.substr(separator + 1);
   WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW(Widen(path).data(), &found);
+  HANDLE search = FindFirstFileW((folder + L"*").c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return false;
+  bool listed = false;
+  do listed = lstrcmpiW(found.cFileName, name.c_str()) == 0;
+  while (!listed && FindNextFileW(search, &found));
   FindClose(search);
-  return true;
+  return listed;
 }
 
 // path itself while it is short enough for the plain calls and a temporary

@@ -208,6 +208,10 @@ FILE* CreateNewFile(const char* path, const char* modelPath, bool* identityKept)
 }
 
 FILE* OpenExistingForUpdate(const char* path) {
+  if (int fault = TakeOpenForUpdateFault()) {
+    errno = fault;
+    return nullptr;
+  }
   std::vector<wchar_t> widePath = Widen(path);
   DWORD attributes = GetFileAttributesW(widePath.data());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {

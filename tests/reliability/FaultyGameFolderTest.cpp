@@ -233,6 +233,11 @@ TEST_F(FailedSaveTest, FailingFlushToTheDiskKeepsTheOldFile) {
 }
 
 TEST_F(FailedSaveTest, FileHeldByAnotherProgramForLongerThanTheRetriesKeepsTheOldFile) {
-  ExpectSaveRefused([] { FailNextMoves(1000, EBUSY); }, [] {}, "Another program holds the file.");
+  ExpectSaveRefused(
+      [] {
+        FailNextMoves(1000, EBUSY);
+        FailNextOpensForUpdate(1000, EBUSY);
+      },
+      [] {}, "Another program holds the file.");
   EXPECT_EQ(TemporaryFilesIn("cfg"), NoFiles());
 }

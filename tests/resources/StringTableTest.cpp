@@ -64,7 +64,9 @@ const int kDialogIds[] = {IDS_ADAPTER,
                           IDS_SAVE_OTHER_FAILURE,
                           IDS_SETTINGS_SAVED,
                           IDS_SAVE_UNREACHABLE_LINK,
-                          IDS_SAVE_OLD_TEXT_KEPT};
+                          IDS_SAVE_OLD_TEXT_KEPT,
+                          IDS_SAVE_TOO_BIG,
+                          IDS_MIXED_TEXT_KEPT};
 const int kCarriedIds[] = {139, 140, 141, 142, 143, 144, 146, 160, 161,
                            168, 174, 175, 176, 177, 178, 179, 180, 181};
 
@@ -92,7 +94,7 @@ TEST(StringTable, IdsAscendWithoutRepeats) {
 }
 
 TEST(StringTable, UnknownIdsAreNotFound) {
-  for (int id : {-1, 0, 1, 128, 129, 196, 1000, 65535}) EXPECT_EQ(FindStringResource(id), nullptr) << id;
+  for (int id : {-1, 0, 1, 128, 129, 198, 1000, 65535}) EXPECT_EQ(FindStringResource(id), nullptr) << id;
 }
 
 // The table's escapes must give single Latin-1 code units; an escape running

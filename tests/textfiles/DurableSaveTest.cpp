@@ -116,6 +116,8 @@ TEST_F(DurableSave, AHeldTargetIsWaitedForAboutASecond) {
   for (const auto& c : cases) {
     Prepare("durable_held");
     FailNextMoves(c.failures, c.error);
+    // A holder without sharing keeps the file from a write into it, too.
+    FailNextOpensForUpdate(c.failures, c.error);
     EXPECT_EQ(reader.Save(Path().c_str()), c.result) << c.name;
     EXPECT_EQ(Saved(), c.result == kOk ? kNew : kOld) << c.name;
     EXPECT_EQ(TemporaryFilesIn(folder), NoFiles()) << c.name;
@@ -128,9 +130,11 @@ TEST_F(DurableSave, AHeldTargetIsWaitedForAboutASecond) {
 // A replace refused for good while the file itself may be written (a file
 // that is a mount point, another user's file in a sticky folder, an access
 // list that allows writing but not replacing) is saved into the file itself,
-// never reported as held.
+// never reported as held; so is one that stays "held" while nothing holds it
+// against a write.
 TEST_F(DurableSave, AReplaceRefusedForGoodIsWrittenInPlace) {
-  for (int error : {EACCES, EPERM, EXDEV}) {
+  // EBUSY for longer than the wait: Wine's answer for a mount point.
+  for (int error : {EACCES, EPERM, EXDEV, EBUSY}) {
     Prepare("durable_refused");
     FailNextMoves(1000, error);
     EXPECT_EQ(reader.Save(Path().c_str()), kOk) << error << ": " << reader.m_ErrorText;
@@ -166,6 +170,7 @@ TEST_F(DurableSave, EveryFailedSaveWritesOneWarningWithTheFileAndTheReason) {
   EXPECT_EQ(log.NewEntries(), (std::vector<std::string>{diskFull}));
   ClearFileFaults();
   FailNextMoves(1000, EBUSY);
+  FailNextOpensForUpdate(1000, EBUSY);
   ASSERT_NE(reader.Save(Path().c_str()), kOk);
   EXPECT_EQ(log.NewEntries(), (std::vector<std::string>{diskFull, held}));
   ClearFileFaults();
