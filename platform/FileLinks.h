@@ -20,5 +20,10 @@
 // written through its name, never replaced.
 std::string LinkedFilePath(const char* path, bool* mayBeLinked = nullptr);
 
+// Whether the file at path is there and reached through a symbolic link (or,
+// on Windows, a junction) on the way. A reader notes it at load: under Wine a
+// link whose file has gone since reads as no file at all, not as a link.
+bool ReachedThroughLink(const char* path);
+
 // The number of hard links of the file at path; 1 when it cannot be told.
 int HardLinkCount(const char* path);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "files/File.h"
+#include "platform/FileLinks.h"
 #include "platform/Memory.h"
 #include "platform/OsFileInfo.h"
 #include "textfiles/InterruptedSave.h"
@@ -15,6 +16,7 @@ TextFileReaderBase::TextFileReaderBase() : m_Constants(nullptr), m_Loaded(0), m_
 
 TextFileReader::TextFileReader()
     : m_SaveFailure(kSaveSucceeded),
+      m_LoadedThroughLink(false),
       m_TextSize(0),
       m_LineCount(0),
       m_LineStart(nullptr),
@@ -57,6 +59,7 @@ void TextFileReader::ResolveSavesCutShort() {
 TextFileResult TextFileReader::ReadWholeFile() {
   // A save into the file that was cut short is undone before the file is read.
   ResolveSavesCutShort();
+  m_LoadedThroughLink = ReachedThroughLink(m_FileName.GetText());
   File file;
   if (!file.Open(m_FileName, true, false, true)) {
     SetErrorText("Can not open file %s, Code:%i", m_FileName.GetText(), LastOsErrorCode());

@@ -112,6 +112,9 @@ class TextFileReader : public TextFileReaderBase {
   // save into the file itself cut short, after putting the old text back
   // (textfiles/InterruptedSave.h); empty when there was none.
   std::string m_KeptMixedText;
+  // The last load reached the file through a symbolic link: a save that then
+  // finds no file there is refused, so the link is never replaced.
+  bool m_LoadedThroughLink;
 
   int NumberLength(int pos) const;  // the run of numeric characters at pos
   double ParseNumber(int pos);      // number or named constant at pos

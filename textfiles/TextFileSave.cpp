@@ -175,7 +175,10 @@ TextFileResult TextFileReader::WriteFileInPlaceOf(const char* fileName) {
   // The file a link leads to is the one saved; the link stays as it is.
   bool mayBeLinked = false;
   const std::string targetPath = LinkedFilePath(fileName, &mayBeLinked);
-  if (targetPath.empty()) {
+  // Under Wine a link whose file has gone reads as no file at all.
+  const bool linkGone =
+      m_LoadedThroughLink && strcmp(m_FileName.GetText(), fileName) == 0 && !FileExists(targetPath.c_str());
+  if (targetPath.empty() || linkGone) {
     // A rename over the link would put a plain file in its place.
     SetErrorText("Can not save file %s: it is a link to a file that cannot be reached", fileName);
     return FailSave(kSaveUnreachableLink, kNotReplaced);

@@ -52,25 +52,6 @@ std::string UsablePath(const std::wstring& fullPath) {
   return Utf8Of((kLongPathPrefix + plain).c_str());
 }
 
-// Whether the listing of path's folder holds the name path ends in. The
-// whole folder is listed: Wine looks up a name without wildcards through the
-// link, as its attribute calls do, and finds nothing for a dangling one.
-bool NameListed(const char* path) {
-  std::vector<wchar_t> wide = Widen(path);
-  std::wstring whole(wide.data());
-  size_t separator = whole.find_last_of(L"\\/");
-  std::wstring folder = separator == std::wstring::npos ? L"" : whole.substr(0, separator + 1);
-  std::wstring name = separator == std::wstring::npos ? whole : whole.substr(separator + 1);
-  WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW((folder + L"*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return false;
-  bool listed = false;
-  do listed = lstrcmpiW(found.cFileName, name.c_str()) == 0;
-  while (!listed && FindNextFileW(search, &found));
-  FindClose(search);
-  return listed;
-}
-
 // path itself while it is short enough for the plain calls and a temporary
 // name beside it, else its long-path form.
 std::string PlainOrLong(const char* path) {
@@ -85,12 +66,11 @@ std::string LinkedFilePath(const char* path, bool* mayBeLinked) {
   HANDLE handle = OpenForQuery(path);
   if (handle == INVALID_HANDLE_VALUE) {
     // A name that is there but cannot be opened even for a query is a link
-    // that dangles or loops. Windows gives the link's own attributes; Wine's
-    // attribute calls look through the link and answer "no file", but its
-    // listing still holds the name.
-    return GetFileAttributesW(Widen(path).data()) == INVALID_FILE_ATTRIBUTES && !NameListed(path)
-               ? PlainOrLong(path)
-               : std::string();
+    // that dangles or loops (Windows lists the link itself; Wine looks
+    // through it and finds nothing, which the reader's note of a load
+    // through a link answers).
+    return GetFileAttributesW(Widen(path).data()) == INVALID_FILE_ATTRIBUTES ? PlainOrLong(path)
+                                                                             : std::string();
   }
   std::wstring finalPath = FinalPathNameCallOf() ? FinalPathOf(handle) : std::wstring();
   bool told = !finalPath.empty() || !FinalPathNameCallOf();
@@ -106,6 +86,16 @@ std::string LinkedFilePath(const char* path, bool* mayBeLinked) {
   // The same file under its own name: no link on the way.
   if (!fullPath.empty() && lstrcmpiW(followed.c_str(), fullPath.c_str()) == 0) return PlainOrLong(path);
   return UsablePath(finalPath);
+}
+
+bool ReachedThroughLink(const char* path) {
+  HANDLE handle = OpenForQuery(path);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  std::wstring finalPath = FinalPathOf(handle);
+  CloseHandle(handle);
+  std::wstring fullPath = FullPathOf(path);
+  return !finalPath.empty() && !fullPath.empty() &&
+         lstrcmpiW(WithoutLongPathPrefix(finalPath).c_str(), fullPath.c_str()) != 0;
 }
 
 int HardLinkCount(const char* path) {

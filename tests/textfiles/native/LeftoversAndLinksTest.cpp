@@ -79,6 +79,30 @@ TEST(LinkedFileSave, ALinkThatDanglesOrLoopsIsRefusedAndStaysALink) {
   EXPECT_FALSE(fs::exists(folder / "missing.cfg"));
 }
 
+// Loaded through a link, saved when no file is there any more (the link's
+// file moved away, or the link gone): refused, as under Wine, where a link
+// whose file has gone reads as no file at all; nothing takes the link's place.
+TEST(LinkedFileSave, AFileLoadedThroughALinkAndGoneAtTheSaveIsRefused) {
+  fs::path folder = FreshFolder("moved_away");
+  WriteBytes(folder / "real.cfg", kOld);
+  fs::create_symlink("real.cfg", folder / "game.cfg");
+  for (bool linkRemoved : {false, true}) {
+    if (!fs::is_symlink(folder / "game.cfg")) fs::create_symlink("real.cfg", folder / "game.cfg");
+    if (!fs::exists(folder / "real.cfg")) fs::rename(folder / "moved.cfg", folder / "real.cfg");
+    ConfigFileReader reader;
+    ASSERT_EQ(reader.Load("moved_away\\game.cfg"), kOk);
+    ASSERT_TRUE(reader.m_LoadedThroughLink);
+    ASSERT_EQ(reader.SetInt("a", 2), kOk);
+    fs::rename(folder / "real.cfg", folder / "moved.cfg");
+    if (linkRemoved) fs::remove(folder / "game.cfg");
+    EXPECT_EQ(reader.Save("moved_away\\game.cfg"), kNotReplaced) << linkRemoved;
+    EXPECT_EQ(reader.m_SaveFailure, kSaveUnreachableLink) << linkRemoved;
+    EXPECT_EQ(fs::is_symlink(folder / "game.cfg"), !linkRemoved);
+    EXPECT_EQ(fs::exists(fs::symlink_status(folder / "game.cfg")), !linkRemoved);
+    EXPECT_EQ(ReadBytes(folder / "moved.cfg"), kOld);
+  }
+}
+
 TEST(LinkedFileSave, ALinkToAFolderIsRefusedAsAFolder) {
   fs::path folder = FreshFolder("folder_link");
   WriteBytes(folder / "game.cfg", kOld);
