@@ -17,18 +17,17 @@ inline FinalPathNameCall FinalPathNameCallOf() {
                 : nullptr;
 }
 
-// The final path of an open handle; empty when it cannot be told. A path
-// longer than the first buffer is asked for again with the room it needs, or,
-// where the call only says "more data" (Wine, for paths of about 258
-// characters and more), with the longest room a path can need.
+// The final path of an open handle; empty when it cannot be told (Wine 8
+// answers "more data" for paths of about 258 characters and more, whatever
+// the room given). A path longer than the first buffer is asked for again
+// with the room it needs.
 inline std::wstring FinalPathOf(HANDLE handle) {
   FinalPathNameCall finalPathName = FinalPathNameCallOf();
   if (!finalPathName) return std::wstring();
-  const DWORD kLongestPath = 32768;
   std::vector<wchar_t> buffer(MAX_PATH, L'\0');
   DWORD units = finalPathName(handle, buffer.data(), static_cast<DWORD>(buffer.size()), 0);
-  if (units >= buffer.size() || (units == 0 && GetLastError() == ERROR_MORE_DATA)) {
-    buffer.assign(units >= buffer.size() ? units + 1 : kLongestPath, L'\0');
+  if (units >= buffer.size()) {
+    buffer.assign(units + 1, L'\0');
     units = finalPathName(handle, buffer.data(), static_cast<DWORD>(buffer.size()), 0);
   }
   return units > 0 && units < buffer.size() ? std::wstring(buffer.data(), units) : std::wstring();
