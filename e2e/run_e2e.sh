@@ -669,15 +669,26 @@ case_deep_link_save() {
   prepare; without_disable_videos
   local deep=$dir/profile
   while [ "${#deep}" -lt 268 ]; do deep=$deep/folder-of-a-deep-profile-path; done
-  mkdir -p "$deep"
+  mkdir -p "$deep" "$dir/outside"
   mv "$dir/cfg/game.cfg" "$deep/game.cfg"
   ln -s "$deep/game.cfg" "$dir/cfg/game.cfg"
+  # A stale leftover of the save's own, and a link named like one to a file outside: the
+  # clean-up removes the one only where it can prove it its own, and never follows the other.
+  echo "left by a save cut short" >"$deep/game.cfg.6-6.tmp"
+  echo "not a leftover" >"$dir/outside/precious.txt"
+  touch -d '2 hours ago' "$deep/game.cfg.6-6.tmp" "$dir/outside/precious.txt"
+  ln -s "$dir/outside/precious.txt" "$deep/game.cfg.7-7.tmp"
   start_options "${english[@]}"
   drive wait-dialog click=1003 wait-closed
   finish
   cfg_still_a_link
   holds_save "$deep/game.cfg" "the file in the deep folder"
-  echo "files beside it: $(ls "$deep" | grep -v -x game.cfg | wc -l)" >>"$result"
+  if [ -e "$deep/game.cfg.6-6.tmp" ]; then echo "the stale leftover is left" >>"$result"
+  else echo "the stale leftover is removed" >>"$result"; fi
+  if [ -L "$deep/game.cfg.7-7.tmp" ] && [ "$(cat "$dir/outside/precious.txt")" = "not a leftover" ]; then
+    echo "the link named like a leftover and its file stay" >>"$result"
+  else echo "the link named like a leftover or its file is GONE" >>"$result"; fi
+  echo "files beside it: $(ls "$deep" | grep -v -x -e game.cfg -e game.cfg.6-6.tmp -e game.cfg.7-7.tmp | wc -l)" >>"$result"
   no_launch
 }
 

@@ -94,10 +94,13 @@ class TextFileReader : public TextFileReaderBase {
   // the text is compressed again with that file's algorithm, as File does.
   // A symbolic link is followed and stays; the file keeps its attributes,
   // owner, permissions and creation time. Where a rename would split the file
-  // from its other names (hard links) or the folder refuses new files, the
-  // text is written into the file itself, which the log notes, keeping the
-  // old text until the new one is on the disk (textfiles/InPlaceSave.h); a
-  // link that dangles or loops is refused. Temporary
+  // from its other names (hard links), the folder refuses new files, the
+  // rename over the file is refused for good while the file may be written
+  // (a mount point, a sticky folder) or the file may be a link that cannot be
+  // followed, the text is written into the file itself, which the log notes,
+  // through a kept copy that the next load resolves if the save is cut short
+  // (textfiles/InPlaceSave.h, InterruptedSave.h); a link that dangles or
+  // loops, or a file loaded through a link and gone since, is refused. Temporary
   // files of earlier saves cut short, older than ten minutes, are removed.
   // kOk on success; kNotWritten the new contents could not be made or written
   // completely, or could not be loaded again (a line too long, too many
