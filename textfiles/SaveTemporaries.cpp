@@ -170,7 +170,8 @@ std::vector<KeptCopy> KeptCopiesOf(const char* target) {
   const std::string prefix = path.substr(0, nameStart);
   const std::string stem = LeftoverStem(path.substr(nameStart));
   std::vector<KeptCopy> copies;
-  for (const FolderFile& file : FilesInFolder(FolderPart(path).c_str())) {
+  // Wildcards in the stem itself only widen the look; the names are checked.
+  for (const FolderFile& file : FilesInFolder(FolderPart(path).c_str(), (stem + ".*.old").c_str())) {
     std::string middle;
     KeptCopy copy;
     if (MiddleOf(file.name, stem, ".old", middle) && ReadJournal(middle, copy.journal)) {

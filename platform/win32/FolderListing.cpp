@@ -58,12 +58,12 @@ bool DeleteByHandle(HANDLE handle) {
 }
 }  // namespace
 
-std::vector<FolderFile> FilesInFolder(const char* folder) {
+std::vector<FolderFile> FilesInFolder(const char* folder, const char* pattern) {
   std::vector<FolderFile> files;
-  std::string pattern = *folder ? std::string(folder) + "\\*" : std::string("*");
+  std::string search = *folder ? std::string(folder) + "\\" + pattern : std::string(pattern);
   WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW(Widen(pattern.c_str()).data(), &found);
-  if (search == INVALID_HANDLE_VALUE) return files;
+  HANDLE listing = FindFirstFileW(Widen(search.c_str()).data(), &found);
+  if (listing == INVALID_HANDLE_VALUE) return files;
   do {
     if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) continue;
     FolderFile file;
@@ -71,8 +71,8 @@ std::vector<FolderFile> FilesInFolder(const char* folder) {
     if (!NarrowNameBeside(folder, found.cFileName, file.name)) continue;
     file.modifiedTime = SecondsSince1970(found.ftLastWriteTime);
     files.push_back(file);
-  } while (FindNextFileW(search, &found));
-  FindClose(search);
+  } while (FindNextFileW(listing, &found));
+  FindClose(listing);
   return files;
 }
 

@@ -121,3 +121,17 @@ TEST_F(InterruptedSave, TheLoadReadsTheOldTextAndNamesTheMix) {
   EXPECT_EQ(reader.m_KeptMixedText, "");
 }
 }  // namespace
+
+namespace {
+// Only the copies are looked at, by a pattern of the file's name: brackets and
+// other marks in the name are plain characters in it.
+TEST(InterruptedSaveNames, ACopyOfANameWithMarksIsFound) {
+  fs::path folder = FreshFolder("interrupted_marks");
+  const std::string name = "game[1] (copy).cfg";
+  WriteBytes(folder / name, kOld);
+  WriteBytes(folder / (name + JournalName(kOld, kNew).substr(8)), kOld.substr(0, 3));
+  InterruptedSaveOutcome outcome = ResolveInterruptedSaves(("interrupted_marks\\" + name).c_str());
+  EXPECT_EQ(outcome.failure, "");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+}  // namespace
