@@ -32,6 +32,8 @@ int ReasonStringOf(SaveFailure cause) {
       return IDS_SAVE_UNREACHABLE_LINK;
     case kSaveOldTextKept:
       return IDS_SAVE_OLD_TEXT_KEPT;
+    case kSaveTooBig:
+      return IDS_SAVE_TOO_BIG;
     default:
       return IDS_SAVE_OTHER_FAILURE;
   }
@@ -49,6 +51,12 @@ void COptionsDlg::ReadSettings() {
   ReadGameSettings(settings);
 
   SelectLanguage(*settings.langDir);
+  // The load put back the old text of a save cut short; the player learns where the mix is.
+  if (!g_ConfigReader.m_KeptMixedText.empty()) {
+    wString text;
+    text.Format(LoadResourceString(IDS_MIXED_TEXT_KEPT).GetText(), g_ConfigReader.m_KeptMixedText.c_str());
+    MessageBox(text.GetText(), LoadResourceString(IDS_CAPTION).GetText(), MB_OK);
+  }
 
   int adapter = settings.adapter;
   int adapterCount = (int)g_Gfx->m_D3D->GetAdapterCount();

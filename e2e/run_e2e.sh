@@ -716,8 +716,77 @@ case_cyrillic_link_save() {
   no_launch
 }
 
+# cfg\game.cfg a mount point: another file bound over it (root only), as container and sandbox
+# setups give a program its settings. The rename over it is refused for as long as it stays
+# mounted, the file itself may be written: the save goes into it, and the bound file holds it.
+case_mounted_game_cfg_save() {
+  prepare; without_disable_videos
+  mkdir "$dir/profile"
+  cp "$dir/cfg/game.cfg" "$dir/profile/game.cfg"
+  if ! mount --bind "$dir/profile/game.cfg" "$dir/cfg/game.cfg" 2>/dev/null; then
+    echo "cannot bind a file over cfg\game.cfg (run as root)" >>"$result"
+    finish_without_program; return
+  fi
+  restart_wineserver
+  start_options "${english[@]}"
+  drive wait-dialog click=1003 wait-closed
+  finish
+  holds_save "$dir/profile/game.cfg" "the bound file"
+  log_lines "in place"
+  restart_wineserver
+  umount "$dir/cfg/game.cfg"
+  no_launch
+}
+
+# cfg\game.cfg a link whose target is moved away while the dialog is open: the save is refused
+# with its box, the link stays a link, and the moved file keeps its bytes.
+case_moved_link_target_save() {
+  prepare; without_disable_videos
+  mkdir "$dir/profile"
+  mv "$dir/cfg/game.cfg" "$dir/profile/game.cfg"
+  ln -s ../profile/game.cfg "$dir/cfg/game.cfg"
+  start_options "${english[@]}"
+  drive wait-dialog
+  mv "$dir/profile/game.cfg" "$dir/profile/moved.cfg"
+  drive click=1003 wait-messagebox answer=1 sleep=300 click=2 wait-closed
+  finish
+  cfg_still_a_link
+  same_bytes "$dir/profile/moved.cfg" "$work/cases/$case_name.original.cfg" "the moved file"
+  echo "files in the profile folder: $(ls "$dir/profile" | wc -l)" >>"$result"
+  no_launch
+}
+
+# cfg\game.cfg a link to a file in a folder whose path is about 270 characters long (Wine cannot
+# tell the final path of such a file): the link stays a link and the file holds the save.
+case_deep_link_save() {
+  prepare; without_disable_videos
+  local deep=$dir/profile
+  while [ "${#deep}" -lt 268 ]; do deep=$deep/folder-of-a-deep-profile-path; done
+  mkdir -p "$deep" "$dir/outside"
+  mv "$dir/cfg/game.cfg" "$deep/game.cfg"
+  ln -s "$deep/game.cfg" "$dir/cfg/game.cfg"
+  # A stale leftover of the save's own, and a link named like one to a file outside: the
+  # clean-up removes the one only where it can prove it its own, and never follows the other.
+  echo "left by a save cut short" >"$deep/game.cfg.6-6.tmp"
+  echo "not a leftover" >"$dir/outside/precious.txt"
+  touch -d '2 hours ago' "$deep/game.cfg.6-6.tmp" "$dir/outside/precious.txt"
+  ln -s "$dir/outside/precious.txt" "$deep/game.cfg.7-7.tmp"
+  start_options "${english[@]}"
+  drive wait-dialog click=1003 wait-closed
+  finish
+  cfg_still_a_link
+  holds_save "$deep/game.cfg" "the file in the deep folder"
+  if [ -e "$deep/game.cfg.6-6.tmp" ]; then echo "the stale leftover is left" >>"$result"
+  else echo "the stale leftover is removed" >>"$result"; fi
+  if [ -L "$deep/game.cfg.7-7.tmp" ] && [ "$(cat "$dir/outside/precious.txt")" = "not a leftover" ]; then
+    echo "the link named like a leftover and its file stay" >>"$result"
+  else echo "the link named like a leftover or its file is GONE" >>"$result"; fi
+  echo "files beside it: $(ls "$deep" | grep -v -x -e game.cfg -e game.cfg.6-6.tmp -e game.cfg.7-7.tmp | wc -l)" >>"$result"
+  no_launch
+}
+
 all_cases+=(full_disk_hardlink_save damaged_compressed_game_cfg leftover_link_save shared_holder_save
-            hardlink_holder_save cyrillic_link_save)
+            hardlink_holder_save cyrillic_link_save mounted_game_cfg_save moved_link_target_save deep_link_save)
 
 # --- the settings the game last ran on, and -play ----------------------------------
 

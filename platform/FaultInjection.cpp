@@ -11,6 +11,10 @@ int g_MoveFaults = 0;
 int g_MoveFaultError = 0;
 int g_AllocationFaults = 0;
 int g_AllocationsBeforeFaults = 0;
+int g_CreateFaults = 0;
+int g_CreateFaultError = 0;
+int g_UpdateOpenFaults = 0;
+int g_UpdateOpenFaultError = 0;
 
 bool TakeFault(int& counter) {
   if (counter <= 0) return false;
@@ -38,11 +42,24 @@ void FailNextAllocations(int count, int after) {
 
 int PendingAllocationFaults() { return g_AllocationFaults; }
 
+void FailNextCreates(int count, int error) {
+  g_CreateFaults = count;
+  g_CreateFaultError = error;
+}
+void FailNextOpensForUpdate(int count, int error) {
+  g_UpdateOpenFaults = count;
+  g_UpdateOpenFaultError = error;
+}
+int PendingDiskFlushFaults() { return g_DiskFlushFaults; }
+int TakeOpenForUpdateFault() { return TakeFault(g_UpdateOpenFaults) ? g_UpdateOpenFaultError : 0; }
+int TakeCreateFault() { return TakeFault(g_CreateFaults) ? g_CreateFaultError : 0; }
+
 void ClearFileFaults() {
   g_DiskBytesLeft = -1;
   g_SeekFaults = g_CloseFaults = g_SetLengthFaults = 0;
   g_DiskFlushFaults = g_DiskFlushesBeforeFaults = g_MoveFaults = g_MoveFaultError = 0;
   g_AllocationFaults = g_AllocationsBeforeFaults = 0;
+  g_CreateFaults = g_CreateFaultError = g_UpdateOpenFaults = g_UpdateOpenFaultError = 0;
 }
 
 bool TakeSeekFault() { return TakeFault(g_SeekFaults); }

@@ -32,6 +32,13 @@ void FailNextMoves(int count, int error);
 void FailNextAllocations(int count, int after = 0);
 // The allocation faults armed and not yet taken.
 int PendingAllocationFaults();
+// The next 'count' calls of CreateNewFile fail with 'error', creating nothing.
+void FailNextCreates(int count, int error);
+// The next 'count' calls of OpenExistingForUpdate fail with 'error' (EBUSY,
+// with FailNextMoves, plays a program that holds the file without sharing).
+void FailNextOpensForUpdate(int count, int error);
+// The flush faults armed and not yet taken.
+int PendingDiskFlushFaults();
 
 void ClearFileFaults();
 
@@ -40,7 +47,9 @@ bool TakeSeekFault();
 bool TakeCloseFault();
 bool TakeSetLengthFault();
 bool TakeDiskFlushFault();
-int TakeMoveFault();  // the error to fail with, or 0
+int TakeMoveFault();           // the error to fail with, or 0
+int TakeCreateFault();         // the error to fail with, or 0
+int TakeOpenForUpdateFault();  // the error to fail with, or 0
 bool TakeAllocationFault();
 // How many of 'size' bytes a write may store; fewer than 'size' means the
 // write fails after storing them.

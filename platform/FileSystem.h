@@ -23,8 +23,11 @@ FILE* OpenFile(const char* path, const char* mode);
 // group (root), or its group (a member of it), the file being made with no
 // access for others until its owner and group are set; on Windows its hidden, system,
 // archive and not-content-indexed attributes, its creation time and its
-// security descriptor (the owner only where the caller may set it).
-FILE* CreateNewFile(const char* path, const char* modelPath);
+// security descriptor (the owner only where the caller may set it). When
+// identityKept is given it says whether the new file got all of the model's
+// owner and access rights (natively owner, group and mode; on Windows the
+// descriptor as it was), so that a copy of a private file can be refused.
+FILE* CreateNewFile(const char* path, const char* modelPath, bool* identityKept = nullptr);
 
 // Opens an existing file for reading and writing ("r+b") without cutting
 // it, for a save that writes into the file itself. Null with errno: EBUSY
@@ -32,6 +35,18 @@ FILE* CreateNewFile(const char* path, const char* modelPath);
 // sharing or lock violation on Windows; natively never), ENOENT when it is
 // not there, EISDIR for a folder, EACCES for a refusal.
 FILE* OpenExistingForUpdate(const char* path);
+
+// Takes an advisory lock on a file opened for a save into it, so that two
+// saves of one file (under two of its names) cannot interleave: natively an
+// exclusive flock, given up when the stream closes; on Windows nothing, as
+// the open without write sharing keeps a second writer out already. 0, EBUSY
+// while another save holds it, or another error number. A file system without
+// locks answers 0.
+int LockForWriting(FILE* stream);
+
+// Puts new names in the folder that holds path on the disk: natively an fsync
+// of the folder, on Windows nothing (NTFS journals its names). Best effort.
+void FlushFolderOf(const char* path);
 
 // Flushes the stream to the operating system and then to the disk
 // (FlushFileBuffers on Windows, fsync natively). 0 or the error number.
@@ -43,7 +58,8 @@ int FlushFileToDisk(FILE* stream);
 // otherwise: EBUSY while another program holds 'to' (a sharing or lock
 // violation, or an access denial while 'to' opens for deletion or the probe
 // for it meets a sharing violation; it passes once that program lets go),
-// EACCES for a lasting refusal, or another error number.
+// EACCES or EPERM for a lasting refusal (natively also EXDEV for a target that
+// is a mount point), or another error number.
 int MoveFileOver(const char* from, const char* to);
 
 // 0 when the file at path may be replaced by a save (or there is none), else

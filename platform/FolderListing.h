@@ -15,8 +15,11 @@ struct FolderFile {
 };
 
 // The files of folder (an 8-bit path; "" for the working directory), without
-// sub-folders; empty when the folder cannot be read.
-std::vector<FolderFile> FilesInFolder(const char* folder);
+// sub-folders, whose names match pattern (the wildcards * and ?; Windows may
+// also match a file's short name, so callers check the names they get);
+// empty when the folder cannot be read. Only matching files are looked at,
+// which under Wine keeps a look for a few names fast in a folder of many.
+std::vector<FolderFile> FilesInFolder(const char* folder, const char* pattern = "*");
 
 // Removes the file at path only when it is a leftover of the caller's own:
 // a regular file with a single name, last changed before modifiedBefore

@@ -90,6 +90,9 @@
 #define IDS_SETTINGS_SAVED 193
 #define IDS_SAVE_UNREACHABLE_LINK 194
 #define IDS_SAVE_OLD_TEXT_KEPT 195
+#define IDS_SAVE_TOO_BIG 196
+// The box at the start after a save cut short left a mix of two texts: where the mix is kept.
+#define IDS_MIXED_TEXT_KEPT 197
 
 // The question a start asks after the game failed right after a change of settings: one line per
 // changed setting, its label, its new and its old value; the values of check boxes.

@@ -2,116 +2,81 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 
 #include "platform/FileSystem.h"
-#include "platform/Memory.h"
 #include "platform/OsFileInfo.h"
+#include "textfiles/FileInPlace.h"
 #include "textfiles/SaveSteps.h"
 #include "textfiles/SaveTemporaries.h"
 
 namespace {
-struct FreeBytes {
-  void operator()(char* bytes) const { free(bytes); }
-};
-using Bytes = std::unique_ptr<char[], FreeBytes>;
+// A folder that refuses new files while the file itself may be written.
+bool FolderRefusesNewFiles(int error) { return error == EACCES || error == EPERM; }
 
-// OpenExistingForUpdate, tried again while another program holds the file.
-// Null with the error number in error.
-FILE* OpenWithRetries(const char* path, int& error) {
-  FILE* stream = nullptr;
-  error = RetryWhileHeld([&] {
-    errno = 0;
-    stream = OpenExistingForUpdate(path);
-    return stream ? 0 : FailureCode();
-  });
-  return stream;
-}
-
-// The whole content of the open stream, read from its start; 0 or the error.
-int ReadWhole(FILE* stream, Bytes& text, long& size) {
-  if (SeekFile(stream, 0, SEEK_END) != 0) return FailureCode();
-  size = ftell(stream);
-  if (size < 0) return FailureCode();
-  text.reset(static_cast<char*>(AllocateBytes(static_cast<size_t>(size) + 1)));
-  if (!text) return ENOMEM;
-  if (SeekFile(stream, 0, SEEK_SET) != 0) return FailureCode();
+// A flushed copy of the old text beside path, its name recording journal. 0
+// and its name in name; 0 and no name when the copy cannot be the file's
+// equal (the folder refuses new files, or the copy would not get the file's
+// owner and rights): the copy in memory is then all there is; else the error
+// that refuses the save.
+int KeepCopy(const char* path, const Bytes& old, const SaveJournal& journal, std::string& name) {
   errno = 0;
-  if (size > 0 && fread(text.get(), static_cast<size_t>(size), 1, stream) != 1) return FailureCode();
-  return 0;
-}
-
-// Writes bytes at offset and flushes them to the disk; 0 or the error.
-int WriteAt(FILE* stream, long offset, const char* bytes, long size) {
-  errno = 0;
-  if (SeekFile(stream, offset, SEEK_SET) != 0) return FailureCode();
-  if (size > 0 && WriteToFile(bytes, static_cast<size_t>(size), stream) != static_cast<size_t>(size))
-    return FailureCode();
-  return FlushFileToDisk(stream);
-}
-
-// The length set and flushed to the disk; 0 or the error.
-int CutTo(FILE* stream, long size) {
-  int error = SetFileLength(stream, size);
-  return error ? error : FlushFileToDisk(stream);
-}
-
-// A flushed copy of the old text beside path. 0 and its name in name, or 0
-// and no name when the folder refuses new files (the copy in memory is then
-// all there is), or the error that refuses the save.
-int KeepCopy(const char* path, const char* text, long size, std::string& name) {
-  errno = 0;
-  FILE* copy = CreateKeptCopyBeside(path, name);
+  bool rightsKept = false;
+  FILE* copy = CreateKeptCopyBeside(path, journal, name, rightsKept);
   if (!copy) {
     int error = FailureCode();
     name.clear();
-    return error == EACCES || error == EPERM ? 0 : error;
+    return FolderRefusesNewFiles(error) ? 0 : error;
   }
-  int error = WriteFlushAndClose(copy, text, size);
+  if (!rightsKept) {
+    // Readable by others than the file's own readers, the copy would leak it.
+    CloseFile(copy);
+    DeleteFilePath(name.c_str());
+    name.clear();
+    return 0;
+  }
+  int error = WriteFlushAndClose(copy, old.get(), journal.oldSize);
   if (error) {
     DeleteFilePath(name.c_str());
     name.clear();
+    return error;
   }
-  return error;
-}
-
-// The new text over the old one: first the part behind the old end (the
-// room a longer text needs), then the rest. 0 or the error; on an error
-// the file may hold a mix, which the caller undoes.
-int WriteNewText(FILE* stream, const char* contents, long size, long oldSize, bool& changed) {
-  if (size > oldSize) {
-    int error = WriteAt(stream, oldSize, contents + oldSize, size - oldSize);
-    if (error) return error;
-  }
-  changed = true;
-  int error = WriteAt(stream, 0, contents, size < oldSize ? size : oldSize);
-  if (!error && size < oldSize) error = CutTo(stream, size);
-  return error;
+  // The copy's name must be on the disk before the first byte changes.
+  FlushFolderOf(name.c_str());
+  return 0;
 }
 }  // namespace
 
 InPlaceOutcome WriteIntoFileKeepingOld(const char* path, const char* contents, int size) {
   InPlaceOutcome outcome;
-  FILE* stream = OpenWithRetries(path, outcome.error);
+  FILE* stream = OpenAndLockWithRetries(path, outcome.error);
   if (!stream) return outcome;
   Bytes old;
   long oldSize = 0;
   outcome.error = ReadWhole(stream, old, oldSize);
   std::string copy;
-  if (!outcome.error) outcome.error = KeepCopy(path, old.get(), oldSize, copy);
+  if (!outcome.error) {
+    SaveJournal journal;
+    journal.oldSize = static_cast<int>(oldSize);
+    journal.oldSum = TextChecksum(old.get(), oldSize);
+    journal.newSize = size;
+    journal.newSum = TextChecksum(contents, size);
+    outcome.error = KeepCopy(path, old, journal, copy);
+    outcome.copyRefused = outcome.error != 0;
+  }
   if (outcome.error) {
     CloseFile(stream);
     return outcome;
   }
   bool changed = false;
-  outcome.error = WriteNewText(stream, contents, size, oldSize, changed);
+  outcome.error = WriteOver(stream, contents, size, oldSize, changed);
   if (outcome.error) {
     // Only the room behind the old end was touched, or a mix is there: the
-    // old text goes back in the room it had.
-    int restored = changed ? WriteAt(stream, 0, old.get(), oldSize) : 0;
-    if (!restored) restored = CutTo(stream, oldSize);
+    // old text goes back in the room it had, which needs no new space.
+    bool unused = false;
+    long length = size > oldSize ? size : oldSize;
+    int restored =
+        changed ? WriteOver(stream, old.get(), oldSize, length, unused) : SetFileLength(stream, oldSize);
+    if (!changed && !restored) restored = FlushFileToDisk(stream);
     if (restored) {
       outcome.restoreFailed = true;
       outcome.keptCopy = copy;
@@ -119,8 +84,9 @@ InPlaceOutcome WriteIntoFileKeepingOld(const char* path, const char* contents, i
   } else {
     outcome.fileTime = StreamModificationTime(stream);
   }
+  // The copy goes while the lock still keeps another save out.
+  if (outcome.keptCopy.empty() && !copy.empty()) DeleteFilePath(copy.c_str());
   // The text is on the disk already; a failing close cannot take it back.
   CloseFile(stream);
-  if (outcome.keptCopy.empty() && !copy.empty()) DeleteFilePath(copy.c_str());
   return outcome;
 }

@@ -6,8 +6,10 @@
 #include <cstring>
 
 #include "files/File.h"
+#include "platform/FileLinks.h"
 #include "platform/Memory.h"
 #include "platform/OsFileInfo.h"
+#include "textfiles/InterruptedSave.h"
 #include "textfiles/LineIndex.h"
 
 TextFileReaderBase::TextFileReaderBase()
@@ -30,6 +32,7 @@ int FirstLongLine(const int* length, int count) {
 
 TextFileReader::TextFileReader()
     : m_SaveFailure(kSaveSucceeded),
+      m_LoadedThroughLink(false),
       m_TextSize(0),
       m_LineCount(0),
       m_LineStart(nullptr),
@@ -60,6 +63,16 @@ void TextFileReader::Clear() {
   strcpy(m_ErrorText, "No error");
 }
 
+void TextFileReader::ResolveSavesCutShort() {
+  InterruptedSaveOutcome resolved = ResolveInterruptedSaves(m_FileName.GetText());
+  m_KeptMixedText = resolved.keptMixes.empty() ? std::string() : resolved.keptMixes.back();
+  for (const std::string& mix : resolved.keptMixes)
+    Warning(
+        "%s held a mix of two texts left by a save cut short: the old text is back, the mix is kept in %s",
+        m_FileName.GetText(), mix.c_str());
+  if (!resolved.failure.empty()) Warning("%s: %s", m_FileName.GetText(), resolved.failure.c_str());
+}
+
 TextFileResult TextFileReader::ReadWholeFile() {
   // A stream that fails while the file is opened or read throws; the load failed on a file
   // that cannot be read.
@@ -72,6 +85,9 @@ TextFileResult TextFileReader::ReadWholeFile() {
 }
 
 TextFileResult TextFileReader::CopyFileIntoText() {
+  // A save into the file that was cut short is undone before the file is read.
+  ResolveSavesCutShort();
+  m_LoadedThroughLink = ReachedThroughLink(m_FileName.GetText());
   File file;
   if (!file.Open(m_FileName, true, false, true)) {
     const int code = LastOsErrorCode();

@@ -50,6 +50,7 @@ enum SaveFailure {
   // Written into the file itself, which failed, and the old text could not be
   // put back: it is whole in a copy beside the file, which m_ErrorText names.
   kSaveOldTextKept,
+  kSaveTooBig,        // larger than the system lets a file grow (a file-size limit)
   kSaveOtherFailure,  // any other reason
 };
 
@@ -125,10 +126,13 @@ class TextFileReader : public TextFileReaderBase {
   // the text is compressed again with that file's algorithm, as File does.
   // A symbolic link is followed and stays; the file keeps its attributes,
   // owner, permissions and creation time. Where a rename would split the file
-  // from its other names (hard links) or the folder refuses new files, the
-  // text is written into the file itself, which the log notes, keeping the
-  // old text until the new one is on the disk (textfiles/InPlaceSave.h); a
-  // link that dangles or loops is refused. Temporary
+  // from its other names (hard links), the folder refuses new files, the
+  // rename over the file is refused for good while the file may be written
+  // (a mount point, a sticky folder) or the file may be a link that cannot be
+  // followed, the text is written into the file itself, which the log notes,
+  // through a kept copy that the next load resolves if the save is cut short
+  // (textfiles/InPlaceSave.h, InterruptedSave.h); a link that dangles or
+  // loops, or a file loaded through a link and gone since, is refused. Temporary
   // files of earlier saves cut short, older than ten minutes, are removed.
   // kOk on success; kNotWritten the new contents could not be made or written
   // completely, or could not be loaded again (a line too long, too many
@@ -141,6 +145,13 @@ class TextFileReader : public TextFileReaderBase {
   TextFileResult Save(const char* fileName);
 
   SaveFailure m_SaveFailure;  // why the last Save failed
+  // The file that keeps the mix of two texts the last load found, left by a
+  // save into the file itself cut short, after putting the old text back
+  // (textfiles/InterruptedSave.h); empty when there was none.
+  std::string m_KeptMixedText;
+  // The last load reached the file through a symbolic link: a save that then
+  // finds no file there is refused, so the link is never replaced.
+  bool m_LoadedThroughLink;
 
   int NumberLength(int pos) const;  // the run of numeric characters at pos
   double ParseNumber(int pos);      // number or named constant at pos
@@ -170,6 +181,7 @@ class TextFileReader : public TextFileReaderBase {
  private:
   TextFileResult WriteFileInPlaceOf(const char* fileName);  // Save without its log line
   TextFileResult CopyFileIntoText();                        // ReadWholeFile without its failure note
+  void ResolveSavesCutShort();                              // before a load reads the file
   // Notes why the save fails and gives its result back.
   TextFileResult FailSave(SaveFailure cause, TextFileResult result);
 };

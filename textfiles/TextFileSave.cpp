@@ -102,6 +102,8 @@ TextFileResult ContentsFor(const char* fileName, const char* target, TextFileRea
 // Why a save into the file itself failed, and where the old text is when it
 // could not be written back.
 std::string InPlaceFailureReason(const InPlaceOutcome& outcome) {
+  if (outcome.copyRefused)
+    return std::string("could not keep a copy of the old text (") + ErrorText(outcome.error) + ")";
   std::string reason = ReasonOf(outcome.error);
   if (outcome.restoreFailed && !outcome.keptCopy.empty())
     reason += "; the old text is kept in " + outcome.keptCopy;
@@ -113,11 +115,26 @@ std::string InPlaceFailureReason(const InPlaceOutcome& outcome) {
 // A folder that refuses new files while the file itself may be written.
 bool RefusesNewFiles(int error) { return error == EACCES || error == EPERM; }
 
+// A replace refused for as long as things stay as they are, while the file
+// itself may be written: a file that is a mount point (natively), another
+// user's file in a sticky folder, an access list that allows writing but not
+// replacing.
+bool RefusesReplace(int error) { return error == EACCES || error == EPERM || error == EXDEV; }
+
+// Why a save goes into the file itself, for the log.
+const char* InPlaceCause(int links, bool mayBeLinked, int error) {
+  if (links > 1) return "it has more than one hard link";
+  if (mayBeLinked) return "it may be a link that cannot be followed";
+  if (error == ENAMETOOLONG) return "no temporary name fits beside it";
+  return error ? "its folder refuses new files" : "it cannot be replaced";
+}
+
 // What the player is told of a failed call's error number.
 SaveFailure SaveFailureOf(int error) {
   if (error == EACCES || error == EPERM || error == EROFS) return kSaveReadOnly;
   if (error == ENOSPC) return kSaveDiskFull;
   if (error == EBUSY) return kSaveHeld;
+  if (error == EFBIG) return kSaveTooBig;
   return kSaveOtherFailure;
 }
 }  // namespace
@@ -164,8 +181,12 @@ TextFileResult TextFileReader::WriteFileInPlaceOf(const char* fileName) {
     return FailSave(kSaveAgainstRules, kNotWritten);
   }
   // The file a link leads to is the one saved; the link stays as it is.
-  const std::string targetPath = LinkedFilePath(fileName);
-  if (targetPath.empty()) {
+  bool mayBeLinked = false;
+  const std::string targetPath = LinkedFilePath(fileName, &mayBeLinked);
+  // Under Wine a link whose file has gone reads as no file at all.
+  const bool linkGone =
+      m_LoadedThroughLink && strcmp(m_FileName.GetText(), fileName) == 0 && !FileExists(targetPath.c_str());
+  if (targetPath.empty() || linkGone) {
     // A rename over the link would put a plain file in its place.
     SetErrorText("Can not save file %s: it is a link to a file that cannot be reached", fileName);
     return FailSave(kSaveUnreachableLink, kNotReplaced);
@@ -187,30 +208,46 @@ TextFileResult TextFileReader::WriteFileInPlaceOf(const char* fileName) {
   int fileTime = -1;
   int links = HardLinkCount(target);
   std::string temporary;
-  error = links > 1 ? EMLINK : WriteTemporaryFile(target, contents.bytes, contents.size, temporary, fileTime);
-  if (error == EMLINK || (RefusesNewFiles(error) && FileExists(target))) {
-    // A rename would split the file from its other names, or cannot happen
-    // at all: the text goes into the file itself, as editors then do.
+  const bool inPlace = links > 1 || mayBeLinked;
+  const int writeError =
+      inPlace ? 0 : WriteTemporaryFile(target, contents.bytes, contents.size, temporary, fileTime);
+  const bool noTemporary = (RefusesNewFiles(writeError) || writeError == ENAMETOOLONG) && FileExists(target);
+  int moveError = 0;
+  if (!inPlace && !writeError) {
+    moveError = MoveWithRetries(temporary.c_str(), target);
+    if (moveError) DeleteFilePath(temporary.c_str());
+  }
+  // A target still held when the wait is over may be one that no holder
+  // keeps: Wine answers a rename over a mount point as over a held file. The
+  // open for writing in place then tells them apart.
+  const bool replaceRefused = (RefusesReplace(moveError) || moveError == EBUSY) && FileExists(target);
+  if (inPlace || noTemporary || replaceRefused) {
+    // A rename would split the file from its other names, or replace a link
+    // by a plain file, or cannot happen at all: the text goes into the file
+    // itself, as editors then do.
     InPlaceOutcome written = WriteIntoFileKeepingOld(target, contents.bytes, contents.size);
+    if (written.error == EBUSY && moveError == EBUSY) {
+      // Held against the rename and the write alike: another program has it.
+      SetErrorText("Can not save file %s: could not replace it (%s)", fileName, ReasonOf(moveError));
+      return FailSave(kSaveHeld, kNotReplaced);
+    }
     if (written.error) {
       SetErrorText("Can not save file %s: %s", fileName, InPlaceFailureReason(written).c_str());
       const bool copyKept = written.restoreFailed && !written.keptCopy.empty();
       return FailSave(copyKept ? kSaveOldTextKept : SaveFailureOf(written.error), kNotWritten);
     }
     LogMessage("%s: Saved file %s in place (%s)", m_Name, fileName,
-               links > 1 ? "it has more than one hard link" : "its folder refuses new files");
+               InPlaceCause(links, mayBeLinked, noTemporary ? writeError : 0));
     m_FileTime = written.fileTime;
     return kOk;
   }
-  if (error) {
-    SetErrorText("Can not save file %s: %s", fileName, ErrorText(error));
-    return FailSave(SaveFailureOf(error), kNotWritten);
+  if (writeError) {
+    SetErrorText("Can not save file %s: %s", fileName, ErrorText(writeError));
+    return FailSave(SaveFailureOf(writeError), kNotWritten);
   }
-  error = MoveWithRetries(temporary.c_str(), target);
-  if (error) {
-    SetErrorText("Can not save file %s: could not replace it (%s)", fileName, ReasonOf(error));
-    DeleteFilePath(temporary.c_str());
-    return FailSave(SaveFailureOf(error), kNotReplaced);
+  if (moveError) {
+    SetErrorText("Can not save file %s: could not replace it (%s)", fileName, ReasonOf(moveError));
+    return FailSave(SaveFailureOf(moveError), kNotReplaced);
   }
   m_FileTime = fileTime;
   return kOk;

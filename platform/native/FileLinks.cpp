@@ -7,17 +7,27 @@
 
 #include "platform/native/NativePath.h"
 
-std::string LinkedFilePath(const char* path) {
-  std::string nativePath = NativePath(path);
+namespace {
+// A symbolic link at path or at a folder on its way.
+bool LinkOnTheWay(const std::string& nativePath) {
   struct stat info;
-  // Only a link on the way needs following; the plain name keeps messages and
-  // relative paths as the caller gave them.
   bool linked = lstat(nativePath.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
   for (size_t slash = nativePath.find('/'); !linked && slash != std::string::npos;
        slash = nativePath.find('/', slash + 1)) {
     std::string folder = nativePath.substr(0, slash);
     linked = !folder.empty() && lstat(folder.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
   }
+  return linked;
+}
+}  // namespace
+
+std::string LinkedFilePath(const char* path, bool* mayBeLinked) {
+  if (mayBeLinked) *mayBeLinked = false;
+  std::string nativePath = NativePath(path);
+  struct stat info;
+  // Only a link on the way needs following; the plain name keeps messages and
+  // relative paths as the caller gave them.
+  bool linked = LinkOnTheWay(nativePath);
   if (!linked) return path;
   // A link that dangles or loops: there is no file to save through it.
   char* resolved = realpath(nativePath.c_str(), nullptr);
@@ -25,6 +35,12 @@ std::string LinkedFilePath(const char* path) {
   std::string result(resolved);
   free(resolved);
   return result;
+}
+
+bool ReachedThroughLink(const char* path) {
+  struct stat info;
+  std::string nativePath = NativePath(path);
+  return stat(nativePath.c_str(), &info) == 0 && LinkOnTheWay(nativePath);
 }
 
 int HardLinkCount(const char* path) {

@@ -2,8 +2,11 @@
 #include "platform/FileSystem.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cerrno>
 #include <string>
@@ -26,6 +29,15 @@ void SyncFolder(const std::string& folder) {
   if (fd < 0) return;
   fsync(fd);
   close(fd);
+}
+
+// A write past the process's file-size limit (ulimit -f) would kill it with
+// SIGXFSZ in the middle of a save; ignored, the write fails with EFBIG and the
+// save reports it like any other refusal. Set before the first file a save
+// writes.
+void IgnoreFileSizeSignal() {
+  static const bool ignored = signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+  (void)ignored;
 }
 
 // The stream over a descriptor just opened. When the stream cannot be made the
@@ -56,31 +68,53 @@ FILE* OpenFile(const char* path, const char* mode) {
   return stream;
 }
 
-FILE* CreateNewFile(const char* path, const char* modelPath) {
+FILE* CreateNewFile(const char* path, const char* modelPath, bool* identityKept) {
+  IgnoreFileSizeSignal();
   struct stat model;
+  if (int fault = TakeCreateFault()) {
+    errno = fault;
+    return nullptr;
+  }
   bool hasModel = modelPath && stat(NativePath(modelPath).c_str(), &model) == 0;
   // A copy of a private file must never be readable by others, not even for
   // the moment before it takes the old file's mode: it starts with none.
   int fd = open(NativePath(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, hasModel ? 0600 : 0666);
   if (fd < 0) return nullptr;
+  bool kept = true;
   if (hasModel) {
     // The owner first: changing it clears the set-id bits that fchmod sets.
     // Only root may give a file away; anyone else's new file stays theirs.
     // The group alone is allowed for a group the caller belongs to.
     if (fchown(fd, model.st_uid, model.st_gid) != 0) {
+      kept = false;
       int groupChanged = fchown(fd, static_cast<uid_t>(-1), model.st_gid);
       (void)groupChanged;
     }
-    fchmod(fd, model.st_mode & 07777);
+    if (fchmod(fd, model.st_mode & 07777) != 0) kept = false;
   }
+  if (identityKept) *identityKept = kept;
   return StreamOver(fd, "wb", NativePath(path).c_str());
 }
 
 FILE* OpenExistingForUpdate(const char* path) {
+  IgnoreFileSizeSignal();
+  if (int fault = TakeOpenForUpdateFault()) {
+    errno = fault;
+    return nullptr;
+  }
   int fd = open(NativePath(path).c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) return nullptr;
   return StreamOver(fd, "r+b", nullptr);
 }
+
+int LockForWriting(FILE* stream) {
+  if (flock(fileno(stream), LOCK_EX | LOCK_NB) == 0) return 0;
+  if (errno == EWOULDBLOCK) return EBUSY;
+  // Some network and user-space file systems keep no locks.
+  return errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL ? 0 : errno;
+}
+
+void FlushFolderOf(const char* path) { SyncFolder(FolderOf(NativePath(path))); }
 
 int FlushFileToDisk(FILE* stream) {
   if (fflush(stream) != 0) return errno;
@@ -91,7 +125,9 @@ int FlushFileToDisk(FILE* stream) {
 int MoveFileOver(const char* from, const char* to) {
   if (int fault = TakeMoveFault()) return fault;
   std::string target = NativePath(to);
-  if (rename(NativePath(from).c_str(), target.c_str()) != 0) return errno;
+  // A target that is a mount point refuses the rename as busy, for as long as
+  // it stays mounted: a lasting refusal, not a holder to wait for.
+  if (rename(NativePath(from).c_str(), target.c_str()) != 0) return errno == EBUSY ? EXDEV : errno;
   SyncFolder(FolderOf(target));
   return 0;
 }

@@ -7,13 +7,30 @@
 
 #include "platform/native/NativePath.h"
 
-std::vector<FolderFile> FilesInFolder(const char* folder) {
+namespace {
+// name matches pattern, whose only wildcards are * and ? (as FindFirstFileW
+// reads them; brackets and backslashes are plain characters).
+bool Matches(const char* pattern, const char* name) {
+  if (*pattern == '\0') return *name == '\0';
+  if (*pattern == '*') {
+    for (const char* rest = name;; ++rest) {
+      if (Matches(pattern + 1, rest)) return true;
+      if (*rest == '\0') return false;
+    }
+  }
+  if (*name == '\0' || (*pattern != '?' && *pattern != *name)) return false;
+  return Matches(pattern + 1, name + 1);
+}
+}  // namespace
+
+std::vector<FolderFile> FilesInFolder(const char* folder, const char* pattern) {
   std::vector<FolderFile> files;
   std::string path = NativePath(folder);
   if (path.empty()) path = ".";
   DIR* listing = opendir(path.c_str());
   if (!listing) return files;
   while (dirent* entry = readdir(listing)) {
+    if (!Matches(pattern, entry->d_name)) continue;
     struct stat info;
     if (fstatat(dirfd(listing), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
       continue;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/win32/FinalPath.h"
 #include "platform/win32/WidePath.h"
 
 namespace {
@@ -14,22 +15,9 @@ HANDLE OpenForQuery(const char* path) {
                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
 }
 
-// GetFinalPathNameByHandleW came with Windows Vista; the program also starts
-// on Windows XP, which has no symbolic links to follow, so it is looked up.
-typedef DWORD(WINAPI* FinalPathNameCall)(HANDLE, LPWSTR, DWORD, DWORD);
-const DWORD kFileNameNormalized = 0x0;  // FILE_NAME_NORMALIZED
-const DWORD kVolumeNameDos = 0x0;       // VOLUME_NAME_DOS
-
 // Room a save needs beside a file's full path for the name of its temporary
 // file (".<process id>-<stamp>.tmp"), with a margin.
 const size_t kTemporaryNameRoom = 40;
-
-FinalPathNameCall FinalPathNameByHandle() {
-  HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
-  return kernel ? reinterpret_cast<FinalPathNameCall>(
-                      reinterpret_cast<void*>(GetProcAddress(kernel, "GetFinalPathNameByHandleW")))
-                : nullptr;
-}
 
 const wchar_t kLongPathPrefix[] = L"\\\\?\\";
 
@@ -64,19 +52,6 @@ std::string UsablePath(const std::wstring& fullPath) {
   return Utf8Of((kLongPathPrefix + plain).c_str());
 }
 
-// The final path of an open handle; empty when it cannot be told.
-std::wstring FinalPathOf(FinalPathNameCall finalPathName, HANDLE handle) {
-  std::vector<wchar_t> buffer(MAX_PATH, L'\0');
-  DWORD units = finalPathName(handle, buffer.data(), static_cast<DWORD>(buffer.size()),
-                              kFileNameNormalized | kVolumeNameDos);
-  if (units >= buffer.size()) {
-    buffer.assign(units + 1, L'\0');
-    units = finalPathName(handle, buffer.data(), static_cast<DWORD>(buffer.size()),
-                          kFileNameNormalized | kVolumeNameDos);
-  }
-  return units > 0 && units < buffer.size() ? std::wstring(buffer.data(), units) : std::wstring();
-}
-
 // path itself while it is short enough for the plain calls and a temporary
 // name beside it, else its long-path form.
 std::string PlainOrLong(const char* path) {
@@ -86,23 +61,41 @@ std::string PlainOrLong(const char* path) {
 }
 }  // namespace
 
-std::string LinkedFilePath(const char* path) {
+std::string LinkedFilePath(const char* path, bool* mayBeLinked) {
+  if (mayBeLinked) *mayBeLinked = false;
   HANDLE handle = OpenForQuery(path);
   if (handle == INVALID_HANDLE_VALUE) {
     // A name that is there but cannot be opened even for a query is a link
-    // that dangles or loops (Windows lists the link itself).
+    // that dangles or loops (Windows lists the link itself; Wine looks
+    // through it and finds nothing, which the reader's note of a load
+    // through a link answers).
     return GetFileAttributesW(Widen(path).data()) == INVALID_FILE_ATTRIBUTES ? PlainOrLong(path)
                                                                              : std::string();
   }
-  FinalPathNameCall finalPathName = FinalPathNameByHandle();
-  std::wstring finalPath = finalPathName ? FinalPathOf(finalPathName, handle) : std::wstring();
+  std::wstring finalPath = FinalPathNameCallOf() ? FinalPathOf(handle) : std::wstring();
+  bool told = !finalPath.empty() || !FinalPathNameCallOf();
   CloseHandle(handle);
-  if (finalPath.empty()) return PlainOrLong(path);
+  if (finalPath.empty()) {
+    // Without the call (Windows XP) there are no links; without an answer
+    // the file may well be one.
+    if (mayBeLinked) *mayBeLinked = !told;
+    return PlainOrLong(path);
+  }
   std::wstring followed = WithoutLongPathPrefix(finalPath);
   std::wstring fullPath = FullPathOf(path);
   // The same file under its own name: no link on the way.
   if (!fullPath.empty() && lstrcmpiW(followed.c_str(), fullPath.c_str()) == 0) return PlainOrLong(path);
   return UsablePath(finalPath);
+}
+
+bool ReachedThroughLink(const char* path) {
+  HANDLE handle = OpenForQuery(path);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  std::wstring finalPath = FinalPathOf(handle);
+  CloseHandle(handle);
+  std::wstring fullPath = FullPathOf(path);
+  return !finalPath.empty() && !fullPath.empty() &&
+         lstrcmpiW(WithoutLongPathPrefix(finalPath).c_str(), fullPath.c_str()) != 0;
 }
 
 int HardLinkCount(const char* path) {

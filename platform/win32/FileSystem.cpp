@@ -132,9 +132,11 @@ bool NameTaken(DWORD error) { return error == ERROR_FILE_EXISTS || error == ERRO
 // the privilege may not give a new file another owner: it then keeps the
 // group and the DACL. A descriptor refused for any other reason is dropped,
 // so that keeping it never costs a save that worked without it.
-HANDLE CreateWithIdentity(const wchar_t* path, const FileIdentity& identity) {
+HANDLE CreateWithIdentity(const wchar_t* path, const FileIdentity& identity, bool& kept) {
+  kept = true;
   HANDLE handle = CreateWith(path, identity.attributes, identity.security);
   if (handle != INVALID_HANDLE_VALUE || !identity.security || NameTaken(GetLastError())) return handle;
+  kept = false;
   DWORD error = GetLastError();
   if (error == ERROR_INVALID_OWNER || error == ERROR_PRIVILEGE_NOT_HELD) {
     std::vector<unsigned char> groupAndDacl = WithoutOwner(identity.security);
@@ -180,11 +182,17 @@ FILE* OpenFile(const char* path, const char* mode) {
   return stream;
 }
 
-FILE* CreateNewFile(const char* path, const char* modelPath) {
+FILE* CreateNewFile(const char* path, const char* modelPath, bool* identityKept) {
+  if (int fault = TakeCreateFault()) {
+    errno = fault;
+    return nullptr;
+  }
   std::vector<wchar_t> widePath = Widen(path);
   FileIdentity identity;
   if (modelPath) ReadIdentity(Widen(modelPath).data(), identity);
-  HANDLE handle = CreateWithIdentity(widePath.data(), identity);
+  bool kept = true;
+  HANDLE handle = CreateWithIdentity(widePath.data(), identity, kept);
+  if (identityKept) *identityKept = kept;
   if (handle == INVALID_HANDLE_VALUE) {
     errno = ErrorNumberOf(GetLastError());
     return nullptr;
@@ -200,6 +208,10 @@ FILE* CreateNewFile(const char* path, const char* modelPath) {
 }
 
 FILE* OpenExistingForUpdate(const char* path) {
+  if (int fault = TakeOpenForUpdateFault()) {
+    errno = fault;
+    return nullptr;
+  }
   std::vector<wchar_t> widePath = Widen(path);
   DWORD attributes = GetFileAttributesW(widePath.data());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
@@ -217,6 +229,10 @@ FILE* OpenExistingForUpdate(const char* path) {
   }
   return StreamOver(handle, _O_RDWR, "r+b", nullptr);
 }
+
+int LockForWriting(FILE*) { return 0; }
+
+void FlushFolderOf(const char*) {}
 
 int FlushFileToDisk(FILE* stream) {
   if (fflush(stream) != 0) return errno;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/FinalPath.h"
 #include "platform/win32/WidePath.h"
 
 namespace {
@@ -16,37 +17,15 @@ long long SecondsSince1970(const FILETIME& time) {
   return (intervals - kFileTimeOf1970) / 10000000LL;
 }
 
-// Looked up: Windows XP has neither call, nor symbolic links to files.
-typedef DWORD(WINAPI* FinalPathNameCall)(HANDLE, LPWSTR, DWORD, DWORD);
+// Looked up: Windows XP has no such call, nor symbolic links to files.
 typedef BOOL(WINAPI* SetFileInformationCall)(HANDLE, int, LPVOID, DWORD);
 const int kFileDispositionInfo = 4;  // FILE_INFO_BY_HANDLE_CLASS
 
-FARPROC KernelCall(const char* name) {
-  HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
-  return kernel ? GetProcAddress(kernel, name) : nullptr;
-}
-
-FinalPathNameCall FinalPathNameCallOf() {
-  return reinterpret_cast<FinalPathNameCall>(
-      reinterpret_cast<void*>(KernelCall("GetFinalPathNameByHandleW")));
-}
-
 SetFileInformationCall SetFileInformationByHandleCall() {
-  return reinterpret_cast<SetFileInformationCall>(
-      reinterpret_cast<void*>(KernelCall("SetFileInformationByHandle")));
-}
-
-// The final path of an open handle; empty when it cannot be told.
-std::wstring FinalPathOf(HANDLE handle) {
-  FinalPathNameCall finalPathName = FinalPathNameCallOf();
-  if (!finalPathName) return std::wstring();
-  std::vector<wchar_t> buffer(MAX_PATH, L'\0');
-  DWORD units = finalPathName(handle, buffer.data(), static_cast<DWORD>(buffer.size()), 0);
-  if (units >= buffer.size()) {
-    buffer.assign(units + 1, L'\0');
-    units = finalPathName(handle, buffer.data(), static_cast<DWORD>(buffer.size()), 0);
-  }
-  return units > 0 && units < buffer.size() ? std::wstring(buffer.data(), units) : std::wstring();
+  HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
+  return kernel ? reinterpret_cast<SetFileInformationCall>(
+                      reinterpret_cast<void*>(GetProcAddress(kernel, "SetFileInformationByHandle")))
+                : nullptr;
 }
 
 // True when the open file is the one named path in path's own folder: its
@@ -79,12 +58,12 @@ bool DeleteByHandle(HANDLE handle) {
 }
 }  // namespace
 
-std::vector<FolderFile> FilesInFolder(const char* folder) {
+std::vector<FolderFile> FilesInFolder(const char* folder, const char* pattern) {
   std::vector<FolderFile> files;
-  std::string pattern = *folder ? std::string(folder) + "\\*" : std::string("*");
+  std::string search = *folder ? std::string(folder) + "\\" + pattern : std::string(pattern);
   WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW(Widen(pattern.c_str()).data(), &found);
-  if (search == INVALID_HANDLE_VALUE) return files;
+  HANDLE listing = FindFirstFileW(Widen(search.c_str()).data(), &found);
+  if (listing == INVALID_HANDLE_VALUE) return files;
   do {
     if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) continue;
     FolderFile file;
@@ -92,8 +71,8 @@ std::vector<FolderFile> FilesInFolder(const char* folder) {
     if (!NarrowNameBeside(folder, found.cFileName, file.name)) continue;
     file.modifiedTime = SecondsSince1970(found.ftLastWriteTime);
     files.push_back(file);
-  } while (FindNextFileW(search, &found));
-  FindClose(search);
+  } while (FindNextFileW(listing, &found));
+  FindClose(listing);
   return files;
 }
 

@@ -65,7 +65,12 @@ TEST_F(SettingsRecords, AFailedWriteLeavesTheOldRecordWhole) {
   } faults[] = {
       {"a full disk", [] { SimulateDiskFull(4); }},
       {"a flush that fails", [] { FailNextDiskFlushes(1); }},
-      {"a program holding the record", [] { FailNextMoves(1000, EBUSY); }},
+      // A holder that lets neither the replace nor a write into the record through.
+      {"a program holding the record",
+       [] {
+         FailNextMoves(1000, EBUSY);
+         FailNextOpensForUpdate(1000, EBUSY);
+       }},
       {"a close that fails", [] { FailNextCloses(1); }},
   };
   for (const auto& fault : faults) {

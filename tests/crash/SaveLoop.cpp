@@ -4,6 +4,7 @@
 //   save_loop <folder> prepare   cfg\game.cfg as version A, and both versions in the folder expected
 //   save_loop <folder> loop      saves B, A, B, ... until killed
 //   save_loop <folder> once      one save of the version the file is not in now
+//   save_loop <folder> load      one load, which undoes a save into the file cut short
 // Exit code 0, or 3 when a load or a save fails (the reader's text on stderr).
 #include <cstdio>
 #include <cstring>
@@ -63,13 +64,17 @@ int SaveLoop(bool forever) {
 
 int main(int argc, char** argv) {
   if (argc != 3 || !SystemSetCurrentDirectory(argv[1])) {
-    fprintf(stderr, "usage: save_loop <folder> prepare|loop|once\n");
+    fprintf(stderr, "usage: save_loop <folder> prepare|loop|once|load\n");
     return 2;
   }
   try {
     if (strcmp(argv[2], "prepare") == 0) return Prepare();
     if (strcmp(argv[2], "loop") == 0) return SaveLoop(true);
     if (strcmp(argv[2], "once") == 0) return SaveLoop(false);
+    if (strcmp(argv[2], "load") == 0) {
+      ConfigFileReader reader;
+      return reader.Load(kConfig) == kOk ? 0 : Fail(reader);
+    }
   } catch (const ErrorMsg& error) {
     fprintf(stderr, "save_loop: %s\n", error.message);
     return 3;

@@ -1,5 +1,9 @@
 // The options program in a game folder whose files are damaged, too big, missing or cannot be
 // written: each case must end with the documented report and leave every file as it was.
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -258,6 +262,29 @@ TEST_F(FailedSaveTest, FailingFlushToTheDiskKeepsTheOldFile) {
 }
 
 TEST_F(FailedSaveTest, FileHeldByAnotherProgramForLongerThanTheRetriesKeepsTheOldFile) {
-  ExpectSaveRefused([] { FailNextMoves(1000, EBUSY); }, [] {}, "Another program holds the file.");
+  ExpectSaveRefused(
+      [] {
+        FailNextMoves(1000, EBUSY);
+        FailNextOpensForUpdate(1000, EBUSY);
+      },
+      [] {}, "Another program holds the file.");
   EXPECT_EQ(TemporaryFilesIn("cfg"), NoFiles());
 }
+
+#ifndef _WIN32
+// A file-size limit (ulimit -f) below the new text: the write fails with EFBIG instead of the
+// process being killed by SIGXFSZ, and the player gets its box.
+TEST_F(FailedSaveTest, AFileSizeLimitBelowTheNewTextGivesItsBox) {
+  struct rlimit before;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  ExpectSaveRefused(
+      [&] {
+        struct rlimit limit = before;
+        limit.rlim_cur = 64;
+        setrlimit(RLIMIT_FSIZE, &limit);
+      },
+      [&] { setrlimit(RLIMIT_FSIZE, &before); },
+      "The file would be larger than this system lets a file grow.");
+  EXPECT_EQ(TemporaryFilesIn("cfg"), NoFiles());
+}
+#endif

@@ -69,6 +69,8 @@ const int kDialogIds[] = {IDS_ADAPTER,
                           IDS_SETTINGS_SAVED,
                           IDS_SAVE_UNREACHABLE_LINK,
                           IDS_SAVE_OLD_TEXT_KEPT,
+                          IDS_SAVE_TOO_BIG,
+                          IDS_MIXED_TEXT_KEPT,
                           IDS_RESTORE_FAILED_AFTER_CHANGE,
                           IDS_RESTORE_CHANGE,
                           IDS_RESTORE_QUESTION,
@@ -118,7 +120,7 @@ TEST(StringTable, IdsAscendWithoutRepeats) {
 }
 
 TEST(StringTable, UnknownIdsAreNotFound) {
-  for (int id : {-1, 0, 1, 128, 129, 196, 1000, 65535}) EXPECT_EQ(FindStringResource(id), nullptr) << id;
+  for (int id : {-1, 0, 1, 128, 129, 198, 1000, 65535}) EXPECT_EQ(FindStringResource(id), nullptr) << id;
 }
 
 // The table's escapes must give single Latin-1 code units; an escape running

@@ -111,11 +111,13 @@ TEST_F(DurableSave, AHeldTargetIsWaitedForAboutASecond) {
   } cases[] = {
       {"the holder lets go within the wait", 5, EBUSY, kOk},
       {"the holder keeps the file", 1000, EBUSY, kNotReplaced},
-      {"any other refusal is not waited for", 1, EACCES, kNotReplaced},
+      {"any other failure is not waited for", 1, EIO, kNotReplaced},
   };
   for (const auto& c : cases) {
     Prepare("durable_held");
     FailNextMoves(c.failures, c.error);
+    // A holder without sharing keeps the file from a write into it, too.
+    FailNextOpensForUpdate(c.failures, c.error);
     EXPECT_EQ(reader.Save(Path().c_str()), c.result) << c.name;
     EXPECT_EQ(Saved(), c.result == kOk ? kNew : kOld) << c.name;
     EXPECT_EQ(TemporaryFilesIn(folder), NoFiles()) << c.name;
@@ -123,6 +125,25 @@ TEST_F(DurableSave, AHeldTargetIsWaitedForAboutASecond) {
   }
   EXPECT_NE(std::string(reader.m_ErrorText).find("could not replace it"), std::string::npos)
       << reader.m_ErrorText;
+}
+
+// A replace refused for good while the file itself may be written (a file
+// that is a mount point, another user's file in a sticky folder, an access
+// list that allows writing but not replacing) is saved into the file itself,
+// never reported as held; so is one that stays "held" while nothing holds it
+// against a write.
+TEST_F(DurableSave, AReplaceRefusedForGoodIsWrittenInPlace) {
+  // EBUSY for longer than the wait: Wine's answer for a mount point.
+  for (int error : {EACCES, EPERM, EXDEV, EBUSY}) {
+    Prepare("durable_refused");
+    FailNextMoves(1000, error);
+    EXPECT_EQ(reader.Save(Path().c_str()), kOk) << error << ": " << reader.m_ErrorText;
+    ClearFileFaults();
+    EXPECT_EQ(Saved(), kNew) << error;
+    EXPECT_EQ(TemporaryFilesIn(folder), NoFiles()) << error;
+    // Nor a kept copy: it goes once the text is on the disk.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << error;
+  }
 }
 
 // The new file is on the disk before it takes the old one's place: when the
@@ -149,6 +170,7 @@ TEST_F(DurableSave, EveryFailedSaveWritesOneWarningWithTheFileAndTheReason) {
   EXPECT_EQ(log.NewEntries(), (std::vector<std::string>{diskFull}));
   ClearFileFaults();
   FailNextMoves(1000, EBUSY);
+  FailNextOpensForUpdate(1000, EBUSY);
   ASSERT_NE(reader.Save(Path().c_str()), kOk);
   EXPECT_EQ(log.NewEntries(), (std::vector<std::string>{diskFull, held}));
   ClearFileFaults();

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,6 +15,7 @@
 #include "platform/FaultInjection.h"
 #include "textfiles/ConfigFileReader.h"
 #include "textfiles/InPlaceSave.h"
+#include "textfiles/SaveTemporaries.h"
 
 namespace fs = std::filesystem;
 
@@ -68,8 +71,8 @@ TEST_F(InPlaceSave, AFailureAtAnyStepLeavesTheOldTextWhole) {
       {"disk full before the copy", kLonger, [] { SimulateDiskFull(0); }, ENOSPC},
       {"the copy's flush fails", kLonger, [] { FailNextDiskFlushes(1); }, EIO},
       {"disk full in the room behind the end", kLonger, [=] { SimulateDiskFull(copy + room / 2); }, ENOSPC},
-      {"the room's flush fails", kLonger, [] { FailNextDiskFlushes(1, 1); }, EIO},
-      {"the new start's flush fails", kLonger, [] { FailNextDiskFlushes(1, 2); }, EIO},
+      {"the one flush of the new text fails", kLonger, [] { FailNextDiskFlushes(1, 1); }, EIO},
+      {"no kept copy can be made", kLonger, [] { FailNextCreates(1, EIO); }, EIO},
       {"the cut of a shorter text fails", kShorter, [] { FailNextSetLengths(1); }, EIO},
       {"a seek fails", kLonger, [] { FailNextSeeks(1); }, EIO},
   };
@@ -85,6 +88,44 @@ TEST_F(InPlaceSave, AFailureAtAnyStepLeavesTheOldTextWhole) {
   }
 }
 
+// A copy that cannot be made refuses the save with its reason, nothing
+// written; only a folder that refuses new files leaves the old text in
+// memory alone, and the save goes on.
+TEST_F(InPlaceSave, AKeptCopyOrNothing) {
+  const struct {
+    int error;
+    bool saved;
+  } cases[] = {{EIO, false},    {ENOSPC, false}, {ENAMETOOLONG, false},
+               {EEXIST, false}, {EACCES, true},  {EPERM, true}};
+  for (const auto& c : cases) {
+    WriteBytes(folder / "game.cfg", kOld);
+    FailNextCreates(c.error == EEXIST ? 1000 : 1, c.error);
+    InPlaceOutcome outcome = Write(kLonger);
+    ClearFileFaults();
+    EXPECT_EQ(outcome.error, c.saved ? 0 : c.error) << c.error;
+    EXPECT_EQ(outcome.copyRefused, !c.saved) << c.error;
+    EXPECT_EQ(ReadBytes(folder / "game.cfg"), c.saved ? kLonger : kOld) << c.error;
+    EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"game.cfg"}) << c.error;
+  }
+}
+
+// The copy is flushed, then the new text written, cut and flushed once: a
+// third flush armed is never reached.
+TEST_F(InPlaceSave, TheNewTextIsFlushedOnceAfterTheCopy) {
+  for (const std::string& text : {kLonger, kShorter}) {
+    WriteBytes(folder / "game.cfg", kOld);
+    FailNextDiskFlushes(1, 2);
+    EXPECT_EQ(Write(text).error, 0);
+    EXPECT_EQ(PendingDiskFlushFaults(), 1);
+    ClearFileFaults();
+  }
+}
+
+TEST(SaveJournalChecksum, IsCrc32) {
+  EXPECT_EQ(TextChecksum("123456789", 9), 0xCBF43926u);
+  EXPECT_EQ(TextChecksum("", 0), 0u);
+}
+
 // The disk stays full, so the old text cannot go back either: the flushed
 // copy beside the file keeps it, and the outcome names the copy.
 TEST_F(InPlaceSave, WhenTheOldTextCannotGoBackTheCopyStaysAndIsNamed) {
@@ -98,6 +139,12 @@ TEST_F(InPlaceSave, WhenTheOldTextCannotGoBackTheCopyStaysAndIsNamed) {
   ASSERT_EQ(names.size(), 2u);
   const std::string kept = names[0] == "game.cfg" ? names[1] : names[0];
   EXPECT_EQ(kept.substr(kept.size() - 4), ".old");
+  // The name records both texts' lengths and checksums.
+  char journal[64];
+  snprintf(journal, sizeof journal, ".%zu-%08x-%zu-%08x.old", kOld.size(),
+           TextChecksum(kOld.data(), kOld.size()), kLonger.size(),
+           TextChecksum(kLonger.data(), kLonger.size()));
+  EXPECT_EQ(kept.substr(kept.size() - strlen(journal)), journal);
   EXPECT_NE(outcome.keptCopy.find(kept), std::string::npos);
   EXPECT_EQ(ReadBytes(folder / kept), kOld);
 }

@@ -2,7 +2,6 @@
 // folder of the test's own, in a mount namespace of a child process (a user
 // namespace too when the tests do not run as root), filled to the last page.
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,41 +11,15 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "../TestFiles.h"
+#include "MountNamespace.h"
 #include "textfiles/ConfigFileReader.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-bool WriteProcFile(const char* path, const std::string& text) {
-  std::ofstream out(path);
-  out << text;
-  return static_cast<bool>(out.flush());
-}
-
-// Enters a mount namespace of the calling process's own in which a mount on
-// folder stays private; false when the machine allows none. A chroot's / that
-// is not a mount point cannot be made private (and a chroot may make no user
-// namespace): folder is then bound onto itself and that mount made private.
-// Where the chroot's file system is shared with another mount namespace, the
-// bind shows there too.
-bool EnterOwnMountNamespace(const fs::path& folder) {
-  if (geteuid() == 0) {
-    if (unshare(CLONE_NEWNS) != 0) return false;
-    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0) return true;
-    return mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
-           mount(nullptr, folder.c_str(), nullptr, MS_PRIVATE, nullptr) == 0;
-  }
-  uid_t uid = geteuid();
-  gid_t gid = getegid();
-  return unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && WriteProcFile("/proc/self/setgroups", "deny") &&
-         WriteProcFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") &&
-         WriteProcFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
-}
-
 // Fills the file system of folder until a write fails.
 void FillUp(const fs::path& folder) {
   FILE* filler = fopen((folder / "filler").c_str(), "wb");

@@ -79,6 +79,30 @@ TEST(LinkedFileSave, ALinkThatDanglesOrLoopsIsRefusedAndStaysALink) {
   EXPECT_FALSE(fs::exists(folder / "missing.cfg"));
 }
 
+// Loaded through a link, saved when no file is there any more (the link's
+// file moved away, or the link gone): refused, as under Wine, where a link
+// whose file has gone reads as no file at all; nothing takes the link's place.
+TEST(LinkedFileSave, AFileLoadedThroughALinkAndGoneAtTheSaveIsRefused) {
+  fs::path folder = FreshFolder("moved_away");
+  WriteBytes(folder / "real.cfg", kOld);
+  fs::create_symlink("real.cfg", folder / "game.cfg");
+  for (bool linkRemoved : {false, true}) {
+    if (!fs::is_symlink(folder / "game.cfg")) fs::create_symlink("real.cfg", folder / "game.cfg");
+    if (!fs::exists(folder / "real.cfg")) fs::rename(folder / "moved.cfg", folder / "real.cfg");
+    ConfigFileReader reader;
+    ASSERT_EQ(reader.Load("moved_away\\game.cfg"), kOk);
+    ASSERT_TRUE(reader.m_LoadedThroughLink);
+    ASSERT_EQ(reader.SetInt("a", 2), kOk);
+    fs::rename(folder / "real.cfg", folder / "moved.cfg");
+    if (linkRemoved) fs::remove(folder / "game.cfg");
+    EXPECT_EQ(reader.Save("moved_away\\game.cfg"), kNotReplaced) << linkRemoved;
+    EXPECT_EQ(reader.m_SaveFailure, kSaveUnreachableLink) << linkRemoved;
+    EXPECT_EQ(fs::is_symlink(folder / "game.cfg"), !linkRemoved);
+    EXPECT_EQ(fs::exists(fs::symlink_status(folder / "game.cfg")), !linkRemoved);
+    EXPECT_EQ(ReadBytes(folder / "moved.cfg"), kOld);
+  }
+}
+
 TEST(LinkedFileSave, ALinkToAFolderIsRefusedAsAFolder) {
   fs::path folder = FreshFolder("folder_link");
   WriteBytes(folder / "game.cfg", kOld);
@@ -90,5 +114,31 @@ TEST(LinkedFileSave, ALinkToAFolderIsRefusedAsAFolder) {
   EXPECT_EQ(std::string(reader.m_ErrorText),
             std::string("Can not save file folder_link\\linked.cfg: ") + strerror(EISDIR));
   EXPECT_TRUE(fs::is_symlink(folder / "linked.cfg"));
+}
+}  // namespace
+
+namespace {
+// A link to a file whose name leaves no room for a temporary name within the
+// 255 bytes a name may have: the save's files beside it take a shortened
+// stem, the save works, the link stays, and the clean-up still finds its own
+// stale leftovers of that stem (and leaves a stranger's shortened name alone).
+TEST(LongTargetName, GetsAShorterTemporaryNameAndItsLeftoversAreFound) {
+  fs::path folder = FreshFolder("long_name");
+  const std::string name = std::string(240, 'n') + ".cfg";
+  fs::create_directory(folder / "real");
+  WriteBytes(folder / "real" / name, kOld);
+  fs::create_symlink("real/" + name, folder / "game.cfg");
+  const std::string stem = name.substr(0, 255 - 80 - 1) + "~";
+  WriteBytes(folder / "real" / (stem + ".7-1.tmp"), "stale");
+  MakeStale(folder / "real" / (stem + ".7-1.tmp"));
+  WriteBytes(folder / "real" / (name.substr(0, 100) + "~.7-1.tmp"), "a stranger's");
+  MakeStale(folder / "real" / (name.substr(0, 100) + "~.7-1.tmp"));
+  std::string error;
+  EXPECT_EQ(EditAndSave("long_name\\game.cfg", &error), kOk) << error;
+  EXPECT_TRUE(fs::is_symlink(folder / "game.cfg"));
+  EXPECT_EQ(ReadBytes(folder / "real" / name), "a=2\r\n");
+  EXPECT_FALSE(fs::exists(folder / "real" / (stem + ".7-1.tmp")));
+  EXPECT_TRUE(fs::exists(folder / "real" / (name.substr(0, 100) + "~.7-1.tmp")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder / "real"), fs::directory_iterator()), 2);
 }
 }  // namespace

@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "../TestFiles.h"
+#include "platform/FaultInjection.h"
 #include "tests/support/TemporaryFiles.h"
 #include "textfiles/ConfigFileReader.h"
+#include "textfiles/InPlaceSave.h"
 
 namespace fs = std::filesystem;
 
@@ -111,6 +113,36 @@ TEST(LinkedFileSave, AFolderThatRefusesNewFilesGetsTheTextInPlace) {
   EXPECT_EQ(result, 0);
   EXPECT_EQ(ReadBytes(folder / "game.cfg"), kNew);
   EXPECT_EQ(TemporaryFilesIn(folder), NoFiles());
+}
+
+// A sticky folder (as /tmp) holding another user's file that anyone may
+// write: the rename over it is refused, the file itself is written; the copy
+// of the old text cannot be that user's, so it stays in memory.
+TEST(LinkedFileSave, AnotherUsersWritableFileInAStickyFolderIsWrittenInPlace) {
+  if (geteuid() != 0) GTEST_FAIL() << "needs root to make another user's file";
+  fs::path folder = FreshFolder("sticky");
+  WriteBytes(folder / "game.cfg", kOld);
+  ASSERT_EQ(chmod(folder.c_str(), 01777), 0);
+  ASSERT_EQ(chmod((folder / "game.cfg").c_str(), 0666), 0);
+  int result = AsAnUserWithoutPrivileges([] {
+    ConfigFileReader reader;
+    if (reader.Load("sticky\\game.cfg") != kOk || reader.SetInt("a", 2) != kOk) return 1;
+    if (reader.Save("sticky\\game.cfg") != kOk) return 2;
+    // Where even the old text cannot go back (the disk full after the room
+    // behind the end), no copy of another owner stays.
+    const std::string longer = kNew + "c=" + std::string(100, 'n') + "\r\n";
+    SimulateDiskFull(static_cast<long long>(longer.size() - kNew.size() + 2));
+    InPlaceOutcome outcome =
+        WriteIntoFileKeepingOld("sticky\\game.cfg", longer.data(), static_cast<int>(longer.size()));
+    ClearFileFaults();
+    return outcome.restoreFailed && outcome.keptCopy.empty() ? 0 : 3;
+  });
+  chmod(folder.c_str(), 0755);
+  EXPECT_EQ(result, 0) << "2: the save failed, 3: a copy of nobody's was kept";
+  EXPECT_NE(ReadBytes(folder / "game.cfg"), kOld);
+  // Still root's: written into, not replaced by a file of nobody's.
+  EXPECT_EQ(StatOf(folder / "game.cfg").st_uid, 0u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
 // A file the user may write but not read cannot be checked for compression:

@@ -37,7 +37,8 @@ TextFileResult SaveWhileHeld(ConfigFileReader& reader, const char* path, DWORD s
 // Another program holding cfg\game.cfg open, as a running game, an editor, a virus scanner, an
 // indexer or a sync client may do: without sharing it, sharing reads and writes but not its
 // deletion, or sharing everything. Whatever it shares, the save waits about a second for it to let
-// go, on the rename path and, for a hard-linked file, writing into the file itself.
+// go, on the rename path and, for a hard-linked file, writing into the file itself; one that still
+// holds it then but shares writing gets the text written into the file.
 TEST(TextFileSave, AHeldTargetIsWaitedForAndLeftAsItWasWhenItIsNotLetGo) {
   const DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
   const struct {
@@ -51,10 +52,12 @@ TEST(TextFileSave, AHeldTargetIsWaitedForAndLeftAsItWasWhenItIsNotLetGo) {
       {"the holder lets go within the wait", 0, 300, false, kOk, ""},
       {"the holder keeps the file", 0, -1, false, kNotReplaced,
        "could not read it (another program holds it)"},
-      {"the holder shares all but deletion", FILE_SHARE_READ | FILE_SHARE_WRITE, -1, false, kNotReplaced,
-       "could not replace it (another program holds it)"},
+      // A holder that shares writing lets the text go into the file itself once the wait for
+      // the rename is over (Wine answers a rename over a mount point the same way).
+      {"the holder shares all but deletion", FILE_SHARE_READ | FILE_SHARE_WRITE, -1, false, kOk, ""},
       {"the holder shares everything and lets go", kShareAll, 800, false, kOk, ""},
-      {"the holder shares everything and keeps it", kShareAll, -1, false, kNotReplaced,
+      {"the holder shares everything and keeps it", kShareAll, -1, false, kOk, ""},
+      {"the holder shares only reads and keeps it", FILE_SHARE_READ, -1, false, kNotReplaced,
        "could not replace it (another program holds it)"},
       {"the holder of a hard-linked file lets go", FILE_SHARE_READ, 800, true, kOk, ""},
       {"the holder of a hard-linked file keeps it", FILE_SHARE_READ, -1, true, kNotWritten,
