@@ -135,6 +135,8 @@ BOOL COptionsDlg::OnInitDialog() {
   SetTextFromResource(m_BestPerformance, IDS_BEST_PERFORMANCE);
 
   ReadSettings();
+  // Every text and list entry is in place now; the controls take the room their texts need.
+  ui::FitTexts(m_hWnd);
 
   SetWindowPos(HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   return TRUE;

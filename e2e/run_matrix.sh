@@ -289,7 +289,7 @@ cell_case_open() {
   local vulkan=()
   [ "$wine_generation" != wine10-dxvk ] || vulkan=("check-vulkan=$cell_dir/direct3d.txt")
   drive wait-dialog system read check-lists "${vulkan[@]}" "check-layout=$here/expected/layout.txt" \
-    "check-fit=$cell_dir/fit.txt" check-on-screen "check-text-height=$cell_dir/text-height.txt"
+    "check-fit=$cell_dir/fit.txt" "check-drawn=$cell_dir/drawn.txt" check-on-screen "check-text-height=$cell_dir/text-height.txt"
   [ "$dpi" != 192 ] || shot "screenshot-$(language_code "$language")-$dpi.png"
   [ "$name" != handheld-800 ] || screen_shot "screenshot-$(language_code "$language")-$desktop.png"
   drive click=1003 wait-closed

@@ -10,6 +10,9 @@
 //                         the plan in the file (e2e/expected/layout.txt)
 //   check-fit[=<file>]    whether every text fits its control; every measure
 //                         goes to the file when one is named
+//   check-drawn[=<file>]  whether every text is drawn whole on the screen; every
+//                         measure goes to the file when one is named, and each
+//                         control's crop of the screen beside it (<file>-<id>.bmp)
 //   check-on-screen       whether the whole dialog lies on the screen
 //   check-text-height[=<file>]  whether the dialog's text is at least 9 pixels tall;
 //                         its measures go to the file when one is named
@@ -65,6 +68,7 @@
 #include <vector>
 
 #include "DialogReport.h"
+#include "DrawnText.h"
 #include "FitCheck.h"
 #include "FocusReport.h"
 #include "Input.h"
@@ -196,6 +200,7 @@ class Driver {
       return true;
     }
     if (name == "check-fit") return ReportFit(value);
+    if (name == "check-drawn") return ReportDrawn(value);
     if (name == "check-on-screen") {
       RECT r;
       GetWindowRect(dialog_, &r);
@@ -326,6 +331,24 @@ class Driver {
       report_.Line("text of control " + Number(r.id) + " " + Quoted(r.text) + " does not fit");
     }
     report_.Line(misfits ? "every other text fits its control" : "every text fits its control");
+    return true;
+  }
+
+  // Texts drawn cut are report lines; the measures of all go to the file.
+  bool ReportDrawn(const std::string& file) {
+    std::wstring crops = file.empty() ? L"" : Wide(file.substr(0, file.rfind('.'))) + L"-";
+    std::vector<DrawnTextResult> results = CheckDrawnText(dialog_, crops);
+    if (results.empty()) return Fail("cannot read the dialog from the screen");
+    Report details(file.empty() ? L"NUL" : Wide(file).c_str());
+    int cut = 0;
+    for (const DrawnTextResult& r : results) {
+      details.Line("control " + Number(r.id) + " " + Quoted(r.text) + " drawn " + Number(r.drawnWidth) +
+                   " px wide, rendered " + Number(r.renderedWidth) + " px" + (r.whole ? "" : ": cut"));
+      if (r.whole) continue;
+      ++cut;
+      report_.Line("text of control " + Number(r.id) + " " + Quoted(r.text) + " is not drawn whole");
+    }
+    report_.Line(cut ? "every other text is drawn whole" : "every text is drawn whole");
     return true;
   }
 

@@ -35,6 +35,12 @@ HICON LoadIconResource(HINSTANCE module, int id);
 // returns the number of units copied, 0 when the id has no text.
 int LoadText(HINSTANCE module, int id, WChar* buffer, int bufferSize);
 
+// Makes every text of the dialog show whole at the screen's DPI: right-aligned labels draw
+// their last glyph inside the control, and a label or list whose text is wider than the
+// control grows into the free space beside it (TextFit.h). The in-memory backend has no
+// pixels and changes nothing.
+void FitTexts(HWND dialog);
+
 HDC BeginPaintDC(HWND window, void*& paintState);
 void EndPaintDC(HWND window, void* paintState);
 void DrawIconAt(HDC dc, int x, int y, HICON icon);

@@ -306,6 +306,8 @@ HDC BeginPaintDC(HWND window, void*& paintState) {
 
 void EndPaintDC(HWND window, void* paintState) {}
 
+void FitTexts(HWND dialog) {}
+
 void DrawIconAt(HDC dc, int x, int y, HICON icon) {
   if (Window* window = reinterpret_cast<Window*>(dc)) window->drawnIcons.push_back(DrawnIcon{x, y, icon});
 }
