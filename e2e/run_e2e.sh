@@ -746,6 +746,24 @@ case_no_xinput() {
 all_cases+=(pad_save_and_play pad_cancel pad_message_box pad_no_game_cfg pad_connects_later pad_not_connected
             no_xinput)
 
+# What a screen reader hears: every control Tab reaches, in that order, with its name, role
+# and state through oleacc, in each interface language.
+case_accessibility_english() {
+  prepare
+  start_options "${english[@]}"
+  drive wait-dialog accessibility key=escape wait-closed
+  finish; cfg_unchanged; no_launch
+}
+
+case_accessibility_german() {
+  prepare
+  start_options "${german[@]}"
+  drive wait-dialog accessibility key=escape wait-closed
+  finish; cfg_unchanged; no_launch
+}
+
+all_cases+=(accessibility_english accessibility_german)
+
 # --- run ----------------------------------------------------------------------
 
 start_display || exit 1

@@ -9,7 +9,9 @@
 # Each cell of the table below runs three cases in its own game folder:
 #   open   the dialog's texts in the cell's language, the defaults, the lists
 #          against Direct3D, the layout against expected/layout.txt, whether
-#          every text fits its control, the dialog lies on the screen and its
+#          every text fits its control and is drawn whole on the screen (each
+#          control's crop against its text rendered in the dialog's font), the
+#          dialog lies on the screen and its
 #          text is at least 9 pixels tall (handheld screens ask for it); then
 #          "Save && &Quit", and cfg\game.cfg must equal expected/save.game.cfg;
 #   play   Enter ("Save && &Play"): the stub game starts in the game folder;
@@ -328,6 +330,7 @@ run_cell() {
     [ "$wine_generation" != wine10-dxvk ] || echo "Direct3D adapters are Vulkan devices: yes"
     echo "layout as planned: yes"
     fit_expected "$language" "$dpi"
+    echo "every text is drawn whole"
     echo "dialog on screen: yes"
     echo "text at least 9 px tall: yes"
     sed -n '/^dialog closed/,$p' "$here/expected/save_quit_button.txt"

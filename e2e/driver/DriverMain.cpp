@@ -13,6 +13,8 @@
 //   check-drawn[=<file>]  whether every text is drawn whole on the screen; every
 //                         measure goes to the file when one is named, and each
 //                         control's crop of the screen beside it (<file>-<id>.bmp)
+//   accessibility         the tab order walked through oleacc: each control's name,
+//                         role, state and description
 //   check-on-screen       whether the whole dialog lies on the screen
 //   check-text-height[=<file>]  whether the dialog's text is at least 9 pixels tall;
 //                         its measures go to the file when one is named
@@ -67,6 +69,7 @@
 #include <string>
 #include <vector>
 
+#include "Accessibility.h"
 #include "DialogReport.h"
 #include "DrawnText.h"
 #include "FitCheck.h"
@@ -201,6 +204,7 @@ class Driver {
     }
     if (name == "check-fit") return ReportFit(value);
     if (name == "check-drawn") return ReportDrawn(value);
+    if (name == "accessibility") return ReportAccessibility();
     if (name == "check-on-screen") {
       RECT r;
       GetWindowRect(dialog_, &r);
@@ -349,6 +353,23 @@ class Driver {
       report_.Line("text of control " + Number(r.id) + " " + Quoted(r.text) + " is not drawn whole");
     }
     report_.Line(cut ? "every other text is drawn whole" : "every text is drawn whole");
+    return true;
+  }
+
+  bool ReportAccessibility() {
+    std::vector<AccessibleControl> controls = WalkTabOrder(dialog_);
+    if (controls.empty()) return Fail("no control in the tab order");
+    for (const AccessibleControl& c : controls) {
+      std::string line = "accessible " + Number(c.id) + ": ";
+      if (!c.answered) {
+        report_.Line(line + "no object");
+        continue;
+      }
+      line += "name " + (c.name.empty() ? std::string("none") : Quoted(c.name)) + ", role " +
+              (c.role.empty() ? std::string("none") : Utf8(c.role)) + ", state " + (c.state.empty() ? "none" : c.state);
+      if (!c.description.empty()) line += ", description " + Quoted(c.description);
+      report_.Line(line);
+    }
     return true;
   }
 

@@ -41,6 +41,14 @@ int LoadText(HINSTANCE module, int id, WChar* buffer, int bufferSize);
 // pixels and changes nothing.
 void FitTexts(HWND dialog);
 
+// Gives every focusable control of the dialog a name, a role and a state that screen readers
+// read through Microsoft Active Accessibility: a list is named by the label before it, a button
+// or check box by its text without mnemonic marks (AccessibleNames.h). Call it once the
+// controls exist; names follow the texts as they change. The in-memory backend keeps nothing.
+void MakeAccessible(HWND dialog);
+// What a screen reader says of a control made accessible beyond its name.
+void SetAccessibleDescription(HWND control, const WChar* text);
+
 HDC BeginPaintDC(HWND window, void*& paintState);
 void EndPaintDC(HWND window, void* paintState);
 void DrawIconAt(HDC dc, int x, int y, HICON icon);

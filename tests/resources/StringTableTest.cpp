@@ -64,7 +64,8 @@ const int kDialogIds[] = {IDS_ADAPTER,
                           IDS_SAVE_OTHER_FAILURE,
                           IDS_SETTINGS_SAVED,
                           IDS_SAVE_UNREACHABLE_LINK,
-                          IDS_SAVE_OLD_TEXT_KEPT};
+                          IDS_SAVE_OLD_TEXT_KEPT,
+                          IDS_SAVE_AND_PLAY_DESCRIPTION};
 const int kCarriedIds[] = {139, 140, 141, 142, 143, 144, 146, 160, 161,
                            168, 174, 175, 176, 177, 178, 179, 180, 181};
 

@@ -308,6 +308,10 @@ void EndPaintDC(HWND window, void* paintState) {}
 
 void FitTexts(HWND dialog) {}
 
+void MakeAccessible(HWND dialog) {}
+
+void SetAccessibleDescription(HWND control, const WChar* text) {}
+
 void DrawIconAt(HDC dc, int x, int y, HICON icon) {
   if (Window* window = reinterpret_cast<Window*>(dc)) window->drawnIcons.push_back(DrawnIcon{x, y, icon});
 }
