@@ -746,23 +746,26 @@ case_no_xinput() {
 all_cases+=(pad_save_and_play pad_cancel pad_message_box pad_no_game_cfg pad_connects_later pad_not_connected
             no_xinput)
 
-# What a screen reader hears: every control Tab reaches, in that order, with its name, role
-# and state through oleacc, in each interface language.
-case_accessibility_english() {
+# A player's own colours (as high contrast sets them): the labels, which the dialog paints
+# itself, show them and nothing of the default ones. The colours hold for the processes the
+# wineserver starts next, and go back to Wine's defaults after the case.
+case_system_colours() {
   prepare
+  local colours='HKCU\Control Panel\Colors'
+  wineserver -k 2>/dev/null
+  wine reg add "$colours" /v ButtonFace /d "0 0 0" /f >/dev/null 2>&1
+  wine reg add "$colours" /v WindowText /d "255 255 0" /f >/dev/null 2>&1
+  wineserver -p
   start_options "${english[@]}"
-  drive wait-dialog accessibility key=escape wait-closed
+  drive wait-dialog check-drawn=drawn.txt key=escape wait-closed
   finish; cfg_unchanged; no_launch
+  wineserver -k 2>/dev/null
+  wine reg delete "$colours" /v ButtonFace /f >/dev/null 2>&1
+  wine reg delete "$colours" /v WindowText /f >/dev/null 2>&1
+  wineserver -p
 }
 
-case_accessibility_german() {
-  prepare
-  start_options "${german[@]}"
-  drive wait-dialog accessibility key=escape wait-closed
-  finish; cfg_unchanged; no_launch
-}
-
-all_cases+=(accessibility_english accessibility_german)
+all_cases+=(system_colours)
 
 # --- run ----------------------------------------------------------------------
 

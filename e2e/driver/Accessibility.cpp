@@ -14,15 +14,24 @@ std::wstring Take(BSTR text) {
 // name them; GetRoleText would answer in the system's language.
 std::wstring RoleName(LONG role) {
   switch (role) {
-    case ROLE_SYSTEM_PUSHBUTTON: return L"push button";
-    case ROLE_SYSTEM_CHECKBUTTON: return L"check box";
-    case ROLE_SYSTEM_COMBOBOX: return L"combo box";
-    case ROLE_SYSTEM_STATICTEXT: return L"text";
-    case ROLE_SYSTEM_CLIENT: return L"client";
-    case ROLE_SYSTEM_WINDOW: return L"window";
-    case ROLE_SYSTEM_LIST: return L"list";
-    case ROLE_SYSTEM_DIALOG: return L"dialog";
-    default: return L"role " + std::to_wstring(role);
+    case ROLE_SYSTEM_PUSHBUTTON:
+      return L"push button";
+    case ROLE_SYSTEM_CHECKBUTTON:
+      return L"check box";
+    case ROLE_SYSTEM_COMBOBOX:
+      return L"combo box";
+    case ROLE_SYSTEM_STATICTEXT:
+      return L"text";
+    case ROLE_SYSTEM_CLIENT:
+      return L"client";
+    case ROLE_SYSTEM_WINDOW:
+      return L"window";
+    case ROLE_SYSTEM_LIST:
+      return L"list";
+    case ROLE_SYSTEM_DIALOG:
+      return L"dialog";
+    default:
+      return L"role " + std::to_wstring(role);
   }
 }
 

@@ -12,11 +12,11 @@
 
 struct AccessibleControl {
   int id;
-  bool answered;            // whether oleacc gave an object for the control at all
-  std::wstring name;        // empty when there is none
-  std::wstring role;        // the role's text in English (ROLE_SYSTEM_* as GetRoleText names it)
-  std::string state;        // the state bits a player meets: focusable, focused, checked, unavailable
-  std::wstring description; // empty when there is none
+  bool answered;             // whether oleacc gave an object for the control at all
+  std::wstring name;         // empty when there is none
+  std::wstring role;         // the role's text in English (ROLE_SYSTEM_* as GetRoleText names it)
+  std::string state;         // the state bits a player meets: focusable, focused, checked, unavailable
+  std::wstring description;  // empty when there is none
 };
 
 // The controls in tab order from the first tab stop, each once.

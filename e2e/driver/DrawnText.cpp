@@ -84,19 +84,43 @@ int Distance(DWORD a, DWORD b) {
          std::abs(int(GetBValue(a)) - int(GetBValue(b)));
 }
 
+struct Colours {
+  DWORD background = 0;
+  DWORD ink = 0;
+  int contrast = 0;
+};
+
+// The crop's most common colour and the colour farthest from it.
+Colours ColoursOf(const Image& image, const RECT& r) {
+  std::map<DWORD, int> counts;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x) ++counts[image.At(x, y)];
+  Colours colours;
+  if (counts.empty()) return colours;
+  colours.background = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                         return a.second < b.second;
+                       })->first;
+  for (auto& entry : counts) {
+    int distance = Distance(entry.first, colours.background);
+    if (distance > colours.contrast) {
+      colours.contrast = distance;
+      colours.ink = entry.first;
+    }
+  }
+  return colours;
+}
+
+// The DIB's 0x00RRGGBB as a COLORREF (0x00BBGGRR).
+COLORREF AsColorRef(DWORD pixel) { return RGB(GetBValue(pixel), GetGValue(pixel), GetRValue(pixel)); }
+
 // The columns of r that hold ink: pixels at least 40% of the crop's contrast away
 // from its background, its most common colour. Columns that are ink from top to
 // bottom are a frame or a highlight's edge, not a glyph, and end the text's span
 // where they stand at its ends. Answers the span's width, 0 for no ink.
 int InkWidth(const Image& image, const RECT& r) {
-  std::map<DWORD, int> counts;
-  for (int y = r.top; y < r.bottom; ++y)
-    for (int x = r.left; x < r.right; ++x) ++counts[image.At(x, y)];
-  if (counts.empty()) return 0;
-  DWORD background =
-      std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
-  int contrast = 0;
-  for (auto& entry : counts) contrast = std::max(contrast, Distance(entry.first, background));
+  Colours colours = ColoursOf(image, r);
+  const DWORD background = colours.background;
+  const int contrast = colours.contrast;
   if (contrast < 96) return 0;
   std::vector<int> inkRows(r.right - r.left, 0);
   for (int y = r.top; y < r.bottom; ++y)
@@ -162,7 +186,8 @@ int RenderedInkWidth(HFONT font, const std::wstring& text, UINT prefix) {
   ReleaseDC(nullptr, screen);
   HGDIOBJ oldFont = SelectObject(measure, font);
   RECT size = {0, 0, 0, 0};
-  DrawTextW(measure, text.c_str(), static_cast<int>(text.size()), &size, DT_CALCRECT | DT_SINGLELINE | prefix);
+  DrawTextW(measure, text.c_str(), static_cast<int>(text.size()), &size,
+            DT_CALCRECT | DT_SINGLELINE | prefix);
   SelectObject(measure, oldFont);
   DeleteDC(measure);
   const int margin = 8;
@@ -215,7 +240,10 @@ std::vector<DrawnTextResult> CheckDrawnText(HWND dialog, const std::wstring& cro
     UINT prefix = area.prefix ? area.prefix : hidePrefix;
     int drawn = InkWidth(shot, area.rect);
     int rendered = RenderedInkWidth(font, area.text, prefix);
-    results.push_back(DrawnTextResult{id, area.text, drawn, rendered, rendered > 0 && drawn >= rendered});
+    Colours colours = ColoursOf(shot, area.rect);
+    bool isLabel = Lower(ClassNameOf(control)) == L"static";
+    results.push_back(DrawnTextResult{id, area.text, drawn, rendered, rendered > 0 && drawn >= rendered,
+                                      isLabel, AsColorRef(colours.background), AsColorRef(colours.ink)});
   }
   DestroyWindow(reference);
   return results;

@@ -88,6 +88,11 @@ const DWORD kDefaultTimeoutMs = 20000;
 
 std::string Number(long long value) { return std::to_string(value); }
 
+// A colour as the registry spells it: red, green and blue.
+std::string RegistryColour(COLORREF colour) {
+  return Number(GetRValue(colour)) + " " + Number(GetGValue(colour)) + " " + Number(GetBValue(colour));
+}
+
 DWORD Timeout(const std::string& value) {
   return value.empty() ? kDefaultTimeoutMs : static_cast<DWORD>(std::strtoul(value.c_str(), nullptr, 10));
 }
@@ -344,15 +349,24 @@ class Driver {
     std::vector<DrawnTextResult> results = CheckDrawnText(dialog_, crops);
     if (results.empty()) return Fail("cannot read the dialog from the screen");
     Report details(file.empty() ? L"NUL" : Wide(file).c_str());
-    int cut = 0;
+    int cut = 0, recoloured = 0;
     for (const DrawnTextResult& r : results) {
+      bool systemColours =
+          !r.isLabel || (r.background == GetSysColor(COLOR_3DFACE) && r.ink == GetSysColor(COLOR_WINDOWTEXT));
       details.Line("control " + Number(r.id) + " " + Quoted(r.text) + " drawn " + Number(r.drawnWidth) +
-                   " px wide, rendered " + Number(r.renderedWidth) + " px" + (r.whole ? "" : ": cut"));
+                   " px wide, rendered " + Number(r.renderedWidth) + " px, colours " + RegistryColour(r.ink) +
+                   " on " + RegistryColour(r.background) + (r.whole ? "" : ": cut") +
+                   (systemColours ? "" : ": not the system's"));
+      if (!systemColours) {
+        ++recoloured;
+        report_.Line("label " + Number(r.id) + " " + Quoted(r.text) + " is not in the system's colours");
+      }
       if (r.whole) continue;
       ++cut;
       report_.Line("text of control " + Number(r.id) + " " + Quoted(r.text) + " is not drawn whole");
     }
     report_.Line(cut ? "every other text is drawn whole" : "every text is drawn whole");
+    if (!recoloured) report_.Line("every label is in the system's colours");
     return true;
   }
 
@@ -366,7 +380,8 @@ class Driver {
         continue;
       }
       line += "name " + (c.name.empty() ? std::string("none") : Quoted(c.name)) + ", role " +
-              (c.role.empty() ? std::string("none") : Utf8(c.role)) + ", state " + (c.state.empty() ? "none" : c.state);
+              (c.role.empty() ? std::string("none") : Utf8(c.role)) + ", state " +
+              (c.state.empty() ? "none" : c.state);
       if (!c.description.empty()) line += ", description " + Quoted(c.description);
       report_.Line(line);
     }

@@ -49,6 +49,10 @@ void MakeAccessible(HWND dialog);
 // What a screen reader says of a control made accessible beyond its name.
 void SetAccessibleDescription(HWND control, const WChar* text);
 
+// Keeps the dialog in the system's colours: in high contrast its controls draw without the
+// visual style, and a change of the system's colours repaints every control in the new ones.
+void FollowSystemColours(HWND dialog);
+
 HDC BeginPaintDC(HWND window, void*& paintState);
 void EndPaintDC(HWND window, void* paintState);
 void DrawIconAt(HDC dc, int x, int y, HICON icon);

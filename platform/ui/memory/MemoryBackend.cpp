@@ -310,6 +310,8 @@ void FitTexts(HWND dialog) {}
 
 void MakeAccessible(HWND dialog) {}
 
+void FollowSystemColours(HWND dialog) {}
+
 void SetAccessibleDescription(HWND control, const WChar* text) {}
 
 void DrawIconAt(HDC dc, int x, int y, HICON icon) {

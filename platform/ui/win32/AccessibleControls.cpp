@@ -57,10 +57,14 @@ std::wstring NameOf(HWND control) {
 
 LONG RoleOf(ui::access::Kind kind) {
   switch (kind) {
-    case ui::access::Kind::kList: return ROLE_SYSTEM_COMBOBOX;
-    case ui::access::Kind::kButton: return ROLE_SYSTEM_PUSHBUTTON;
-    case ui::access::Kind::kCheckBox: return ROLE_SYSTEM_CHECKBUTTON;
-    default: return 0;
+    case ui::access::Kind::kList:
+      return ROLE_SYSTEM_COMBOBOX;
+    case ui::access::Kind::kButton:
+      return ROLE_SYSTEM_PUSHBUTTON;
+    case ui::access::Kind::kCheckBox:
+      return ROLE_SYSTEM_CHECKBUTTON;
+    default:
+      return 0;
   }
 }
 
@@ -68,7 +72,8 @@ std::wstring SelectedEntry(HWND list) {
   LRESULT index = SendMessageW(list, CB_GETCURSEL, 0, 0);
   if (index < 0) return L"";
   std::wstring entry(static_cast<size_t>(SendMessageW(list, CB_GETLBTEXTLEN, index, 0)) + 1, L'\0');
-  entry.resize(static_cast<size_t>(SendMessageW(list, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(&entry[0]))));
+  entry.resize(
+      static_cast<size_t>(SendMessageW(list, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(&entry[0]))));
   return entry;
 }
 
@@ -141,12 +146,14 @@ class AccessibleControl : public IAccessible {
     ui::access::Kind kind = KindOf(window_);
     if (kind == ui::access::Kind::kCheckBox && SendMessageW(window_, BM_GETCHECK, 0, 0) == BST_CHECKED)
       state->lVal |= STATE_SYSTEM_CHECKED;
-    if (kind == ui::access::Kind::kButton && (GetWindowLongW(window_, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+    if (kind == ui::access::Kind::kButton &&
+        (GetWindowLongW(window_, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
       state->lVal |= STATE_SYSTEM_DEFAULT;
     return S_OK;
   }
   STDMETHODIMP get_accValue(VARIANT child, BSTR* value) override {
-    if (!IsSelf(child) || KindOf(window_) != ui::access::Kind::kList) return standard_->get_accValue(child, value);
+    if (!IsSelf(child) || KindOf(window_) != ui::access::Kind::kList)
+      return standard_->get_accValue(child, value);
     return Answer(SelectedEntry(window_), value);
   }
   STDMETHODIMP get_accDescription(VARIANT child, BSTR* description) override {
@@ -179,10 +186,14 @@ class AccessibleControl : public IAccessible {
   STDMETHODIMP accNavigate(long direction, VARIANT start, VARIANT* end) override {
     return standard_->accNavigate(direction, start, end);
   }
-  STDMETHODIMP accHitTest(long x, long y, VARIANT* child) override { return standard_->accHitTest(x, y, child); }
+  STDMETHODIMP accHitTest(long x, long y, VARIANT* child) override {
+    return standard_->accHitTest(x, y, child);
+  }
   STDMETHODIMP accDoDefaultAction(VARIANT child) override { return standard_->accDoDefaultAction(child); }
   STDMETHODIMP put_accName(VARIANT child, BSTR name) override { return standard_->put_accName(child, name); }
-  STDMETHODIMP put_accValue(VARIANT child, BSTR value) override { return standard_->put_accValue(child, value); }
+  STDMETHODIMP put_accValue(VARIANT child, BSTR value) override {
+    return standard_->put_accValue(child, value);
+  }
 
  private:
   IAccessible* standard_;

@@ -52,8 +52,8 @@ UINT LabelFormat(HWND label) {
 void PaintLabel(HWND label, HDC dc, int margin) {
   RECT client;
   GetClientRect(label, &client);
-  HBRUSH brush = reinterpret_cast<HBRUSH>(
-      SendMessageW(GetParent(label), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(label)));
+  HBRUSH brush = reinterpret_cast<HBRUSH>(SendMessageW(
+      GetParent(label), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(label)));
   if (!brush) {
     brush = GetSysColorBrush(COLOR_3DFACE);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
@@ -68,7 +68,8 @@ void PaintLabel(HWND label, HDC dc, int margin) {
   SelectObject(dc, oldFont);
 }
 
-LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR margin) {
+LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                DWORD_PTR margin) {
   switch (message) {
     case WM_PAINT: {
       PAINTSTRUCT paint;
@@ -106,7 +107,8 @@ int WidestEntry(HWND list, HDC dc) {
   LRESULT count = SendMessageW(list, CB_GETCOUNT, 0, 0);
   for (LRESULT i = 0; i < count; ++i) {
     std::wstring entry(static_cast<size_t>(SendMessageW(list, CB_GETLBTEXTLEN, i, 0)) + 1, L'\0');
-    entry.resize(static_cast<size_t>(SendMessageW(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(&entry[0]))));
+    entry.resize(
+        static_cast<size_t>(SendMessageW(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(&entry[0]))));
     int width = TextWidth(dc, entry, DT_NOPREFIX);
     if (width > widest) widest = width;
   }
@@ -145,7 +147,8 @@ void FitTexts(HWND dialog) {
     if (IsRightAlignedLabel(control)) {
       SetWindowSubclass(control, LabelProcedure, kLabelPainter, static_cast<DWORD_PTR>(margin));
       box.kind = fit::Kind::kLabel;
-      box.textWidth = TextWidth(dc, TextOf(control), LabelFormat(control) & (DT_NOPREFIX | DT_HIDEPREFIX)) + margin;
+      box.textWidth =
+          TextWidth(dc, TextOf(control), LabelFormat(control) & (DT_NOPREFIX | DT_HIDEPREFIX)) + margin;
     } else if (lstrcmpiW(ClassOf(control).c_str(), L"ComboBox") == 0) {
       int widest = WidestEntry(control, dc);
       box.kind = fit::Kind::kList;
@@ -172,8 +175,8 @@ void FitTexts(HWND dialog) {
         height = dropped.bottom - dropped.top;
       if (change.droppedWidth) SendMessageW(control, CB_SETDROPPEDWIDTH, change.droppedWidth, 0);
     }
-    SetWindowPos(control, nullptr, change.rect.left, change.rect.top, change.rect.right - change.rect.left, height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(control, nullptr, change.rect.left, change.rect.top, change.rect.right - change.rect.left,
+                 height, SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }
 

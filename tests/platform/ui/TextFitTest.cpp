@@ -30,7 +30,9 @@ const Change* Find(const std::vector<Change>& changes, int id) {
   return nullptr;
 }
 
-TEST(TextFit, TextsThatFitChangeNothing) { EXPECT_TRUE(ui::fit::Grow(Row(120, 170, 170), kClient, kGap).empty()); }
+TEST(TextFit, TextsThatFitChangeNothing) {
+  EXPECT_TRUE(ui::fit::Grow(Row(120, 170, 170), kClient, kGap).empty());
+}
 
 TEST(TextFit, ALabelGrowsLeftKeepingItsRightEdge) {
   std::vector<Change> changes = ui::fit::Grow(Row(150, 100, 0), kClient, kGap);
@@ -61,7 +63,10 @@ TEST(TextFit, GrowthEndsAGapBeforeWhatIsBeside) {
        {{2, Kind::kLabel, {280, 100, 400, 118}, 500, 0}},
        2,
        {kGap, 100, 400, 118}},
-      {"list stopped by the dialog's edge", Row(100, 300, 0), 3, {410, 100, 594, 118}},
+      {"list stopped by the dialog's edge and its label's free space",
+       Row(100, 300, 0),
+       3,
+       {336, 100, 594, 118}},
       {"list grows to its text", Row(100, 180, 0), 3, {410, 100, 590, 118}},
       {"list stopped by a control on its right",
        {{3, Kind::kList, {410, 100, 500, 118}, 150, 0}, {4, Kind::kOther, {520, 110, 560, 140}, 0, 0}},
@@ -79,12 +84,34 @@ TEST(TextFit, GrowthEndsAGapBeforeWhatIsBeside) {
   }
 }
 
+// The list needs 40 more than the 14 free on its right: its label moves left by the rest, up to a
+// gap after the button, and the list follows it.
+TEST(TextFit, AListThatStillNeedsRoomTakesItsLabelAlong) {
+  std::vector<Change> changes = ui::fit::Grow(Row(100, 210, 0), kClient, kGap);
+  const Change* label = Find(changes, 2);
+  const Change* list = Find(changes, 3);
+  ASSERT_NE(label, nullptr);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->rect.right, 594);
+  EXPECT_EQ(list->rect.left, 384);
+  EXPECT_EQ(label->rect.left, 254);
+  EXPECT_EQ(label->rect.right, 374);
+  // Where the label has no free space beside it, the list keeps its left edge.
+  std::vector<Box> boxes = Row(100, 210, 0);
+  boxes[0].rect.right = 274;
+  changes = ui::fit::Grow(boxes, kClient, kGap);
+  EXPECT_EQ(Find(changes, 2), nullptr);
+  ASSERT_NE(Find(changes, 3), nullptr);
+  EXPECT_EQ(Find(changes, 3)->rect.left, 410);
+}
+
 TEST(TextFit, ADropDownWidensToItsWidestEntryBeyondTheList) {
-  // The list itself grows to 184 (the dialog's edge); the entries need 250.
-  std::vector<Change> changes = ui::fit::Grow(Row(100, 300, 250), kClient, kGap);
+  // The list itself grows to 258 (from a gap after the button to the dialog's edge); the
+  // entries need 320.
+  std::vector<Change> changes = ui::fit::Grow(Row(100, 300, 320), kClient, kGap);
   const Change* list = Find(changes, 3);
   ASSERT_NE(list, nullptr);
-  EXPECT_EQ(list->droppedWidth, 250);
+  EXPECT_EQ(list->droppedWidth, 320);
   // A drop-down that the list's own width holds stays as it is.
   changes = ui::fit::Grow(Row(100, 100, 160), kClient, kGap);
   EXPECT_TRUE(changes.empty());
