@@ -87,7 +87,7 @@
 #define IDS_SAVE_OLD_TEXT_KEPT 195
 
 // What a screen reader says of a control beyond its name.
-#define IDS_SAVE_AND_PLAY_DESCRIPTION 230
+#define IDS_SAVE_AND_PLAY_DESCRIPTION 207
 
 // Strings of the table that the dialog does not load.
 #define IDS_TEXTURE_FILTER 139
