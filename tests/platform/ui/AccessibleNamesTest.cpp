@@ -28,6 +28,7 @@ TEST(AccessibleNames, AListTakesTheLabelBeforeIt) {
   std::vector<Control> zOrder = {
       {Kind::kLabel, W("Adapter:")},
       {Kind::kList, W("")},
+      {Kind::kList, W("")},
       {Kind::kCheckBox, W("Win&dowed")},
       {Kind::kList, W("")},
       {Kind::kLabel, W("&Sound:")},
@@ -35,11 +36,12 @@ TEST(AccessibleNames, AListTakesTheLabelBeforeIt) {
       {Kind::kList, W("")},
       {Kind::kButton, W("Save && &Play")},
   };
+  // A label names one list: the second list after "Adapter:" and the one after the check box
+  // have none.
+  std::vector<Text> expected = {W(""), W("Adapter:"), W(""),       W("Windowed"),   W(""),
+                                W(""), W(""),         W("Sound:"), W("Save & Play")};
   std::vector<Text> names = ui::access::Names(zOrder);
-  std::vector<Text> expected = {W(""), W("Adapter:"), W("Windowed"), W(""),
-                                W(""), W(""),         W("Sound:"),   W("Save & Play")};
   ASSERT_EQ(names.size(), expected.size());
-  // The list after the check box has no label of its own: the adapter's is not taken twice.
   for (size_t i = 0; i < names.size(); ++i) EXPECT_TRUE(names[i] == expected[i]) << "control " << i;
 }
 
