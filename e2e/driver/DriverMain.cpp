@@ -65,6 +65,7 @@
 // then ends with a line starting "FAILED"), 1 for a bad command line.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -91,6 +92,17 @@ std::string Number(long long value) { return std::to_string(value); }
 // A colour as the registry spells it: red, green and blue.
 std::string RegistryColour(COLORREF colour) {
   return Number(GetRValue(colour)) + " " + Number(GetGValue(colour)) + " " + Number(GetBValue(colour));
+}
+
+// Whether colour lies between from and to in every channel, as the edge of an antialiased
+// glyph does (a thin font's darkest pixel may not reach the text colour), and is not from.
+bool Blends(COLORREF colour, COLORREF from, COLORREF to) {
+  auto between = [](int value, int a, int b) {
+    return value >= std::min(a, b) - 2 && value <= std::max(a, b) + 2;
+  };
+  return colour != from && between(GetRValue(colour), GetRValue(from), GetRValue(to)) &&
+         between(GetGValue(colour), GetGValue(from), GetGValue(to)) &&
+         between(GetBValue(colour), GetBValue(from), GetBValue(to));
 }
 
 DWORD Timeout(const std::string& value) {
@@ -351,8 +363,8 @@ class Driver {
     Report details(file.empty() ? L"NUL" : Wide(file).c_str());
     int cut = 0, recoloured = 0;
     for (const DrawnTextResult& r : results) {
-      bool systemColours =
-          !r.isLabel || (r.background == GetSysColor(COLOR_3DFACE) && r.ink == GetSysColor(COLOR_WINDOWTEXT));
+      bool systemColours = !r.isLabel || (r.background == GetSysColor(COLOR_3DFACE) &&
+                                          Blends(r.ink, r.background, GetSysColor(COLOR_WINDOWTEXT)));
       details.Line("control " + Number(r.id) + " " + Quoted(r.text) + " drawn " + Number(r.drawnWidth) +
                    " px wide, rendered " + Number(r.renderedWidth) + " px, colours " + RegistryColour(r.ink) +
                    " on " + RegistryColour(r.background) + (r.whole ? "" : ": cut") +
