@@ -12,6 +12,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ bool IsRightAlignedLabel(HWND window) {
 }
 
 // Pixels kept free right of a label's text: the one pixel a glyph can end beyond its advance.
-int LabelMargin(int dpi) { return MulDiv(1, dpi, 96) > 1 ? MulDiv(1, dpi, 96) : 1; }
+int LabelMargin(int dpi) { return std::max(1, MulDiv(1, dpi, 96)); }
 
 UINT LabelFormat(HWND label) {
   UINT format = DT_RIGHT | DT_SINGLELINE | DT_VCENTER | DT_EXPANDTABS;
