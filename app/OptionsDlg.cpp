@@ -130,6 +130,12 @@ BOOL COptionsDlg::OnInitDialog() {
   SetTextFromResource(m_BestPerformance, IDS_BEST_PERFORMANCE);
 
   ReadSettings();
+  // Every text and list entry is in place now; the controls take the room their texts need.
+  ui::FitTexts(m_hWnd);
+  ui::MakeAccessible(m_hWnd);
+  ui::FollowSystemColours(m_hWnd);
+  ui::SetAccessibleDescription(m_SaveAndPlay.m_hWnd,
+                               LoadResourceString(IDS_SAVE_AND_PLAY_DESCRIPTION).GetText());
 
   SetWindowPos(HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   return TRUE;

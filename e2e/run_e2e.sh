@@ -1221,6 +1221,27 @@ PY
 
 all_cases+=(replaced_while_open rewritten_in_place_while_open)
 
+# A player's own colours (as high contrast sets them): the labels, which the dialog paints
+# itself, show them and nothing of the default ones. The colours hold for the processes the
+# wineserver starts next, and go back to Wine's defaults after the case.
+case_system_colours() {
+  prepare
+  local colours='HKCU\Control Panel\Colors'
+  wineserver -k 2>/dev/null
+  wine reg add "$colours" /v ButtonFace /d "0 0 0" /f >/dev/null 2>&1
+  wine reg add "$colours" /v WindowText /d "255 255 0" /f >/dev/null 2>&1
+  wineserver -p
+  start_options "${english[@]}"
+  drive wait-dialog check-drawn=drawn.txt key=escape wait-closed
+  finish; cfg_unchanged; no_launch
+  wineserver -k 2>/dev/null
+  wine reg delete "$colours" /v ButtonFace /f >/dev/null 2>&1
+  wine reg delete "$colours" /v WindowText /f >/dev/null 2>&1
+  wineserver -p
+}
+
+all_cases+=(system_colours)
+
 # --- run ----------------------------------------------------------------------
 
 start_display || exit 1

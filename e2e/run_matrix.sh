@@ -9,8 +9,11 @@
 # Each cell of the table below runs three cases in its own game folder:
 #   open   the dialog's texts in the cell's language, the defaults, the lists
 #          against Direct3D, the layout against expected/layout.txt, whether
-#          every text fits its control, the dialog lies on the screen and its
-#          text is at least 9 pixels tall (handheld screens ask for it); then
+#          every text fits its control and is drawn whole on the screen (each
+#          control's crop against its text rendered in the dialog's font), the
+#          dialog lies on the screen and its text is at least 9 pixels tall
+#          (handheld screens ask for it), and what a screen reader hears of each
+#          control in tab order (expected/matrix/accessibility-<language>.txt); then
 #          "Save && &Quit", and cfg\game.cfg must equal expected/save.game.cfg;
 #   play   Enter ("Save && &Play"): the stub game starts in the game folder;
 #   fail   no lang\languages.cfg: the error box, and the error in the game
@@ -300,7 +303,8 @@ cell_case_open() {
   local vulkan=()
   [ "$wine_generation" != wine10-dxvk ] || vulkan=("check-vulkan=$cell_dir/direct3d.txt")
   drive wait-dialog system read check-lists=1280x1024:32:0 "${vulkan[@]}" "check-layout=$here/expected/layout.txt" \
-    "check-fit=$cell_dir/fit.txt" check-on-screen "check-text-height=$cell_dir/text-height.txt"
+    "check-fit=$cell_dir/fit.txt" "check-drawn=$cell_dir/drawn.txt" check-on-screen \
+    "check-text-height=$cell_dir/text-height.txt" accessibility
   [ "$dpi" != 192 ] || shot "screenshot-$(language_code "$language")-$dpi.png"
   [ "$name" != handheld-800 ] || screen_shot "screenshot-$(language_code "$language")-$desktop.png"
   drive wait-dialog geometry=geometry.txt rect=1026:sound-label.txt
@@ -373,8 +377,11 @@ run_cell() {
     [ "$wine_generation" != wine10-dxvk ] || echo "Direct3D adapters are Vulkan devices: yes"
     echo "layout as planned: yes"
     fit_expected "$language" "$dpi" "$mode"
+    echo "every text is drawn whole"
+    echo "every label is in the system's colours"
     echo "dialog on screen: yes"
     echo "text at least 9 px tall: yes"
+    cat "$here/expected/matrix/accessibility-$language.txt"
     sed -n '/^dialog closed/,$p' "$here/expected/save_quit_button.txt"
     echo "== play"
     cat "$here/expected/enter_saves_and_plays.txt"

@@ -122,6 +122,9 @@
 #define IDS_D3DX_MISSING 315
 #define IDS_OTHER_ERROR 316
 
+// What a screen reader says of a control beyond its name.
+#define IDS_SAVE_AND_PLAY_DESCRIPTION 207
+
 // Strings of the table that the dialog does not load.
 #define IDS_TEXTURE_FILTER 139
 #define IDS_TEXTURE_FILTER_BILINEAR 140

@@ -12,6 +12,11 @@
 //                         the plan in the file (e2e/expected/layout.txt)
 //   check-fit[=<file>]    whether every text fits its control; every measure
 //                         goes to the file when one is named
+//   check-drawn[=<file>]  whether every text is drawn whole on the screen; every
+//                         measure goes to the file when one is named, and each
+//                         control's crop of the screen beside it (<file>-<id>.bmp)
+//   accessibility         the tab order walked through oleacc: each control's name,
+//                         role, state and description
 //   check-on-screen       whether the whole dialog lies on the screen
 //   check-text-height[=<file>]  whether the dialog's text is at least 9 pixels tall;
 //                         its measures go to the file when one is named
@@ -62,12 +67,15 @@
 // then ends with a line starting "FAILED"), 1 for a bad command line.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "Accessibility.h"
 #include "DialogReport.h"
+#include "DrawnText.h"
 #include "FitCheck.h"
 #include "FocusReport.h"
 #include "Input.h"
@@ -83,6 +91,22 @@ namespace {
 const DWORD kDefaultTimeoutMs = 20000;
 
 std::string Number(long long value) { return std::to_string(value); }
+
+// A colour as the registry spells it: red, green and blue.
+std::string RegistryColour(COLORREF colour) {
+  return Number(GetRValue(colour)) + " " + Number(GetGValue(colour)) + " " + Number(GetBValue(colour));
+}
+
+// Whether colour lies between from and to in every channel, as the edge of an antialiased
+// glyph does (a thin font's darkest pixel may not reach the text colour), and is not from.
+bool Blends(COLORREF colour, COLORREF from, COLORREF to) {
+  auto between = [](int value, int a, int b) {
+    return value >= std::min(a, b) - 2 && value <= std::max(a, b) + 2;
+  };
+  return colour != from && between(GetRValue(colour), GetRValue(from), GetRValue(to)) &&
+         between(GetGValue(colour), GetGValue(from), GetGValue(to)) &&
+         between(GetBValue(colour), GetBValue(from), GetBValue(to));
+}
 
 DWORD Timeout(const std::string& value) {
   return value.empty() ? kDefaultTimeoutMs : static_cast<DWORD>(std::strtoul(value.c_str(), nullptr, 10));
@@ -217,6 +241,8 @@ class Driver {
       return true;
     }
     if (name == "check-fit") return ReportFit(value);
+    if (name == "check-drawn") return ReportDrawn(value);
+    if (name == "accessibility") return ReportAccessibility();
     if (name == "check-on-screen") {
       RECT r;
       GetWindowRect(dialog_, &r);
@@ -353,6 +379,51 @@ class Driver {
       report_.Line("text of control " + Number(r.id) + " " + Quoted(r.text) + " does not fit");
     }
     report_.Line(misfits ? "every other text fits its control" : "every text fits its control");
+    return true;
+  }
+
+  // Texts drawn cut are report lines; the measures of all go to the file.
+  bool ReportDrawn(const std::string& file) {
+    std::wstring crops = file.empty() ? L"" : Wide(file.substr(0, file.rfind('.'))) + L"-";
+    std::vector<DrawnTextResult> results = CheckDrawnText(dialog_, crops);
+    if (results.empty()) return Fail("cannot read the dialog from the screen");
+    Report details(file.empty() ? L"NUL" : Wide(file).c_str());
+    int cut = 0, recoloured = 0;
+    for (const DrawnTextResult& r : results) {
+      bool systemColours = !r.isLabel || (r.background == GetSysColor(COLOR_3DFACE) &&
+                                          Blends(r.ink, r.background, GetSysColor(COLOR_WINDOWTEXT)));
+      details.Line("control " + Number(r.id) + " " + Quoted(r.text) + " drawn " + Number(r.drawnWidth) +
+                   " px wide, rendered " + Number(r.renderedWidth) + " px, colours " + RegistryColour(r.ink) +
+                   " on " + RegistryColour(r.background) + (r.whole ? "" : ": cut") +
+                   (systemColours ? "" : ": not the system's"));
+      if (!systemColours) {
+        ++recoloured;
+        report_.Line("label " + Number(r.id) + " " + Quoted(r.text) + " is not in the system's colours");
+      }
+      if (r.whole) continue;
+      ++cut;
+      report_.Line("text of control " + Number(r.id) + " " + Quoted(r.text) + " is not drawn whole");
+    }
+    report_.Line(cut ? "every other text is drawn whole" : "every text is drawn whole");
+    if (!recoloured) report_.Line("every label is in the system's colours");
+    return true;
+  }
+
+  bool ReportAccessibility() {
+    std::vector<AccessibleControl> controls = WalkTabOrder(dialog_);
+    if (controls.empty()) return Fail("no control in the tab order");
+    for (const AccessibleControl& c : controls) {
+      std::string line = "accessible " + Number(c.id) + ": ";
+      if (!c.answered) {
+        report_.Line(line + "no object");
+        continue;
+      }
+      line += "name " + (c.name.empty() ? std::string("none") : Quoted(c.name)) + ", role " +
+              (c.role.empty() ? std::string("none") : Utf8(c.role)) + ", state " +
+              (c.state.empty() ? "none" : c.state);
+      if (!c.description.empty()) line += ", description " + Quoted(c.description);
+      report_.Line(line);
+    }
     return true;
   }
 

@@ -66,6 +66,18 @@ std::string Size(const RECT& r) {
   return std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top);
 }
 
+// Whether a control grew as the dialog lets a text that needs room grow: a label to the left
+// (keeping its right edge, or moved left with it to make room for the list beside it), a list
+// to the right and, behind its label, to the left; in its rows, inside the dialog.
+bool GrewForItsText(const std::wstring& className, const RECT& planned, const RECT& shown,
+                    const RECT& client) {
+  if (shown.top != planned.top || shown.bottom != planned.bottom) return false;
+  if (shown.left < client.left || shown.right > client.right) return false;
+  if (className == L"static") return shown.left < planned.left && shown.right <= planned.right;
+  if (className == L"combobox") return shown.left <= planned.left && shown.right > planned.right;
+  return false;
+}
+
 }  // namespace
 
 std::vector<std::string> LayoutDifferences(HWND dialog, const std::wstring& planFile) {
@@ -95,7 +107,8 @@ std::vector<std::string> LayoutDifferences(HWND dialog, const std::wstring& plan
     if (i >= theirs.size() || theirs[i] != control) differences.push_back(name + " out of tab order");
     RECT planned = RectIn(reference, GetDlgItem(reference, id));
     RECT shown = RectIn(dialog, control);
-    if (std::memcmp(&planned, &shown, sizeof planned) != 0)
+    if (std::memcmp(&planned, &shown, sizeof planned) != 0 &&
+        !GrewForItsText(plan.controls[i].className, planned, shown, got))
       differences.push_back(name + " at " + Describe(shown) + ", planned " + Describe(planned));
   }
   DestroyWindow(reference);

@@ -3,7 +3,9 @@
 //
 // The plan's dialog units are turned into pixels by the driver's own reference
 // dialog (ReferenceDialog.h), so the check holds at every DPI and fails when
-// the program's template moves, resizes or reorders a control.
+// the program's template moves, resizes or reorders a control. A label that grew or moved to
+// the left and a list that grew to the right (and left), in their planned rows, are as
+// planned: the dialog grows them at run time where their texts need the room.
 #pragma once
 
 #include <windows.h>

@@ -35,6 +35,24 @@ HICON LoadIconResource(HINSTANCE module, int id);
 // returns the number of units copied, 0 when the id has no text.
 int LoadText(HINSTANCE module, int id, WChar* buffer, int bufferSize);
 
+// Makes every text of the dialog show whole at the screen's DPI: right-aligned labels draw
+// their last glyph inside the control, and a label or list whose text is wider than the
+// control grows into the free space beside it (TextFit.h). The in-memory backend has no
+// pixels and changes nothing.
+void FitTexts(HWND dialog);
+
+// Gives every focusable control of the dialog a name, a role and a state that screen readers
+// read through Microsoft Active Accessibility: a list is named by the label before it, a button
+// or check box by its text without mnemonic marks (AccessibleNames.h). Call it once the
+// controls exist; names follow the texts as they change. The in-memory backend keeps nothing.
+void MakeAccessible(HWND dialog);
+// What a screen reader says of a control made accessible beyond its name.
+void SetAccessibleDescription(HWND control, const WChar* text);
+
+// Keeps the dialog in the system's colours: in high contrast its controls draw without the
+// visual style, and a change of the system's colours repaints every control in the new ones.
+void FollowSystemColours(HWND dialog);
+
 HDC BeginPaintDC(HWND window, void*& paintState);
 void EndPaintDC(HWND window, void* paintState);
 void DrawIconAt(HDC dc, int x, int y, HICON icon);

@@ -318,6 +318,14 @@ HDC BeginPaintDC(HWND window, void*& paintState) {
 
 void EndPaintDC(HWND window, void* paintState) {}
 
+void FitTexts(HWND dialog) {}
+
+void MakeAccessible(HWND dialog) {}
+
+void FollowSystemColours(HWND dialog) {}
+
+void SetAccessibleDescription(HWND control, const WChar* text) {}
+
 void DrawIconAt(HDC dc, int x, int y, HICON icon) {
   if (Window* window = reinterpret_cast<Window*>(dc)) window->drawnIcons.push_back(DrawnIcon{x, y, icon});
 }
