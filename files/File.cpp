@@ -43,7 +43,8 @@ PREFIXED_REPORT(File, Error, m_FileName.GetText(), text, ErrorClass::Error("%s",
 
 void File::ReadError(int error) { Error("Error reading from file (%s)", ErrorText(error)); }
 
-bool File::Open(const String& fileName, bool readOnly, bool isVirtual, bool report) {
+bool File::Open(const String& fileName, FileAccess access, FileMode mode, FileFailure failure) {
+  const bool readOnly = access == FileAccess::kReadOnly;
   Close(false);
   String name(fileName);
   m_Handle = OpenFile(name.GetText(), readOnly ? "rb" : "r+b");
@@ -52,13 +53,14 @@ bool File::Open(const String& fileName, bool readOnly, bool isVirtual, bool repo
   m_FileName = name;
   if (!m_Handle) {
     Close(false);
-    if (report) Warning("Open() failed: %s, file:'%s'", ErrorText(error), m_FileName.GetText());
+    if (failure == FileFailure::kReported)
+      Warning("Open() failed: %s, file:'%s'", ErrorText(error), m_FileName.GetText());
     return false;
   }
   ++m_OpenHandlesCount;
   m_Readable = 1;
   GetSize();
-  m_Virtual = isVirtual ? 1 : 0;
+  m_Virtual = mode == FileMode::kInMemory ? 1 : 0;
   if (m_Virtual) {
     if (!LoadVirtualFile(malloc)) ReadError(ENOMEM);
   } else
@@ -68,14 +70,16 @@ bool File::Open(const String& fileName, bool readOnly, bool isVirtual, bool repo
   return true;
 }
 
-bool File::Create(const String& fileName, bool writeOnly, bool report) {
+bool File::Create(const String& fileName, FileCreation creation, FileFailure failure) {
+  const bool writeOnly = creation == FileCreation::kWriteOnly;
   Close(false);
   String name(fileName);
   m_Handle = OpenFile(name.GetText(), writeOnly ? "wb" : "w+b");
   int error = errno;
   if (!m_Handle) {
     Close(false);
-    if (report) Warning("Create() failed: %s, file:'%s'", ErrorText(error), name.GetText());
+    if (failure == FileFailure::kReported)
+      Warning("Create() failed: %s, file:'%s'", ErrorText(error), name.GetText());
     return false;
   }
   m_Readable = writeOnly ? 0 : 1;

@@ -17,13 +17,19 @@
 #include "base/ErrorClass.h"
 #include "base/String.h"
 
+// What Open and Create are asked for, named where they are called.
+enum class FileAccess { kReadWrite, kReadOnly };     // Open: whether the file may be written
+enum class FileMode { kOnDisk, kInMemory };          // Open: a virtual file, read whole into memory
+enum class FileCreation { kReadWrite, kWriteOnly };  // Create: whether the new file may be read too
+enum class FileFailure { kQuiet, kReported };        // whether a failed open or create logs a warning
+
 class File : public ErrorClass {
  public:
   File();
   ~File();  // Close without keeping the data
 
-  bool Open(const String& fileName, bool readOnly, bool isVirtual, bool report);
-  bool Create(const String& fileName, bool writeOnly, bool report);
+  bool Open(const String& fileName, FileAccess access, FileMode mode, FileFailure failure);
+  bool Create(const String& fileName, FileCreation creation, FileFailure failure);
   // With keepData the buffer of a virtual file is not freed: the caller, who
   // read m_Data before, owns it and releases it with free().
   void Close(bool keepData = false);

@@ -21,7 +21,9 @@ const unsigned char kAppended[] = {'t', 'a', 'i', 'l', 0x0A, 0x0B, 0x0C, 0x0D};
 bool ReadContents(bool isVirtual, std::vector<unsigned char>& contents) {
   File file;
   try {
-    if (!file.Open(String(kFileName), true, isVirtual, true)) FuzzFailure("the input file cannot be opened");
+    if (!file.Open(String(kFileName), FileAccess::kReadOnly,
+                   isVirtual ? FileMode::kInMemory : FileMode::kOnDisk, FileFailure::kReported))
+      FuzzFailure("the input file cannot be opened");
     int size = file.GetSize();
     if (size < 0) FuzzFailure("a negative size");
     contents.assign(static_cast<size_t>(size), 0);
@@ -51,7 +53,7 @@ void AppendAndReread(const std::vector<unsigned char>& contents) {
   int algorithm = 0;
   try {
     File file;
-    if (!file.Open(String(kFileName), false, true, true))
+    if (!file.Open(String(kFileName), FileAccess::kReadWrite, FileMode::kInMemory, FileFailure::kReported))
       FuzzFailure("the input file cannot be opened for writing");
     algorithm = file.m_Compression;
     // The LZMA coders allocate megabytes per call and would drown the search;

@@ -42,7 +42,8 @@ bool BeginsWithHeader(const std::vector<unsigned char>& text) {
 std::vector<unsigned char> ContentsThroughFile(const char* name) {
   File file;
   try {
-    if (!file.Open(String(name), true, true, false)) FuzzFailure("the saved file cannot be opened");
+    if (!file.Open(String(name), FileAccess::kReadOnly, FileMode::kInMemory, FileFailure::kQuiet))
+      FuzzFailure("the saved file cannot be opened");
   } catch (const ErrorMsg&) {
     FuzzFailure("the saved file cannot be decompressed");
   }

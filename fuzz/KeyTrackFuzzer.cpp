@@ -76,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   VRK_ScaleKey* scales = nullptr;
   FloatKeyTrack track;
   try {
-    if (!file.Open(String("data\\keys.bin"), true, true, true))
+    if (!file.Open(String("data\\keys.bin"), FileAccess::kReadOnly, FileMode::kInMemory,
+                   FileFailure::kReported))
       FuzzFailure("the input file cannot be opened");
     positions = ReadChain<VRK_PosKeyData>(file);
     rotations = ReadChain<VRK_RotKeyData>(file);

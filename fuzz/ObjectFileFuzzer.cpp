@@ -31,7 +31,8 @@ void UseSettings(uint8_t pick) {
 bool LoadFrom(const char* path, VRK_3dObject& object) {
   File file;
   try {
-    if (!file.Open(String(path), true, true, true)) FuzzFailure("the object file cannot be opened");
+    if (!file.Open(String(path), FileAccess::kReadOnly, FileMode::kInMemory, FileFailure::kReported))
+      FuzzFailure("the object file cannot be opened");
     object.Load(file);
   } catch (const VRK_Error&) {
     return false;
@@ -43,7 +44,8 @@ bool LoadFrom(const char* path, VRK_3dObject& object) {
 
 void SaveTo(const char* path, VRK_3dObject& object) {
   File file;
-  if (!file.Create(String(path), true, true)) FuzzFailure("the output file cannot be created");
+  if (!file.Create(String(path), FileCreation::kWriteOnly, FileFailure::kReported))
+    FuzzFailure("the output file cannot be created");
   try {
     object.Save(file);
   } catch (const VRK_Error&) {

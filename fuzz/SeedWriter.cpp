@@ -148,7 +148,7 @@ void KeyTrackSeeds() {
     FloatKeyTrack track;
     FillTrack(track, 2, interpolation == 2 ? -1 : interpolation, interpolation == 1);
     File file;
-    file.Create(String("keys.tmp"), true, true);
+    file.Create(String("keys.tmp"), FileCreation::kWriteOnly, FileFailure::kReported);
     positions->Write(file);
     rotations->Write(file);
     scales->Write(file);
@@ -167,7 +167,7 @@ void KeyTrackSeeds() {
 
 Bytes SavedObject(VRK_3dObject& object) {
   File file;
-  file.Create(String("object.tmp"), true, true);
+  file.Create(String("object.tmp"), FileCreation::kWriteOnly, FileFailure::kReported);
   object.Save(file);
   file.Close(false);
   Bytes bytes = FileBytes("object.tmp");

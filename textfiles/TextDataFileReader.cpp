@@ -52,7 +52,8 @@ LanguageListResult TextDataFileReader::OpenLanguageList() {
   File file;
   bool opened = false;
   try {
-    opened = file.Open(m_FileName, true, true, true);  // reads the whole file, which may throw
+    opened = file.Open(m_FileName, FileAccess::kReadOnly, FileMode::kInMemory,
+                       FileFailure::kReported);  // reads the whole file, which may throw
   } catch (...) {
     NoteLoadFailure(kLoadUnreadable);
     throw;

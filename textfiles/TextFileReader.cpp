@@ -89,7 +89,7 @@ TextFileResult TextFileReader::CopyFileIntoText() {
   ResolveSavesCutShort();
   m_LoadedThroughLink = ReachedThroughLink(m_FileName.GetText());
   File file;
-  if (!file.Open(m_FileName, true, false, true)) {
+  if (!file.Open(m_FileName, FileAccess::kReadOnly, FileMode::kOnDisk, FileFailure::kReported)) {
     const int code = LastOsErrorCode();
     SetErrorText("Can not open file %s, Code:%i", m_FileName.GetText(), code);
     NoteOpenFailure(code);
@@ -154,7 +154,7 @@ TextFileResult TextFileReader::Append(const char* fileName, int reindex) {
     return kNothingLoaded;
   }
   File file;
-  if (!file.Open(String(fileName), true, true, true)) {
+  if (!file.Open(String(fileName), FileAccess::kReadOnly, FileMode::kInMemory, FileFailure::kReported)) {
     SetErrorText("Can not open file %s, Code:%i", fileName, LastOsErrorCode());
     return kCannotOpen;
   }

@@ -71,13 +71,13 @@ void ExpectSameChain(const VRK_KeyBase<T>* a, const VRK_KeyBase<T>* b) {
 
 void SaveTo(VRK_3dObject& object, const char* name) {
   File file;
-  ASSERT_TRUE(file.Create(String(name), true, true));
+  ASSERT_TRUE(file.Create(String(name), FileCreation::kWriteOnly, FileFailure::kReported));
   EXPECT_EQ(object.Save(file), 1);
 }
 
 void LoadFrom(VRK_3dObject& object, const char* name) {
   File file;
-  ASSERT_TRUE(file.Open(String(name), true, true, true));
+  ASSERT_TRUE(file.Open(String(name), FileAccess::kReadOnly, FileMode::kInMemory, FileFailure::kReported));
   EXPECT_EQ(object.Load(file), 1);
 }
 
@@ -308,7 +308,8 @@ TEST(ObjectFile, DamagedTrackCountOnDiskRaisesTheReadError) {
     damaged.bytes = c.bytes;
     damaged.Save("damaged.bin");
     File file;
-    ASSERT_TRUE(file.Open(String("damaged.bin"), true, false, true));
+    ASSERT_TRUE(
+        file.Open(String("damaged.bin"), FileAccess::kReadOnly, FileMode::kOnDisk, FileFailure::kReported));
     VRK_3dObject object;
     try {
       object.Load(file);
@@ -369,7 +370,7 @@ TEST(ObjectFile, SaveChecksTheStoredCounts) {
     object.m_NumRotKeys = c.rot;
     object.m_NumScaleKeys = c.scale;
     File file;
-    ASSERT_TRUE(file.Create(String("counts.bin"), true, true));
+    ASSERT_TRUE(file.Create(String("counts.bin"), FileCreation::kWriteOnly, FileFailure::kReported));
     try {
       object.Save(file);
       ADD_FAILURE() << c.message;

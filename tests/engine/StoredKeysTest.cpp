@@ -16,7 +16,7 @@ TEST(StoredKeys, ChainRecordsEndWithContinuationBytes) {
   head->next->data.outTangent.z = 2.0f;
   {
     File file;
-    ASSERT_TRUE(file.Create(String("chain.bin"), true, true));
+    ASSERT_TRUE(file.Create(String("chain.bin"), FileCreation::kWriteOnly, FileFailure::kReported));
     EXPECT_EQ(head->Write(file), 3);
   }
   std::vector<uint8_t> bytes = ReadAllBytes("chain.bin");
@@ -41,7 +41,8 @@ TEST(StoredKeys, ReadFollowsContinuationAndStopsAtTheEnd) {
   }
   rot.Save("rot.bin");
   File file;
-  ASSERT_TRUE(file.Open(String("rot.bin"), true, true, true));
+  ASSERT_TRUE(
+      file.Open(String("rot.bin"), FileAccess::kReadOnly, FileMode::kInMemory, FileFailure::kReported));
   VRK_RotKey* head = new VRK_RotKey;
   EXPECT_EQ(head->Read(file), 3);
   ASSERT_NE(head->next, nullptr);
@@ -68,7 +69,7 @@ TEST(StoredKeys, FloatTrackLayoutAndRoundTrip) {
   track.keys = new FloatKey[2]{{0, 1, 2, 3}, {4, 5, 6, 7}};
   {
     File file;
-    ASSERT_TRUE(file.Create(String("track.bin"), true, true));
+    ASSERT_TRUE(file.Create(String("track.bin"), FileCreation::kWriteOnly, FileFailure::kReported));
     EXPECT_TRUE(track.Write(file));
   }
   ByteFixture expected;
@@ -79,7 +80,8 @@ TEST(StoredKeys, FloatTrackLayoutAndRoundTrip) {
   loaded.count = 1;
   loaded.keys = new FloatKey[1]();
   File file;
-  ASSERT_TRUE(file.Open(String("track.bin"), true, true, true));
+  ASSERT_TRUE(
+      file.Open(String("track.bin"), FileAccess::kReadOnly, FileMode::kInMemory, FileFailure::kReported));
   EXPECT_TRUE(loaded.Read(file));
   EXPECT_EQ(loaded.count, 2);
   EXPECT_EQ(loaded.mode, -1);
@@ -98,7 +100,7 @@ TEST(StoredKeys, FloatTrackWithMissingKeysHasNone) {
   huge.Save("huge.bin");
   for (const char* name : {"cut.bin", "huge.bin"}) {
     File file;
-    ASSERT_TRUE(file.Open(String(name), true, true, true));
+    ASSERT_TRUE(file.Open(String(name), FileAccess::kReadOnly, FileMode::kInMemory, FileFailure::kReported));
     FloatKeyTrack track;
     EXPECT_FALSE(track.Read(file)) << name;
     EXPECT_EQ(track.count, 0) << name;

@@ -38,7 +38,8 @@ TEST_P(CompressedFileTest, read_only_open_decompresses_and_never_rewrites) {
   WriteBytes(kPath, onDisk);
   for (bool isVirtual : {false, true}) {
     File file;
-    ASSERT_TRUE(file.Open(kPath, true, isVirtual, true));
+    ASSERT_TRUE(file.Open(kPath, FileAccess::kReadOnly, isVirtual ? FileMode::kInMemory : FileMode::kOnDisk,
+                          FileFailure::kReported));
     EXPECT_EQ(file.m_Virtual, 1);
     EXPECT_EQ(file.m_Compression, GetParam());
     EXPECT_EQ(file.m_Position, 0);
@@ -54,7 +55,7 @@ TEST_P(CompressedFileTest, written_file_is_compressed_again_with_its_algorithm) 
   Bytes appended = {'e', 'n', 'd'};
   {
     File file;
-    ASSERT_TRUE(file.Open(kPath, false, false, true));
+    ASSERT_TRUE(file.Open(kPath, FileAccess::kReadWrite, FileMode::kOnDisk, FileFailure::kReported));
     file.SetPosition(file.GetSize());
     ASSERT_TRUE(file.Write(3, appended.data()));
   }
@@ -64,7 +65,7 @@ TEST_P(CompressedFileTest, written_file_is_compressed_again_with_its_algorithm) 
   EXPECT_EQ(onDisk, CompressedFile(GetParam(), contents));
 
   File file;
-  ASSERT_TRUE(file.Open(kPath, true, false, true));
+  ASSERT_TRUE(file.Open(kPath, FileAccess::kReadOnly, FileMode::kOnDisk, FileFailure::kReported));
   EXPECT_EQ(ReadAll(file), contents);
 }
 
@@ -72,11 +73,11 @@ TEST_P(CompressedFileTest, shrinking_contents_shorten_the_file) {
   WriteBytes(kPath, CompressedFile(GetParam(), RandomBytes(30000, 3)));
   {
     File file;
-    ASSERT_TRUE(file.Open(kPath, false, true, true));
+    ASSERT_TRUE(file.Open(kPath, FileAccess::kReadWrite, FileMode::kInMemory, FileFailure::kReported));
     file.DeleteData(10);
   }
   File file;
-  ASSERT_TRUE(file.Open(kPath, true, false, true));
+  ASSERT_TRUE(file.Open(kPath, FileAccess::kReadOnly, FileMode::kOnDisk, FileFailure::kReported));
   EXPECT_EQ(ReadAll(file), RandomBytes(10, 3));
 }
 
@@ -96,7 +97,9 @@ TEST(CompressedFileHeader, other_versions_and_algorithm_0_read_plainly) {
     for (bool isVirtual : {false, true}) {
       WriteBytes(kPath, c.file);
       File file;
-      ASSERT_TRUE(file.Open(kPath, false, isVirtual, true)) << c.name;
+      ASSERT_TRUE(file.Open(kPath, FileAccess::kReadWrite,
+                            isVirtual ? FileMode::kInMemory : FileMode::kOnDisk, FileFailure::kReported))
+          << c.name;
       EXPECT_EQ(file.m_Compression, 0) << c.name;
       EXPECT_EQ(file.m_Position, 0) << c.name;
       EXPECT_EQ(ReadAll(file), c.file) << c.name;
@@ -110,7 +113,7 @@ TEST(CompressedFileHeader, damaged_lzma_stream_is_reported_and_reads_empty) {
   onDisk.resize(onDisk.size() / 2);
   WriteBytes(kPath, onDisk);
   File file;
-  ASSERT_TRUE(file.Open(kPath, true, false, true));
+  ASSERT_TRUE(file.Open(kPath, FileAccess::kReadOnly, FileMode::kOnDisk, FileFailure::kReported));
   EXPECT_STREQ(LastErrorText, "Damaged compressed data, read as empty: file:'compressed_test.bin'");
   EXPECT_EQ(file.GetSize(), 0);
   file.Close();
@@ -121,7 +124,9 @@ TEST(CompressedFileHeader, damaged_lzma_stream_is_reported_and_reads_empty) {
 TEST(CompressedFileHeader, damaged_run_length_stream_throws_from_open) {
   WriteBytes(kPath, {0xA7, 0x51, 0x5A, 0xA7, 1, 1, 1, 8, 0, 0, 0, 4, 1, 2, 3, 4});
   File file;
-  EXPECT_EQ(ThrownMessage([&] { file.Open(kPath, true, false, true); }), "Buffer end validation failed");
+  EXPECT_EQ(ThrownMessage(
+                [&] { file.Open(kPath, FileAccess::kReadOnly, FileMode::kOnDisk, FileFailure::kReported); }),
+            "Buffer end validation failed");
   file.Close();
   remove(kPath);
 }

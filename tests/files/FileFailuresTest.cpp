@@ -28,16 +28,16 @@ bool StartsWith(const std::string& text, const std::string& prefix) { return tex
 
 TEST_F(FileFailures, permission_errors) {
   File file;
-  ASSERT_TRUE(file.Create(kPath, true, true));
+  ASSERT_TRUE(file.Create(kPath, FileCreation::kWriteOnly, FileFailure::kReported));
   unsigned char byte = 0;
   EXPECT_EQ(ThrownMessage([&] { file.Read(1, &byte); }), "failure_test.bin: File is not readable");
-  ASSERT_TRUE(file.Open(kPath, true, false, true));
+  ASSERT_TRUE(file.Open(kPath, FileAccess::kReadOnly, FileMode::kOnDisk, FileFailure::kReported));
   EXPECT_EQ(ThrownMessage([&] { file.Write(1, &byte); }), "failure_test.bin: File is not writeable");
 }
 
 TEST_F(FileFailures, failed_write_reports_the_system_text) {
   File file;
-  ASSERT_TRUE(file.Open(kPath, false, false, true));
+  ASSERT_TRUE(file.Open(kPath, FileAccess::kReadWrite, FileMode::kOnDisk, FileFailure::kReported));
   SimulateDiskFull(3);
   Bytes data(8, 0x55);
   std::string message = ThrownMessage([&] { file.Write(8, data.data()); });
@@ -46,7 +46,7 @@ TEST_F(FileFailures, failed_write_reports_the_system_text) {
 
 TEST_F(FileFailures, full_disk_at_close_of_a_virtual_file_is_an_error) {
   File file;
-  ASSERT_TRUE(file.Open(kPath, false, true, true));
+  ASSERT_TRUE(file.Open(kPath, FileAccess::kReadWrite, FileMode::kInMemory, FileFailure::kReported));
   Bytes data(100, 0x55);
   ASSERT_TRUE(file.Write(100, data.data()));
   unsigned int before = File::m_OpenHandlesCount;
@@ -59,7 +59,7 @@ TEST_F(FileFailures, full_disk_at_close_of_a_virtual_file_is_an_error) {
 
 TEST_F(FileFailures, failed_seeks) {
   File file;
-  ASSERT_TRUE(file.Open(kPath, false, false, true));
+  ASSERT_TRUE(file.Open(kPath, FileAccess::kReadWrite, FileMode::kOnDisk, FileFailure::kReported));
   EXPECT_EQ(ThrownMessage([&] { file.SetPosition(-1); }), "failure_test.bin: fseek failed: -1");
   FailNextSeeks(1);
   EXPECT_EQ(ThrownMessage([&] { file.GetSize(); }), "failure_test.bin: fseek failed: -1");
@@ -67,13 +67,14 @@ TEST_F(FileFailures, failed_seeks) {
   EXPECT_EQ(ThrownMessage([&] { file.DeleteData(2); }), "failure_test.bin: fseek failed: -1");
   file.Close();
   FailNextSeeks(1);  // the size query of Open
-  EXPECT_EQ(ThrownMessage([&] { file.Open(kPath, true, false, true); }),
+  EXPECT_EQ(ThrownMessage(
+                [&] { file.Open(kPath, FileAccess::kReadOnly, FileMode::kOnDisk, FileFailure::kReported); }),
             "failure_test.bin: fseek failed: -1");
 }
 
 TEST_F(FileFailures, failed_seek_before_writing_back_a_virtual_file) {
   File file;
-  ASSERT_TRUE(file.Open(kPath, false, true, true));
+  ASSERT_TRUE(file.Open(kPath, FileAccess::kReadWrite, FileMode::kInMemory, FileFailure::kReported));
   unsigned char byte = 1;
   ASSERT_TRUE(file.Write(1, &byte));
   FailNextSeeks(1);
@@ -83,7 +84,7 @@ TEST_F(FileFailures, failed_seek_before_writing_back_a_virtual_file) {
 
 TEST_F(FileFailures, failed_truncation) {
   File file;
-  ASSERT_TRUE(file.Open(kPath, false, false, true));
+  ASSERT_TRUE(file.Open(kPath, FileAccess::kReadWrite, FileMode::kOnDisk, FileFailure::kReported));
   FailNextSetLengths(1);
   std::string message = ThrownMessage([&] { file.DeleteData(3); });
   EXPECT_TRUE(StartsWith(message, "failure_test.bin: DeleteData() failed: ")) << message;
@@ -94,15 +95,15 @@ TEST_F(FileFailures, failed_truncation) {
 TEST_F(FileFailures, open_and_create_warnings_only_with_the_report_flag) {
   File file;
   strcpy(LastErrorText, "untouched");
-  EXPECT_FALSE(file.Open("missing.bin", true, false, false));
+  EXPECT_FALSE(file.Open("missing.bin", FileAccess::kReadOnly, FileMode::kOnDisk, FileFailure::kQuiet));
   EXPECT_STREQ(LastErrorText, "untouched");
-  EXPECT_FALSE(file.Open("missing.bin", true, false, true));
+  EXPECT_FALSE(file.Open("missing.bin", FileAccess::kReadOnly, FileMode::kOnDisk, FileFailure::kReported));
   std::string warning = LastErrorText;
   EXPECT_TRUE(StartsWith(warning, "Open() failed: ")) << warning;
   EXPECT_NE(warning.find(", file:'missing.bin'"), std::string::npos);
   EXPECT_STREQ(file.GetFileName().GetText(), "missing.bin");
 
-  EXPECT_FALSE(file.Create("no_such_dir/x.bin", true, true));
+  EXPECT_FALSE(file.Create("no_such_dir/x.bin", FileCreation::kWriteOnly, FileFailure::kReported));
   warning = LastErrorText;
   EXPECT_TRUE(StartsWith(warning, "Create() failed: ")) << warning;
   EXPECT_NE(warning.find(", file:'no_such_dir/x.bin'"), std::string::npos);
@@ -111,7 +112,7 @@ TEST_F(FileFailures, open_and_create_warnings_only_with_the_report_flag) {
 
 TEST_F(FileFailures, close_warnings) {
   File file;
-  ASSERT_TRUE(file.Open(kPath, true, false, true));
+  ASSERT_TRUE(file.Open(kPath, FileAccess::kReadOnly, FileMode::kOnDisk, FileFailure::kReported));
   FailNextCloses(1);
   unsigned int before = File::m_OpenHandlesCount;
   file.Close();
@@ -120,7 +121,7 @@ TEST_F(FileFailures, close_warnings) {
   EXPECT_EQ(File::m_OpenHandlesCount, before) << "a failed close is not counted";
   File::m_OpenHandlesCount = before - 1;
 
-  ASSERT_TRUE(file.Open(kPath, true, false, true));
+  ASSERT_TRUE(file.Open(kPath, FileAccess::kReadOnly, FileMode::kOnDisk, FileFailure::kReported));
   unsigned int saved = File::m_OpenHandlesCount;
   File::m_OpenHandlesCount = 0;
   file.Close();
@@ -135,7 +136,7 @@ TEST_F(FileFailures, failed_recompression_keeps_the_data_uncompressed) {
   WriteBytes(kPath, {0xA7, 0x51, 0x5A, 0xA7, 1, 9, 0, 3, 0, 0, 0, 'a', 'b', 'c'});
   {
     File file;
-    ASSERT_TRUE(file.Open(kPath, false, false, true));
+    ASSERT_TRUE(file.Open(kPath, FileAccess::kReadWrite, FileMode::kOnDisk, FileFailure::kReported));
     file.SetPosition(3);
     ASSERT_TRUE(file.Write(1, "d"));
   }

@@ -24,7 +24,8 @@ class FileTest : public ::testing::Test {
 TEST_F(FileTest, reads_plain_and_virtual_files_alike) {
   for (bool isVirtual : {false, true}) {
     File file;
-    ASSERT_TRUE(file.Open(kPath, true, isVirtual, true));
+    ASSERT_TRUE(file.Open(kPath, FileAccess::kReadOnly, isVirtual ? FileMode::kInMemory : FileMode::kOnDisk,
+                          FileFailure::kReported));
     EXPECT_EQ(file.GetSize(), 10);
     unsigned char out[4];
     file.SetPosition(3);
@@ -37,7 +38,7 @@ TEST_F(FileTest, reads_plain_and_virtual_files_alike) {
 
 TEST_F(FileTest, virtual_read_past_the_end_fails_quietly_plain_read_throws) {
   File file;
-  ASSERT_TRUE(file.Open(kPath, true, true, true));
+  ASSERT_TRUE(file.Open(kPath, FileAccess::kReadOnly, FileMode::kInMemory, FileFailure::kReported));
   unsigned char out[16] = {0xEE};
   file.SetPosition(8);
   EXPECT_FALSE(file.Read(4, out));
@@ -46,7 +47,7 @@ TEST_F(FileTest, virtual_read_past_the_end_fails_quietly_plain_read_throws) {
   file.SetPosition(-1);
   EXPECT_FALSE(file.Read(1, out)) << "a negative position never reads before the buffer";
 
-  ASSERT_TRUE(file.Open(kPath, true, false, true));
+  ASSERT_TRUE(file.Open(kPath, FileAccess::kReadOnly, FileMode::kOnDisk, FileFailure::kReported));
   file.SetPosition(8);
   EXPECT_EQ(ThrownMessage([&] { file.Read(4, out); }).rfind("file_test.bin: Error reading from file (", 0),
             0u);
@@ -55,7 +56,7 @@ TEST_F(FileTest, virtual_read_past_the_end_fails_quietly_plain_read_throws) {
 TEST_F(FileTest, virtual_writes_grow_the_buffer_and_land_on_disk_at_close) {
   {
     File file;
-    ASSERT_TRUE(file.Open(kPath, false, true, true));
+    ASSERT_TRUE(file.Open(kPath, FileAccess::kReadWrite, FileMode::kInMemory, FileFailure::kReported));
     file.SetPosition(10);
     Bytes big = RandomBytes(100000, 1);
     ASSERT_TRUE(file.Write(static_cast<int>(big.size()), big.data()));
@@ -71,7 +72,7 @@ TEST_F(FileTest, virtual_writes_grow_the_buffer_and_land_on_disk_at_close) {
 TEST_F(FileTest, virtual_write_behind_the_end_leaves_zeros) {
   {
     File file;
-    ASSERT_TRUE(file.Open(kPath, false, true, true));
+    ASSERT_TRUE(file.Open(kPath, FileAccess::kReadWrite, FileMode::kInMemory, FileFailure::kReported));
     file.SetPosition(14);
     unsigned char one = 0x77;
     ASSERT_TRUE(file.Write(1, &one));
@@ -83,7 +84,7 @@ TEST_F(FileTest, virtual_write_behind_the_end_leaves_zeros) {
 
 TEST_F(FileTest, plain_writes_go_straight_to_the_stream) {
   File file;
-  ASSERT_TRUE(file.Create(kPath, false, true));
+  ASSERT_TRUE(file.Create(kPath, FileCreation::kReadWrite, FileFailure::kReported));
   EXPECT_EQ(file.m_Readable, 1);
   Bytes data = {1, 2, 3};
   ASSERT_TRUE(file.Write(3, data.data()));
@@ -99,7 +100,7 @@ TEST_F(FileTest, plain_writes_go_straight_to_the_stream) {
 
 TEST_F(FileTest, zero_byte_write_does_not_mark_modified) {
   File file;
-  ASSERT_TRUE(file.Open(kPath, false, true, true));
+  ASSERT_TRUE(file.Open(kPath, FileAccess::kReadWrite, FileMode::kInMemory, FileFailure::kReported));
   EXPECT_TRUE(file.Write(0, nullptr));
   EXPECT_EQ(file.m_Modified, 0);
 }
@@ -107,7 +108,7 @@ TEST_F(FileTest, zero_byte_write_does_not_mark_modified) {
 TEST_F(FileTest, strings_are_length_prefixed) {
   {
     File file;
-    ASSERT_TRUE(file.Create(kPath, true, true));
+    ASSERT_TRUE(file.Create(kPath, FileCreation::kWriteOnly, FileFailure::kReported));
     ASSERT_TRUE(file.WriteString(String("abc")));
     ASSERT_TRUE(file.WriteString(String("")));
   }
@@ -115,7 +116,7 @@ TEST_F(FileTest, strings_are_length_prefixed) {
 
   WriteBytes(kPath, {3, 0, 0, 0, 'a', 'b', 'c', 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x10, 0, 0, 0, 'x'});
   File file;
-  ASSERT_TRUE(file.Open(kPath, true, true, true));
+  ASSERT_TRUE(file.Open(kPath, FileAccess::kReadOnly, FileMode::kInMemory, FileFailure::kReported));
   String text("old");
   ASSERT_TRUE(file.ReadString(text));
   EXPECT_STREQ(text.GetText(), "abc");
@@ -127,7 +128,7 @@ TEST_F(FileTest, strings_are_length_prefixed) {
   EXPECT_EQ(text.GetLength(), 0);
 
   // On a stream, a length past the end is a short read, which throws.
-  ASSERT_TRUE(file.Open(kPath, true, false, true));
+  ASSERT_TRUE(file.Open(kPath, FileAccess::kReadOnly, FileMode::kOnDisk, FileFailure::kReported));
   file.SetPosition(15);
   EXPECT_EQ(
       ThrownMessage([&] { file.ReadString(text); }).rfind("file_test.bin: Error reading from file (", 0), 0u);
@@ -138,7 +139,8 @@ TEST_F(FileTest, delete_data_cuts_plain_and_virtual_files) {
     WriteBytes(kPath, kTen);
     {
       File file;
-      ASSERT_TRUE(file.Open(kPath, false, isVirtual, true));
+      ASSERT_TRUE(file.Open(kPath, FileAccess::kReadWrite,
+                            isVirtual ? FileMode::kInMemory : FileMode::kOnDisk, FileFailure::kReported));
       file.DeleteData(20);
       EXPECT_EQ(file.m_Modified, 0) << "not shorter: nothing happens";
       file.DeleteData(4);
@@ -153,7 +155,7 @@ TEST_F(FileTest, delete_data_cuts_plain_and_virtual_files) {
 
 TEST_F(FileTest, delete_data_not_shorter_is_allowed_on_read_only_files) {
   File file;
-  ASSERT_TRUE(file.Open(kPath, true, false, true));
+  ASSERT_TRUE(file.Open(kPath, FileAccess::kReadOnly, FileMode::kOnDisk, FileFailure::kReported));
   file.DeleteData(10);
   EXPECT_EQ(ThrownMessage([&] { file.DeleteData(5); }),
             "file_test.bin: Can not delete data without write permission");
@@ -163,7 +165,7 @@ TEST_F(FileTest, delete_data_not_shorter_is_allowed_on_read_only_files) {
 
 TEST_F(FileTest, close_with_keep_data_hands_the_buffer_over) {
   File file;
-  ASSERT_TRUE(file.Open(kPath, true, true, true));
+  ASSERT_TRUE(file.Open(kPath, FileAccess::kReadOnly, FileMode::kInMemory, FileFailure::kReported));
   unsigned char* data = file.m_Data;
   file.Close(true);
   EXPECT_EQ(file.m_Data, nullptr);
@@ -174,10 +176,11 @@ TEST_F(FileTest, close_with_keep_data_hands_the_buffer_over) {
 TEST_F(FileTest, open_and_create_count_handles) {
   unsigned int before = File::m_OpenHandlesCount;
   File a, b;
-  ASSERT_TRUE(a.Open(kPath, true, false, false));
-  ASSERT_TRUE(b.Create("file_test_2.bin", true, false));
+  ASSERT_TRUE(a.Open(kPath, FileAccess::kReadOnly, FileMode::kOnDisk, FileFailure::kQuiet));
+  ASSERT_TRUE(b.Create("file_test_2.bin", FileCreation::kWriteOnly, FileFailure::kQuiet));
   EXPECT_EQ(File::m_OpenHandlesCount, before + 2);
-  ASSERT_TRUE(a.Open(kPath, true, true, false)) << "reopening closes first";
+  ASSERT_TRUE(a.Open(kPath, FileAccess::kReadOnly, FileMode::kInMemory, FileFailure::kQuiet))
+      << "reopening closes first";
   EXPECT_EQ(File::m_OpenHandlesCount, before + 2);
   a.Close();
   b.Close();
@@ -190,7 +193,7 @@ TEST_F(FileTest, backslash_paths_open_on_every_build) {
   std::filesystem::create_directory("sub");
   WriteBytes("sub/x.bin", kTen);
   File file;
-  EXPECT_TRUE(file.Open("sub\\x.bin", true, false, true));
+  EXPECT_TRUE(file.Open("sub\\x.bin", FileAccess::kReadOnly, FileMode::kOnDisk, FileFailure::kReported));
   file.Close();
   remove("sub/x.bin");
 }
@@ -200,7 +203,7 @@ TEST_F(FileTest, error_text_carries_the_file_name_as_text) {
   const char* name = "%s%n%x.bin";
   WriteBytes(name, kTen);
   File file;
-  ASSERT_TRUE(file.Open(name, true, false, true));
+  ASSERT_TRUE(file.Open(name, FileAccess::kReadOnly, FileMode::kOnDisk, FileFailure::kReported));
   EXPECT_EQ(ThrownMessage([&] { file.Write(1, "x"); }), "%s%n%x.bin: File is not writeable");
   EXPECT_EQ(ThrownName([&] { file.Write(1, "x"); }), "File");
   file.Close();
@@ -213,7 +216,7 @@ TEST_F(FileTest, error_text_carries_the_file_name_as_text) {
 TEST_F(FileTest, error_text_is_cut_when_the_name_is_long) {
   std::string longName(1500, 'n');
   File file;
-  file.Open(longName.c_str(), true, false, false);
+  file.Open(longName.c_str(), FileAccess::kReadOnly, FileMode::kOnDisk, FileFailure::kQuiet);
   std::string message = ThrownMessage([&] { file.Write(1, "x"); });
   EXPECT_EQ(message, longName.substr(0, 1023));
 }

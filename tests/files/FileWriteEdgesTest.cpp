@@ -48,7 +48,7 @@ TEST_F(FileWriteEdges, InMemoryWritesThatCannotBeStoredAreRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     File file;
-    ASSERT_TRUE(file.Open(kPath, false, true, true));
+    ASSERT_TRUE(file.Open(kPath, FileAccess::kReadWrite, FileMode::kInMemory, FileFailure::kReported));
     file.SetPosition(c.position);
     EXPECT_EQ(ThrownMessage([&] { file.Write(c.count, bytes); }), Refusal(c.error));
     EXPECT_EQ(file.m_Size, 3) << "nothing is stored";
@@ -63,7 +63,7 @@ TEST_F(FileWriteEdges, FailedWriteBackInTheDestructorIsLoggedNotThrown) {
   LastErrorText[0] = '\0';
   {
     File file;
-    ASSERT_TRUE(file.Open(kPath, false, true, true));
+    ASSERT_TRUE(file.Open(kPath, FileAccess::kReadWrite, FileMode::kInMemory, FileFailure::kReported));
     const Bytes data(100, 0x55);
     ASSERT_TRUE(file.Write(100, data.data()));
     SimulateDiskFull(10);
@@ -81,7 +81,7 @@ TEST_F(FileWriteEdges, CreatedFileGivenACompressionIdIsWrittenCompressed) {
     SCOPED_TRACE(algorithm);
     {
       File file;
-      ASSERT_TRUE(file.Create(kPath, false, true));
+      ASSERT_TRUE(file.Create(kPath, FileCreation::kReadWrite, FileFailure::kReported));
       file.m_Compression = algorithm;
       ASSERT_TRUE(file.Write(static_cast<int>(text.size()), text.data()));
     }
@@ -92,7 +92,7 @@ TEST_F(FileWriteEdges, CreatedFileGivenACompressionIdIsWrittenCompressed) {
     EXPECT_EQ(Bytes(stored.begin() + 6, stored.end()), CompressWith(algorithm, text));
 
     File reread;
-    ASSERT_TRUE(reread.Open(kPath, true, false, true));
+    ASSERT_TRUE(reread.Open(kPath, FileAccess::kReadOnly, FileMode::kOnDisk, FileFailure::kReported));
     EXPECT_EQ(reread.m_Compression, algorithm);
     Bytes back(static_cast<size_t>(reread.GetSize()));
     ASSERT_TRUE(reread.Read(static_cast<int>(back.size()), back.data()));

@@ -35,7 +35,7 @@ void Truncate(const char* path) {
 TEST(VanishingFile, ShrinkingBetweenOpenAndReadFailsTheStreamedRead) {
   WriteContents();
   File file;
-  ASSERT_TRUE(file.Open(String(kName), true, false, true));
+  ASSERT_TRUE(file.Open(String(kName), FileAccess::kReadOnly, FileMode::kOnDisk, FileFailure::kReported));
   ASSERT_EQ(file.GetSize(), static_cast<int>(kContents.size()));
   Truncate(kName);
   std::string buffer(kContents.size(), '\0');
@@ -55,7 +55,7 @@ TEST(VanishingFile, ShrinkingBetweenOpenAndReadFailsTheStreamedRead) {
 TEST(VanishingFile, VirtualFileKeepsTheBytesItReadAtOpen) {
   WriteContents();
   File file;
-  ASSERT_TRUE(file.Open(String(kName), true, true, true));
+  ASSERT_TRUE(file.Open(String(kName), FileAccess::kReadOnly, FileMode::kInMemory, FileFailure::kReported));
   Truncate(kName);
   std::string buffer(kContents.size(), '\0');
   ASSERT_TRUE(file.Read(static_cast<int>(buffer.size()), &buffer[0]));
@@ -67,7 +67,7 @@ TEST(VanishingFile, VirtualFileKeepsTheBytesItReadAtOpen) {
 TEST(VanishingFile, RemovingTheNameOfAnOpenFileLosesNoByte) {
   WriteContents();
   File file;
-  ASSERT_TRUE(file.Open(String(kName), true, false, true));
+  ASSERT_TRUE(file.Open(String(kName), FileAccess::kReadOnly, FileMode::kOnDisk, FileFailure::kReported));
   bool removed = DeleteFilePath(kName);
 #ifdef _WIN32
   EXPECT_FALSE(removed);
