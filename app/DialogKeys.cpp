@@ -49,7 +49,7 @@ SettingsWriteFailure WriteDialogKeys(ConfigFileReader& reader, const DialogKeys&
     const DialogKeyValue& value = keys[id];
     if (!value.present) continue;
     const char* name = kGameSettingsKeys[id].name;
-    ConfigKeyResult result = kGameSettingsKeys[id].text ? reader.SetString(name, value.text.c_str())
+    ConfigSetResult result = kGameSettingsKeys[id].text ? reader.SetString(name, value.text.c_str())
                                                         : reader.SetInt(name, value.number);
     if (result != kOk) {
       failure.key = name;

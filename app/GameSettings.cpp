@@ -33,7 +33,7 @@ class KeyWriter {
   SettingsWriteFailure Failure() const { return m_Failure; }
 
  private:
-  void Note(const char* key, ConfigKeyResult result) {
+  void Note(const char* key, ConfigSetResult result) {
     m_Failure.key = key;
     m_Failure.result = result;
   }

@@ -55,7 +55,7 @@ struct GameSettings {
 // The key whose setter failed first and its answer; result kOk: every key was set.
 struct SettingsWriteFailure {
   const char* key = "";
-  ConfigKeyResult result = kOk;
+  ConfigSetResult result = kOk;
 };
 
 // A number key of reader as the record holds it: stored as decimal text and read as floating

@@ -53,8 +53,8 @@ LoadResult ConfigFileReader::IndexLoadedText() {
   return kOk;
 }
 
-TextFileResult ConfigFileReader::Append(const char* fileName, int reindex) {
-  TextFileResult result = TextFileReader::Append(fileName, reindex);
+AppendResult ConfigFileReader::Append(const char* fileName, int reindex) {
+  AppendResult result = TextFileReader::Append(fileName, reindex);
   if (result == kOk && reindex) {
     result = IndexEntries();
     if (result == kOk) BuildDescIndex();
@@ -62,8 +62,8 @@ TextFileResult ConfigFileReader::Append(const char* fileName, int reindex) {
   return result;
 }
 
-TextFileResult ConfigFileReader::IndexEntries() {
-  TextFileResult result = IndexEntryTable();
+ReadResult ConfigFileReader::IndexEntries() {
+  ReadResult result = IndexEntryTable();
   if (result != kOk || m_EntryCount == 0) return result;
   ScanBlocks([this](int line, LoadFailure cause, const char* message) {
     NoteLoadFailure(cause, line);
@@ -72,7 +72,7 @@ TextFileResult ConfigFileReader::IndexEntries() {
   return kOk;
 }
 
-TextFileResult ConfigFileReader::IndexEntryTable() {
+ReadResult ConfigFileReader::IndexEntryTable() {
   ReleaseEntries();
   int entryCount = 0;
   for (int line = 0; line < m_LineCount; ++line)

@@ -28,9 +28,11 @@ inline constexpr ConfigResult kNoQuotedValue{9};     // GetString: no pair of do
 inline constexpr ConfigResult kValueNotQuotable{9};  // SetString: the value holds a double quote, CR or LF
 inline constexpr ConfigResult kCannotAppendKey{10};  // a missing key whose line cannot be appended
 
-// The getters and setters of keys: ConfigResult's names and TextFileResult's
-// kOk and kOutOfMemory. Load gives a LoadResult (TextFileReader.h).
+// The getters of keys: ConfigResult's names and TextFileResult's kOk and
+// kOutOfMemory; the setters may also give ReplaceInLine's answers. Load gives a
+// LoadResult (TextFileReader.h).
 using ConfigKeyResult = ResultCode<TextFileFamily, ConfigFamily>;
+using ConfigSetResult = ResultCode<TextFileFamily, ConfigFamily, LineEditFamily>;
 
 struct EntryInfo {
   int firstLine;  // the entry's '#' line
@@ -46,7 +48,7 @@ class ConfigFileReader : public TextFileReader {
   // kOk; kCannotOpen, kTooBig (too many lines or more than memory holds),
   // kLineTooLong (text in m_ErrorText). A malformed block goes through Error.
   LoadResult Load(const char* fileName);
-  TextFileResult Append(const char* fileName, int reindex) override;
+  AppendResult Append(const char* fileName, int reindex) override;
 
   // Entry -1 searches the whole file; an entry number searches that entry and
   // then its parent. The value is cut to fit the buffer with its terminator.
@@ -65,13 +67,13 @@ class ConfigFileReader : public TextFileReader {
   // (the text stays as it was); else kOk. Every value set is kept (m_Edits),
   // so that a save over a file another program changed since the load sets
   // the same values in the file's new text.
-  ConfigKeyResult SetString(const char* key, const char* value);
-  ConfigKeyResult SetInt(const char* key, int value);
+  ConfigSetResult SetString(const char* key, const char* value);
+  ConfigSetResult SetInt(const char* key, int value);
 
   int FindKeyInLine(int line, const char* key);  // offset in the line, or -1
   int FindKeyLine(int entry, const char* key);   // line; -1 none; -2 no such entry
 
-  TextFileResult IndexEntries();  // kOk, or kTooBig when memory runs out (no entries then)
+  ReadResult IndexEntries();  // kOk, or kTooBig when memory runs out (no entries then)
   void BuildDescIndex();
 
   // The "langdir" value of g_ConfigReader (at most 8128 characters) into dir;
@@ -98,13 +100,13 @@ class ConfigFileReader : public TextFileReader {
   // this reader keeps its text. A file that is gone has nothing to take in.
   // Only the setters are applied again: text changed through the line edits
   // of TextFileReader or Append is not, which the dialog never does.
-  TextFileResult TakeInChangesOnDisk(const char* fileName) override;
+  SaveResult TakeInChangesOnDisk(const char* fileName) override;
 
  private:
   void ReleaseEntries();
   // The entry records and a zeroed depth per line: kOk, or kTooBig when memory
   // runs out.
-  TextFileResult IndexEntryTable();
+  ReadResult IndexEntryTable();
   // Walks the blocks of every entry, filling m_BlockDepth, and calls fault
   // for every broken block rule with its line, the rule for the player and
   // the log's message; an unfinished block is told by the line that opened it.
@@ -125,12 +127,12 @@ class ConfigFileReader : public TextFileReader {
   LoadResult IndexLoadedText();
   // Sets the values of m_Edits again in other, in order: the first result
   // that is not kOk and its edit, else kOk.
-  ConfigKeyResult ApplyEditsTo(ConfigFileReader& other, const KeyEdit*& failed) const;
+  ConfigSetResult ApplyEditsTo(ConfigFileReader& other, const KeyEdit*& failed) const;
   // Takes other's text, line index, entries and file facts for its own.
   void TakeTextOf(ConfigFileReader& other);
   // Notes a refused save: the reason after "Can not save file <name>: ".
-  TextFileResult RefuseSave(const char* fileName, SaveFailure cause, TextFileResult result,
-                            const std::string& reason);
+  SaveResult RefuseSave(const char* fileName, SaveFailure cause, SaveResult result,
+                        const std::string& reason);
   // Puts a missing key's line at the end of the text: kOk, kCannotAppendKey
   // when the last line is too long to be followed by a line break (the file
   // would no longer load), or InsertLine's kOutOfMemory.

@@ -110,9 +110,9 @@ ConfigKeyResult ConfigFileReader::AppendKeyLine(const std::string& text) {
   return InsertLine(m_LineCount, text.c_str());
 }
 
-ConfigKeyResult ConfigFileReader::SetString(const char* key, const char* value) {
+ConfigSetResult ConfigFileReader::SetString(const char* key, const char* value) {
   if (!FitsBetweenQuotes(value)) return kValueNotQuotable;
-  ConfigKeyResult result = kOk;
+  ConfigSetResult result = kOk;
   int line = FindKeyLine(-1, key);
   if (line < 0) {
     result = AppendKeyLine(std::string(key) + "=\"" + value + "\"");
@@ -133,8 +133,8 @@ ConfigKeyResult ConfigFileReader::SetString(const char* key, const char* value) 
   return result;
 }
 
-ConfigKeyResult ConfigFileReader::SetInt(const char* key, int value) {
-  ConfigKeyResult result = kOk;
+ConfigSetResult ConfigFileReader::SetInt(const char* key, int value) {
+  ConfigSetResult result = kOk;
   int line = FindKeyLine(-1, key);
   if (line < 0) {
     result = AppendKeyLine(std::string(key) + "=" + std::to_string(value));

@@ -46,14 +46,14 @@ int FingerprintOfStoredBytes(const char* path, TextFingerprint& fingerprint, boo
 }
 }  // namespace
 
-TextFileResult ConfigFileReader::RefuseSave(const char* fileName, SaveFailure cause, TextFileResult result,
-                                            const std::string& reason) {
+SaveResult ConfigFileReader::RefuseSave(const char* fileName, SaveFailure cause, SaveResult result,
+                                        const std::string& reason) {
   SetErrorText("Can not save file %s: %s", fileName, reason.c_str());
   m_SaveFailure = cause;
   return result;
 }
 
-TextFileResult ConfigFileReader::TakeInChangesOnDisk(const char* fileName) {
+SaveResult ConfigFileReader::TakeInChangesOnDisk(const char* fileName) {
   // A text that was never read from the file (made in memory and loaded as it stands) has
   // nothing to compare with: it is written whole.
   if (!m_Loaded || m_TextOnDisk.size < 0 || strcmp(fileName, m_FileName.GetText()) != 0 ||
@@ -70,7 +70,7 @@ TextFileResult ConfigFileReader::TakeInChangesOnDisk(const char* fileName) {
   ConfigFileReader current;
   current.m_FileName.Assign(fileName);
   // A step of reading the new text; one that fails refuses the save with its reason.
-  auto read = [&](const std::function<LoadResult()>& step) -> TextFileResult {
+  auto read = [&](const std::function<LoadResult()>& step) -> SaveResult {
     LoadResult result = kOk;
     std::string reason;
     try {
@@ -84,7 +84,7 @@ TextFileResult ConfigFileReader::TakeInChangesOnDisk(const char* fileName) {
     return RefuseSave(fileName, kSaveOtherFailure, result == kTooBig ? kNotWritten : kNotReplaced,
                       "it changed since it was read and cannot be read again (" + reason + ")");
   };
-  TextFileResult refused = read([&] { return LoadResult(current.ReadWholeFile()); });
+  SaveResult refused = read([&] { return LoadResult(current.ReadWholeFile()); });
   if (refused != kOk) return refused;
   if (current.m_TextOnDisk == m_TextOnDisk) return kOk;
   if (StartsWithUtf16Mark(current.m_Text, current.m_TextSize))
@@ -93,7 +93,7 @@ TextFileResult ConfigFileReader::TakeInChangesOnDisk(const char* fileName) {
   refused = read([&] { return current.IndexLoadedText(); });
   if (refused != kOk) return refused;
   const KeyEdit* failedEdit = nullptr;
-  ConfigKeyResult applied = ApplyEditsTo(current, failedEdit);
+  ConfigSetResult applied = ApplyEditsTo(current, failedEdit);
   if (applied != kOk)
     return RefuseSave(fileName, kSaveAgainstRules, kNotWritten,
                       "it changed since it was read, and the value of \"" + failedEdit->key +
@@ -104,9 +104,9 @@ TextFileResult ConfigFileReader::TakeInChangesOnDisk(const char* fileName) {
   return kOk;
 }
 
-ConfigKeyResult ConfigFileReader::ApplyEditsTo(ConfigFileReader& other, const KeyEdit*& failed) const {
+ConfigSetResult ConfigFileReader::ApplyEditsTo(ConfigFileReader& other, const KeyEdit*& failed) const {
   for (const KeyEdit& edit : m_Edits) {
-    ConfigKeyResult result = edit.isText ? other.SetString(edit.key.c_str(), edit.text.c_str())
+    ConfigSetResult result = edit.isText ? other.SetString(edit.key.c_str(), edit.text.c_str())
                                          : other.SetInt(edit.key.c_str(), edit.number);
     if (result != kOk) {
       failed = &edit;

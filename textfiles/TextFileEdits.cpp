@@ -24,7 +24,7 @@ int* WithEntry(const int* array, int count, int index, int value) {
 }
 }  // namespace
 
-TextFileResult TextFileReader::ReplaceInLine(int line, int offset, int count, const char* text) {
+LineEditResult TextFileReader::ReplaceInLine(int line, int offset, int count, const char* text) {
   if (line < 0 || line >= m_LineCount) return kNoSuchLine;
   if (offset < 0 || count < 0 || m_LineLength[line] < offset + count) return kSpanOutsideLine;
   int length = static_cast<int>(strlen(text));

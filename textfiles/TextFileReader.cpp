@@ -73,7 +73,7 @@ void TextFileReader::ResolveSavesCutShort() {
   if (!resolved.failure.empty()) Warning("%s: %s", m_FileName.GetText(), resolved.failure.c_str());
 }
 
-TextFileResult TextFileReader::ReadWholeFile() {
+ReadResult TextFileReader::ReadWholeFile() {
   // A stream that fails while the file is opened or read throws; the load failed on a file
   // that cannot be read.
   try {
@@ -84,7 +84,7 @@ TextFileResult TextFileReader::ReadWholeFile() {
   }
 }
 
-TextFileResult TextFileReader::CopyFileIntoText() {
+ReadResult TextFileReader::CopyFileIntoText() {
   // A save into the file that was cut short is undone before the file is read.
   ResolveSavesCutShort();
   m_LoadedThroughLink = ReachedThroughLink(m_FileName.GetText());
@@ -148,7 +148,7 @@ LoadResult TextFileReader::IndexLines() {
   return kTooBig;
 }
 
-TextFileResult TextFileReader::Append(const char* fileName, int reindex) {
+AppendResult TextFileReader::Append(const char* fileName, int reindex) {
   if (!m_Loaded) {
     Error("Can not append to empty file");
     return kNothingLoaded;

@@ -17,25 +17,45 @@
 #include "textfiles/TextFingerprint.h"
 
 // The answers of the text file readers; each function says which it gives.
-// Every name is a TextFileResult (base/ResultCode.h), and a comparison with a
-// name of another family does not compile.
+// The names are typed codes (base/ResultCode.h): kOk and kOutOfMemory, which
+// every function may give, are TextFileResult's; each other set of answers is
+// a family of its own, so that names of one number (kCannotOpen, kNoSuchLine,
+// kNotWritten) never meet, and a function's answer type holds its own sets
+// alone.
 struct TextFileFamily;
 using TextFileResult = ResultCode<TextFileFamily>;
 inline constexpr TextFileResult kOk{0};
-inline constexpr TextFileResult kCannotOpen{1};       // the file could not be opened (text in m_ErrorText)
-inline constexpr TextFileResult kNoSuchLine{1};       // an edit of a line that does not exist
-inline constexpr TextFileResult kNotWritten{1};       // Save: the new contents could not be made or written
-inline constexpr TextFileResult kSpanOutsideLine{2};  // an edit of bytes that do not lie within the line
-inline constexpr TextFileResult kNotReplaced{2};    // Save: the file may not or could not be replaced or read
-inline constexpr TextFileResult kTooBig{3};         // too many lines, or more than memory holds
-inline constexpr TextFileResult kNothingLoaded{3};  // Append before anything was loaded
 // An edit or an append for which memory ran out; the text is then as it was
 // before the call.
 inline constexpr TextFileResult kOutOfMemory{11};
 
-// A load or a reindex: TextFileResult's names and the line index's
-// kLineTooLong (4), which passes through IndexLines and Load.
-using LoadResult = ResultCode<TextFileFamily, LineIndexFamily>;
+// Reading a file: ReadWholeFile, and with the line index's names Load.
+struct OpenFamily;
+using ReadResult = ResultCode<TextFileFamily, OpenFamily>;
+inline constexpr ResultCode<OpenFamily> kCannotOpen{1};  // the file could not be opened (text in m_ErrorText)
+inline constexpr ResultCode<OpenFamily> kTooBig{3};      // too many lines, or more than memory holds
+
+// ReplaceInLine.
+struct LineEditFamily;
+using LineEditResult = ResultCode<TextFileFamily, LineEditFamily>;
+inline constexpr ResultCode<LineEditFamily> kNoSuchLine{1};  // an edit of a line that does not exist
+inline constexpr ResultCode<LineEditFamily> kSpanOutsideLine{
+    2};  // an edit of bytes that do not lie within the line
+
+// Save.
+struct SaveFamily;
+using SaveResult = ResultCode<TextFileFamily, SaveFamily>;
+inline constexpr ResultCode<SaveFamily> kNotWritten{1};   // the new contents could not be made or written
+inline constexpr ResultCode<SaveFamily> kNotReplaced{2};  // the file may not or could not be replaced or read
+
+// Append, which also reads a file.
+struct AppendFamily;
+using AppendResult = ResultCode<TextFileFamily, OpenFamily, AppendFamily>;
+inline constexpr ResultCode<AppendFamily> kNothingLoaded{3};  // Append before anything was loaded
+
+// A load or a reindex: the reading's names and the line index's kLineTooLong
+// (4), which passes through IndexLines and Load.
+using LoadResult = ResultCode<TextFileFamily, OpenFamily, LineIndexFamily>;
 
 // Why a Save failed, for the player: set with every failed Save, kSaveSucceeded
 // after a good one. The full reason stays in m_ErrorText and the log.
@@ -102,20 +122,20 @@ class TextFileReader : public TextFileReaderBase {
 
   // Appends the named file after a CR byte. kOk, kCannotOpen, kNothingLoaded
   // (after Error), kOutOfMemory. A set reindex flag rebuilds the line index.
-  virtual TextFileResult Append(const char* fileName, int reindex);
+  virtual AppendResult Append(const char* fileName, int reindex);
 
   void Clear();  // releases text and index; keeps m_FileName
   // m_FileName into m_Text: kOk, kCannotOpen (also for compressed data that
   // cannot be decoded), kTooBig (more than memory holds, also while compressed
   // data is decoded).
-  TextFileResult ReadWholeFile();
+  ReadResult ReadWholeFile();
   // kOk, kTooBig (too many lines or more than memory holds; the old index
   // stays), kLineTooLong.
   LoadResult IndexLines();
 
   // Replaces count bytes at offset within line by text: kOk, kNoSuchLine,
   // kSpanOutsideLine, kOutOfMemory.
-  TextFileResult ReplaceInLine(int line, int offset, int count, const char* text);
+  LineEditResult ReplaceInLine(int line, int offset, int count, const char* text);
   // Inserts text as a new line before line index; an index outside 0 to
   // m_LineCount appends, with CR LF before the new line. kOk or kOutOfMemory.
   TextFileResult InsertLine(int index, const char* text);
@@ -142,7 +162,7 @@ class TextFileReader : public TextFileReaderBase {
   // why and the log has it as a warning. Before anything is written, a reader
   // that edits by keys takes in what another program changed in the file
   // since it was read (TakeInChangesOnDisk).
-  TextFileResult Save(const char* fileName);
+  SaveResult Save(const char* fileName);
 
   SaveFailure m_SaveFailure;  // why the last Save failed
   // The file that keeps the mix of two texts the last load found, left by a
@@ -176,12 +196,12 @@ class TextFileReader : public TextFileReaderBase {
   // was read, a reader that can apply its edits again to the new text does so
   // here, or refuses the save (a failed Save's result, with m_ErrorText and
   // m_SaveFailure set). kOk to go on; this reader keeps its text as it is.
-  virtual TextFileResult TakeInChangesOnDisk(const char* fileName);
+  virtual SaveResult TakeInChangesOnDisk(const char* fileName);
 
  private:
-  TextFileResult WriteFileInPlaceOf(const char* fileName);  // Save without its log line
-  TextFileResult CopyFileIntoText();                        // ReadWholeFile without its failure note
-  void ResolveSavesCutShort();                              // before a load reads the file
+  SaveResult WriteFileInPlaceOf(const char* fileName);  // Save without its log line
+  ReadResult CopyFileIntoText();                        // ReadWholeFile without its failure note
+  void ResolveSavesCutShort();                          // before a load reads the file
   // Notes why the save fails and gives its result back.
-  TextFileResult FailSave(SaveFailure cause, TextFileResult result);
+  SaveResult FailSave(SaveFailure cause, SaveResult result);
 };

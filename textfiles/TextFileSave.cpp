@@ -71,8 +71,8 @@ struct Contents {
 // waited for and then refused, so plain text never replaces a compressed file
 // unnoticed; a coder that refuses the algorithm leaves the text plain, with a
 // warning.
-TextFileResult ContentsFor(const char* fileName, const char* target, TextFileReader& reader,
-                           Contents& contents, std::string& reason, int& failedCall) {
+SaveResult ContentsFor(const char* fileName, const char* target, TextFileReader& reader, Contents& contents,
+                       std::string& reason, int& failedCall) {
   int algorithm = 0;
   int error = ReadCompressionWithRetries(target, algorithm);
   if (error) {
@@ -141,11 +141,11 @@ SaveFailure SaveFailureOf(int error) {
 
 std::string TextFileReader::FaultOfText(const char*) { return std::string(); }
 
-TextFileResult TextFileReader::TakeInChangesOnDisk(const char*) { return kOk; }
+SaveResult TextFileReader::TakeInChangesOnDisk(const char*) { return kOk; }
 
-TextFileResult TextFileReader::Save(const char* fileName) {
+SaveResult TextFileReader::Save(const char* fileName) {
   m_SaveFailure = kSaveSucceeded;
-  TextFileResult result = TakeInChangesOnDisk(fileName);
+  SaveResult result = TakeInChangesOnDisk(fileName);
   if (result == kOk) result = WriteFileInPlaceOf(fileName);
   if (result != kOk) {
     Warning("%s", m_ErrorText);
@@ -155,12 +155,12 @@ TextFileResult TextFileReader::Save(const char* fileName) {
   return result;
 }
 
-TextFileResult TextFileReader::FailSave(SaveFailure cause, TextFileResult result) {
+SaveResult TextFileReader::FailSave(SaveFailure cause, SaveResult result) {
   m_SaveFailure = cause;
   return result;
 }
 
-TextFileResult TextFileReader::WriteFileInPlaceOf(const char* fileName) {
+SaveResult TextFileReader::WriteFileInPlaceOf(const char* fileName) {
   m_SaveFailure = kSaveSucceeded;
   if (RefuseUtf16Text(m_Text, m_TextSize, fileName, m_ErrorText, sizeof m_ErrorText))
     return FailSave(kSaveUtf16Text, kNotReplaced);
@@ -199,7 +199,7 @@ TextFileResult TextFileReader::WriteFileInPlaceOf(const char* fileName) {
   }
   Contents contents = {m_Text, m_TextSize, nullptr};
   std::string reason;
-  TextFileResult result = ContentsFor(fileName, target, *this, contents, reason, error);
+  SaveResult result = ContentsFor(fileName, target, *this, contents, reason, error);
   if (result != kOk) {
     SetErrorText("Can not save file %s: %s", fileName, reason.c_str());
     return FailSave(SaveFailureOf(error), result);

@@ -19,13 +19,15 @@
 #define HALVO_CASE_less_across_families 10
 #define HALVO_CASE_switch_with_foreign_case 11
 #define HALVO_CASE_result_as_number 12
+#define HALVO_CASE_save_with_same_number 13
+#define HALVO_CASE_line_edit_with_same_number 14
 
 #if HALVO_IS(same_families)
 bool Probe(ConfigFileReader& config, TextDataFileReader& data, const unsigned char* text) {
   unsigned char byte = 0;
   String out;
   double number = 0;
-  TextFileResult saved = config.Save("a.cfg");
+  SaveResult saved = config.Save("a.cfg");
   LoadResult loaded = config.Load("a.cfg");
   return data.ReadByte(byte) == kByteRead && loaded != kLineTooLong && loaded != kOk &&
          saved == kNotReplaced && config.GetNumber("a", number) != kKeyNotFound &&
@@ -73,6 +75,10 @@ int Probe(TextDataFileReader& data) {
 }
 #elif HALVO_IS(result_as_number)
 int Probe(ConfigFileReader& config) { return config.Load("a.cfg"); }
+#elif HALVO_IS(save_with_same_number)
+bool Probe(ConfigFileReader& config) { return config.Save("a.cfg") == kCannotOpen; }  // both are 1
+#elif HALVO_IS(line_edit_with_same_number)
+bool Probe(ConfigFileReader& config) { return config.ReplaceInLine(0, 0, 1, "x") == kNotReplaced; }  // both 2
 #else
 #error unknown HALVO_CASE
 #endif

@@ -128,7 +128,7 @@ TEST(ChangedFileSave, ANewTextThatCannotBeReadRefusesTheSaveAndStays) {
   const struct {
     const char* name;
     std::function<void(const fs::path&)> change;
-    TextFileResult result;
+    SaveResult result;
     SaveFailure failure;
     std::string reason;  // the end of m_ErrorText
   } cases[] = {

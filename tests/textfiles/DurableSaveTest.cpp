@@ -107,7 +107,7 @@ TEST_F(DurableSave, AHeldTargetIsWaitedForAboutASecond) {
     const char* name;
     int failures;
     int error;
-    TextFileResult result;
+    SaveResult result;
   } cases[] = {
       {"the holder lets go within the wait", 5, EBUSY, kOk},
       {"the holder keeps the file", 1000, EBUSY, kNotReplaced},
@@ -186,7 +186,7 @@ TEST_F(DurableSave, ATextTheReaderCouldNotLoadAgainIsNotSaved) {
   const struct {
     const char* name;
     std::string value;
-    TextFileResult result;
+    SaveResult result;
   } cases[] = {
       {"a line of 65535 bytes before a break", std::string(65535 - 4, 'x'), kOk},
       {"a line of 65536 bytes before a break", std::string(65536 - 4, 'x'), kNotWritten},
@@ -232,7 +232,7 @@ TEST(BlockRulesOnSave, ATextItsOwnLoadWouldRefuseIsNotSavedAndTheValueIsNamed) {
     const char* name;
     std::string file;
     std::function<bool(ConfigFileReader&)> edit;  // true when the edit was made
-    std::string refusal;  // empty: saved, and it loads again
+    std::string refusal;                          // empty: saved, and it loads again
   } cases[] = {
       {"a brace in a value appended inside an entry", withoutLangdir,
        [](ConfigFileReader& r) { return r.SetString("langdir", "mods{1}") == kOk; },
@@ -246,7 +246,8 @@ TEST(BlockRulesOnSave, ATextItsOwnLoadWouldRefuseIsNotSavedAndTheValueIsNamed) {
        [](ConfigFileReader& r) { return r.InsertLine(-1, "more {") == kOk; },
        "Unfinished block in file 'blocks\\game.cfg'"},
       {"a closed block appended", withoutLangdir,
-       [](ConfigFileReader& r) { return r.InsertLine(-1, "more {") == kOk && r.InsertLine(-1, "}") == kOk; }, ""},
+       [](ConfigFileReader& r) { return r.InsertLine(-1, "more {") == kOk && r.InsertLine(-1, "}") == kOk; },
+       ""},
   };
   std::filesystem::path folder = FreshFolder("blocks");
   for (const auto& c : cases) {
@@ -255,7 +256,7 @@ TEST(BlockRulesOnSave, ATextItsOwnLoadWouldRefuseIsNotSavedAndTheValueIsNamed) {
     ASSERT_EQ(reader.Load("blocks\\game.cfg"), kOk) << c.name;
     ASSERT_TRUE(c.edit(reader)) << c.name;
     LogWatch log;
-    TextFileResult result = reader.Save("blocks\\game.cfg");
+    SaveResult result = reader.Save("blocks\\game.cfg");
     if (c.refusal.empty()) {
       EXPECT_EQ(result, kOk) << c.name << ": " << reader.m_ErrorText;
       ConfigFileReader again;

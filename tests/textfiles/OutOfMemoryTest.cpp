@@ -56,13 +56,13 @@ TEST_F(OutOfMemory, AnEditKeepsTheText) {
   const struct {
     const char* name;
     int allocations;  // that the edit makes
-    ConfigKeyResult (*edit)(ConfigFileReader&);
+    ConfigSetResult (*edit)(ConfigFileReader&);
   } cases[] = {
       {"a longer value", 1, [](ConfigFileReader& r) { return r.SetInt("a", 12345); }},
       {"an appended key", 3, [](ConfigFileReader& r) { return r.SetInt("new", 1); }},
       {"an appended text", 3, [](ConfigFileReader& r) { return r.SetString("dir", "german"); }},
       {"an inserted line", 3,
-       [](ConfigFileReader& r) -> ConfigKeyResult { return r.InsertLine(0, "first=1"); }},
+       [](ConfigFileReader& r) -> ConfigSetResult { return r.InsertLine(0, "first=1"); }},
   };
   FreshFolder("oom_edit");
   WriteBytes("oom_edit/game.cfg", "a=1\r\nb=\"text\"\r\n");
@@ -138,7 +138,7 @@ TEST_F(OutOfMemory, EveryAllocationOfASaveCanFailAndTheFileStillLoads) {
       ASSERT_EQ(reader.Load("memory_save\\game.cfg"), kOk);
       ASSERT_EQ(reader.SetInt("a", 2), kOk);
       FailNextAllocations(1, after);
-      TextFileResult result = reader.Save("memory_save\\game.cfg");
+      SaveResult result = reader.Save("memory_save\\game.cfg");
       bool faultTaken = PendingAllocationFaults() == 0;
       ClearFileFaults();
       ConfigFileReader again;

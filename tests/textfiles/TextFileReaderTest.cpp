@@ -32,7 +32,7 @@ std::vector<std::pair<int, int>> LinesOf(const TextFileReader& reader) {
 
 LoadResult ReadAndIndex(TextFileReader& reader, const std::string& name) {
   reader.m_FileName = name.c_str();
-  TextFileResult result = reader.ReadWholeFile();
+  ReadResult result = reader.ReadWholeFile();
   return result != kOk ? result : reader.IndexLines();
 }
 

@@ -86,7 +86,7 @@ TEST(TextFileSave, ACompressedFileIsSavedCompressedWithItsAlgorithm) {
   const struct {
     int headerAlgorithm;
     int payloadAlgorithm;
-    TextFileResult result;
+    SaveResult result;
     std::string saved;
   } cases[] = {
       {1, 1, kOk, CompressedFile(1, 1, after)},
@@ -125,7 +125,7 @@ class FailedSave : public ::testing::Test {
   }
   void TearDown() override { ClearFileFaults(); }
 
-  void ExpectOldFileKept(TextFileResult result) {
+  void ExpectOldFileKept(SaveResult result) {
     EXPECT_NE(result, kOk);
     EXPECT_EQ(ReadBytes(folder / "old.cfg"), kOld);
     EXPECT_TRUE(fs::is_regular_file(folder / "old.cfg"));
@@ -188,7 +188,7 @@ TEST(TextFileSave, MemoryRunningOutForTheCompressedFormFailsTheSave) {
     ASSERT_EQ(reader.Load("save_no_memory\\game.cfg"), kOk);
     ASSERT_EQ(reader.SetInt("a", 2), kOk);
     FailNextAllocations(1, after_allocations);
-    TextFileResult result = reader.Save("save_no_memory\\game.cfg");
+    SaveResult result = reader.Save("save_no_memory\\game.cfg");
     const bool faultTaken = PendingAllocationFaults() == 0;
     ClearFileFaults();
     if (!faultTaken) {

@@ -102,7 +102,7 @@ TEST(InPlaceLock, ConcurrentSavesOfOneHardLinkedFileEachLeaveAWholeText) {
     ConfigFileReader reader;
     if (reader.Load(path.c_str()) != kOk || !SetVersion(reader, which)) return 1;
     for (int round = 0; round < kRounds; ++round) {
-      TextFileResult saved = reader.Save(path.c_str());
+      SaveResult saved = reader.Save(path.c_str());
       if (saved != kOk && reader.m_SaveFailure != kSaveHeld) {
         fprintf(stderr, "%s\n", reader.m_ErrorText);
         return 3;

@@ -46,7 +46,7 @@ TEST(TextFileSave, AWriteTheKernelRefusesLeavesTheOldFile) {
   ConfigFileReader reader;
   ASSERT_EQ(reader.Load("kernel_refusal\\game.cfg"), kOk);
   ASSERT_EQ(reader.SetInt("a", 2), kOk);
-  TextFileResult result = kOk;
+  SaveResult result = kOk;
   {
     FileSizeLimit limit(4);
     result = reader.Save("kernel_refusal\\game.cfg");
@@ -69,7 +69,7 @@ TEST(TextFileSave, AQuotaOnAHardLinkedFileLeavesBothNamesAsTheyWere) {
   ASSERT_EQ(reader.Load("kernel_quota\\game.cfg"), kOk);
   ASSERT_EQ(reader.SetInt("a", 22222), kOk);
   ASSERT_EQ(reader.SetString("c", std::string(5000, 'n').c_str()), kOk);
-  TextFileResult result = kOk;
+  SaveResult result = kOk;
   {
     FileSizeLimit limit(old.size() + 100);
     result = reader.Save("kernel_quota\\game.cfg");

@@ -23,10 +23,10 @@ void MakeStale(const fs::path& path) {
   fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(2));
 }
 
-TextFileResult EditAndSave(const char* path, std::string* error = nullptr) {
+SaveResult EditAndSave(const char* path, std::string* error = nullptr) {
   ConfigFileReader reader;
-  if (reader.Load(path) != kOk || reader.SetInt("a", 2) != kOk) return TextFileResult{-1};
-  TextFileResult result = reader.Save(path);
+  if (reader.Load(path) != kOk || reader.SetInt("a", 2) != kOk) return SaveResult{-1};
+  SaveResult result = reader.Save(path);
   if (error) *error = reader.m_ErrorText;
   return result;
 }

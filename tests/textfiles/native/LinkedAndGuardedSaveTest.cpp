@@ -31,9 +31,9 @@ const gid_t kNoGroup = 65534;
 const gid_t kUsers = 100;
 
 // Loads path, sets a=2 and saves it back: the save's result (-1 when the load or the edit failed).
-TextFileResult EditAndSave(const std::string& path) {
+SaveResult EditAndSave(const std::string& path) {
   ConfigFileReader reader;
-  if (reader.Load(path.c_str()) != kOk || reader.SetInt("a", 2) != kOk) return TextFileResult{-1};
+  if (reader.Load(path.c_str()) != kOk || reader.SetInt("a", 2) != kOk) return SaveResult{-1};
   return reader.Save(path.c_str());
 }
 
@@ -158,7 +158,7 @@ TEST(LinkedFileSave, AFileThatCannotBeReadIsRefusedWithItsReason) {
   const std::string expected =
       std::string("Can not save file unreadable\\game.cfg: could not read it (") + strerror(EACCES) + ")";
   int result = AsAnUserWithoutPrivileges([&] {
-    TextFileResult saved = reader.Save("unreadable\\game.cfg");
+    SaveResult saved = reader.Save("unreadable\\game.cfg");
     return saved == kNotReplaced && expected == reader.m_ErrorText ? 0 : 1;
   });
   chmod((folder / "game.cfg").c_str(), 0644);

@@ -26,7 +26,7 @@ TEST(ChangedFileSave, AHolderThatWritesItsChangeIsWaitedForAndTheChangeTakenIn) 
     WriteFile(holder, changed.data(), static_cast<DWORD>(changed.size()), &written, nullptr);
     CloseHandle(holder);
   });
-  TextFileResult result = reader.Save("changed_held\\game.cfg");
+  SaveResult result = reader.Save("changed_held\\game.cfg");
   writer.join();
   EXPECT_EQ(result, kOk) << reader.m_ErrorText;
   EXPECT_EQ(ReadBytes(folder / "game.cfg"), "windowed = 1\r\nViewDistance = 5000\r\n");

@@ -15,7 +15,7 @@
 namespace {
 // Saves reader to path (ASCII) while another handle holds the file with the given sharing: for
 // holdMilliseconds (then it lets go), or, with -1, until the save has given up.
-TextFileResult SaveWhileHeld(ConfigFileReader& reader, const char* path, DWORD share, int holdMilliseconds) {
+SaveResult SaveWhileHeld(ConfigFileReader& reader, const char* path, DWORD share, int holdMilliseconds) {
   const std::wstring widePath(path, path + std::strlen(path));
   HANDLE lock = CreateFileW(widePath.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -26,7 +26,7 @@ TextFileResult SaveWhileHeld(ConfigFileReader& reader, const char* path, DWORD s
       Sleep(holdMilliseconds);
       CloseHandle(lock);
     });
-  TextFileResult result = reader.Save(path);
+  SaveResult result = reader.Save(path);
   if (holder.joinable())
     holder.join();
   else
@@ -46,7 +46,7 @@ TEST(TextFileSave, AHeldTargetIsWaitedForAndLeftAsItWasWhenItIsNotLetGo) {
     DWORD share;
     int holdMilliseconds;  // -1: held until the save has given up
     bool hardLinked;       // a second name: the save writes into the file itself
-    TextFileResult result;
+    SaveResult result;
     const char* refusal;  // without sharing the file cannot even be read for its header
   } cases[] = {
       {"the holder lets go within the wait", 0, 300, false, kOk, ""},
@@ -72,7 +72,7 @@ TEST(TextFileSave, AHeldTargetIsWaitedForAndLeftAsItWasWhenItIsNotLetGo) {
     ASSERT_EQ(reader.Load("locked\\game.cfg"), kOk);
     ASSERT_EQ(reader.SetInt("a", 2), kOk);
 
-    TextFileResult result = SaveWhileHeld(reader, "locked\\game.cfg", c.share, c.holdMilliseconds);
+    SaveResult result = SaveWhileHeld(reader, "locked\\game.cfg", c.share, c.holdMilliseconds);
 
     EXPECT_EQ(result, c.result) << c.name << ": " << reader.m_ErrorText;
     if (c.result != kOk) {
@@ -97,7 +97,7 @@ TEST(TextFileSave, AHeldCompressedFileIsWaitedForAndNeverSavedAsPlainText) {
   const struct {
     const char* name;
     int holdMilliseconds;  // -1: held until the save has given up
-    TextFileResult result;
+    SaveResult result;
   } cases[] = {
       {"the holder lets go within the wait", 300, kOk},
       {"the holder keeps the file", -1, kNotReplaced},
@@ -116,7 +116,7 @@ TEST(TextFileSave, AHeldCompressedFileIsWaitedForAndNeverSavedAsPlainText) {
     ASSERT_EQ(reader.Load("held_compressed\\game.cfg"), kOk);
     ASSERT_EQ(TextOf(reader), text);
     ASSERT_EQ(reader.SetInt("a", 2), kOk);
-    TextFileResult result = SaveWhileHeld(reader, "held_compressed\\game.cfg", 0, c.holdMilliseconds);
+    SaveResult result = SaveWhileHeld(reader, "held_compressed\\game.cfg", 0, c.holdMilliseconds);
     EXPECT_EQ(result, c.result) << c.name << ": " << reader.m_ErrorText;
     const std::string saved = ReadBytes(folder / "game.cfg");
     ASSERT_GE(saved.size(), 6u) << c.name;
