@@ -35,9 +35,8 @@ void FillUp(const fs::path& folder) {
 }
 
 // In the child: 0 when the save failed and left both names as they were, else
-// a code of what went wrong.
+// a code of what went wrong (from 11).
 int SaveOnFullDisk(const fs::path& folder, const std::string& old) {
-  if (!EnterOwnMountNamespace(folder)) return 10;
   if (mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0) return 11;
   WriteBytes(folder / "game.cfg", old);
   fs::create_hard_link(folder / "game.cfg", folder / "other.cfg");
@@ -57,17 +56,8 @@ int SaveOnFullDisk(const fs::path& folder, const std::string& old) {
 TEST(TextFileSave, AFullDiskUnderAHardLinkedFileLeavesBothNamesAsTheyWere) {
   fs::path folder = FreshFolder("full_disk");
   const std::string old = "a=1\r\nb=\"" + std::string(9000, 'o') + "\"\r\n";
-  pid_t child = fork();
-  if (child == 0) _exit(SaveOnFullDisk(folder, old));
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  int code = WEXITSTATUS(status);
-  if (code == 10) {
-    // Some sandboxes allow no mount namespace at all: the case cannot run there, and says so.
-    std::printf("not run here: no mount namespace can be made on this machine: %s\n", std::strerror(EPERM));
-    return;
-  }
+  const int code = InOwnMountNamespace(folder, [&] { return SaveOnFullDisk(folder, old); });
+  if (code == kNoMountNamespace) return;
   ASSERT_NE(code, 11) << "no tmpfs can be mounted on this machine";
   EXPECT_EQ(code, 0) << "14: the save worked, 15: a name changed, 16: no ENOSPC named, 17: files left";
 }

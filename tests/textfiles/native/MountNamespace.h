@@ -4,10 +4,14 @@
 
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 inline bool WriteProcFile(const char* path, const std::string& text) {
@@ -34,4 +38,23 @@ inline bool EnterOwnMountNamespace(const std::filesystem::path& folder) {
   return unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && WriteProcFile("/proc/self/setgroups", "deny") &&
          WriteProcFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") &&
          WriteProcFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
+}
+
+// What a child's call answers when the machine allows no mount namespace.
+const int kNoMountNamespace = 10;
+
+// Runs call in a child process, in a mount namespace of its own (EnterOwnMountNamespace of
+// folder): the child's exit code, call's answer; kNoMountNamespace when none can be made, -1
+// when the child did not end by itself.
+inline int InOwnMountNamespace(const std::filesystem::path& folder, const std::function<int()>& call) {
+  pid_t child = fork();
+  if (child == 0) _exit(EnterOwnMountNamespace(folder) ? call() : kNoMountNamespace);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status)) return -1;
+  const int code = WEXITSTATUS(status);
+  // Some sandboxes allow no mount namespace at all: a case cannot run there, and says so.
+  if (code == kNoMountNamespace)
+    std::printf("not run here: no mount namespace can be made on this machine: %s\n", std::strerror(EPERM));
+  return code;
 }

@@ -27,7 +27,6 @@ const std::string kNew = "a=2\r\nb=\"text\"\r\n";
 
 // In the child: 0 when the save of the bound file worked in place.
 int SaveBoundFile(const fs::path& folder) {
-  if (!EnterOwnMountNamespace(folder)) return 10;
   if (mount((folder / "source.cfg").c_str(), (folder / "game.cfg").c_str(), nullptr, MS_BIND, nullptr) != 0)
     return 11;
   ConfigFileReader reader;
@@ -43,17 +42,8 @@ TEST(MountedFileSave, AFileThatIsAMountPointIsWrittenInPlace) {
   fs::path folder = FreshFolder("mounted");
   WriteBytes(folder / "game.cfg", "the file under the mount\r\n");
   WriteBytes(folder / "source.cfg", kOld);
-  pid_t child = fork();
-  if (child == 0) _exit(SaveBoundFile(folder));
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  int code = WEXITSTATUS(status);
-  if (code == 10) {
-    // Some sandboxes allow no mount namespace at all: the case cannot run there, and says so.
-    std::printf("not run here: no mount namespace can be made on this machine: %s\n", std::strerror(EPERM));
-    return;
-  }
+  const int code = InOwnMountNamespace(folder, [&] { return SaveBoundFile(folder); });
+  if (code == kNoMountNamespace) return;
   ASSERT_NE(code, 11) << "no file can be bound on this machine";
   EXPECT_EQ(code, 0) << "13: the save failed, 14: the text is not there, 15: no log line, 16: files left";
   // The mount went with the child's namespace; the bound file holds the save.
