@@ -67,13 +67,16 @@ std::string Size(const RECT& r) {
 }
 
 // Whether a control grew as the dialog lets a text that needs room grow: a label to the left
-// (keeping its right edge, or moved left with it to make room for the list beside it), a list
-// to the right and, behind its label, to the left; in its rows, inside the dialog.
+// (keeping its right edge, or giving up room from its right edge, and moving left, to make room
+// for the list beside it), a list to the right and, behind its label, to the left; in its rows,
+// inside the dialog.
 bool GrewForItsText(const std::wstring& className, const RECT& planned, const RECT& shown,
                     const RECT& client) {
   if (shown.top != planned.top || shown.bottom != planned.bottom) return false;
   if (shown.left < client.left || shown.right > client.right) return false;
-  if (className == L"static") return shown.left < planned.left && shown.right <= planned.right;
+  if (className == L"static")
+    return shown.left <= planned.left && shown.right <= planned.right &&
+           (shown.left < planned.left || shown.right < planned.right);
   if (className == L"combobox") return shown.left <= planned.left && shown.right > planned.right;
   return false;
 }

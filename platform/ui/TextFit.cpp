@@ -51,8 +51,10 @@ class Layout {
                       std::max(static_cast<int>(r.right) - boxes_[index].textWidth, LeftLimit(index)));
   }
 
-  // Right first, into what is free; then, where that is not enough, the label before the list
-  // moves left into what is free beside it and the list follows it, keeping their gap.
+  // Right first, into what is free; then, where that is not enough, the list grows left behind
+  // the label before it: into the room the label's right-aligned text leaves, which the label
+  // gives up from its right edge, and then into what is free left of the label, which moves
+  // there; their gap is kept.
   void GrowList(size_t index) {
     RECT& r = rects_[index];
     int wanted = boxes_[index].textWidth;
@@ -62,10 +64,13 @@ class Layout {
     int missing = wanted - Width(r);
     int label = LabelBefore(index);
     if (missing <= 0 || label < 0) return;
-    int shift = std::min(missing, static_cast<int>(rects_[label].left) - LeftLimit(label));
+    RECT& labelRect = rects_[label];
+    const int unused = std::max(0, Width(labelRect) - boxes_[label].textWidth);
+    const int freeLeft = std::max(0, static_cast<int>(labelRect.left) - LeftLimit(label));
+    const int shift = std::min(missing, unused + freeLeft);
     if (shift <= 0) return;
-    rects_[label].left -= shift;
-    rects_[label].right -= shift;
+    labelRect.right -= shift;
+    labelRect.left -= std::max(0, shift - unused);
     r.left -= shift;
   }
 

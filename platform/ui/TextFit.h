@@ -2,10 +2,12 @@
 // time: a label to the left, a list's drop-down to its widest entry and the list itself to the
 // right, each only into free space.
 //
-// The template's rectangles are the starting point and are never made smaller: a label keeps
-// its right edge (its text is right-aligned against the list beside it), a list its left edge.
-// Where the free space right of a list is not enough, the label before it moves left into the
-// free space beside the label and the list grows left behind it, the gap between them kept.
+// The template's rectangles are the starting point: a label grows keeping its right edge (its
+// text is right-aligned against the list beside it), a list keeping its left edge. Where the
+// free space right of a list is not enough, the list grows left behind the label before it:
+// into the room the label's text leaves in it (the label gives it up from its right edge, never
+// below its text's width), then into the free space left of the label, which moves there; the
+// gap between them is kept.
 // Free space ends a gap before the nearest control that shares some of the grown control's
 // rows, or a gap inside the dialog's client area. Pure logic, in pixels: the backend measures
 // and moves.

@@ -63,10 +63,10 @@ TEST(TextFit, GrowthEndsAGapBeforeWhatIsBeside) {
        {{2, Kind::kLabel, {280, 100, 400, 118}, 500, 0}},
        2,
        {kGap, 100, 400, 118}},
-      {"list stopped by the dialog's edge and its label's free space",
+      {"list stopped by the dialog's edge and the room its label can give",
        Row(100, 300, 0),
        3,
-       {336, 100, 594, 118}},
+       {316, 100, 594, 118}},
       {"list grows to its text", Row(100, 180, 0), 3, {410, 100, 590, 118}},
       {"list stopped by a control on its right",
        {{3, Kind::kList, {410, 100, 500, 118}, 150, 0}, {4, Kind::kOther, {520, 110, 560, 140}, 0, 0}},
@@ -84,25 +84,34 @@ TEST(TextFit, GrowthEndsAGapBeforeWhatIsBeside) {
   }
 }
 
-// The list needs 40 more than the 14 free on its right: its label moves left by the rest, up to a
-// gap after the button, and the list follows it.
-TEST(TextFit, AListThatStillNeedsRoomTakesItsLabelAlong) {
-  std::vector<Change> changes = ui::fit::Grow(Row(100, 210, 0), kClient, kGap);
-  const Change* label = Find(changes, 2);
-  const Change* list = Find(changes, 3);
-  ASSERT_NE(label, nullptr);
-  ASSERT_NE(list, nullptr);
-  EXPECT_EQ(list->rect.right, 594);
-  EXPECT_EQ(list->rect.left, 384);
-  EXPECT_EQ(label->rect.left, 254);
-  EXPECT_EQ(label->rect.right, 374);
-  // Where the label has no free space beside it, the list keeps its left edge.
-  std::vector<Box> boxes = Row(100, 210, 0);
-  boxes[0].rect.right = 274;
-  changes = ui::fit::Grow(boxes, kClient, kGap);
-  EXPECT_EQ(Find(changes, 2), nullptr);
-  ASSERT_NE(Find(changes, 3), nullptr);
-  EXPECT_EQ(Find(changes, 3)->rect.left, 410);
+// A list that still needs room after the 14 free on its right grows left behind its label:
+// first into the room the label's text leaves (the label's right edge moves left), then into the
+// free space left of the label, up to a gap after the button, which the label moves into.
+TEST(TextFit, AListThatStillNeedsRoomGrowsLeftBehindItsLabel) {
+  struct Case {
+    const char* what;
+    int labelText, listText;
+    int buttonRight;   // the button left of the label
+    RECT label, list;  // as grown; the label's own when it does not change
+  } cases[] = {
+      {"the label's unused room is enough", 100, 200, 200, {280, 100, 384, 118}, {394, 100, 594, 118}},
+      {"then the free space left of the label", 100, 210, 200, {274, 100, 374, 118}, {384, 100, 594, 118}},
+      {"the label's text keeps its width", 100, 280, 200, {206, 100, 306, 118}, {316, 100, 594, 118}},
+      {"no room in the label, none beside it", 120, 210, 274, {280, 100, 400, 118}, {410, 100, 594, 118}},
+  };
+  for (const Case& c : cases) {
+    std::vector<Box> boxes = Row(c.labelText, c.listText, 0);
+    boxes[0].rect.right = c.buttonRight;
+    std::vector<Change> changes = ui::fit::Grow(boxes, kClient, kGap);
+    const Change* label = Find(changes, 2);
+    const RECT shownLabel = label ? label->rect : boxes[1].rect;
+    const Change* list = Find(changes, 3);
+    ASSERT_NE(list, nullptr) << c.what;
+    EXPECT_EQ(shownLabel.left, c.label.left) << c.what;
+    EXPECT_EQ(shownLabel.right, c.label.right) << c.what;
+    EXPECT_EQ(list->rect.left, c.list.left) << c.what;
+    EXPECT_EQ(list->rect.right, c.list.right) << c.what;
+  }
 }
 
 TEST(TextFit, ADropDownWidensToItsWidestEntryBeyondTheList) {
