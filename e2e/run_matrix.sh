@@ -239,18 +239,11 @@ expected_texts() {
 # font's rounding at that DPI gives a result of its own, else fit-<strings>.txt;
 # a name that ends in -<Wine> (fit-english-wine10.txt) holds for that Wine's
 # dialog font alone, under any Direct3D, and comes first.
-# In the "kept" mode the saved mode's selected entry, longer than the list's text area at
-# every DPI, comes first among the texts that do not fit.
 fit_expected() {
   local name
   for name in "$1-$2-$wine_release" "$1-$wine_release" "$1-$2" "$1"; do
     [ -f "$here/expected/matrix/fit-$name.txt" ] || continue
-    if [ "$3" = kept ]; then
-      echo "text of control 1000 $(cat "$here/expected/matrix/kept-mode-$1.txt") does not fit"
-      sed 's/^every text fits its control$/every other text fits its control/' "$here/expected/matrix/fit-$name.txt"
-    else
-      cat "$here/expected/matrix/fit-$name.txt"
-    fi
+    cat "$here/expected/matrix/fit-$name.txt"
     return
   done
 }
@@ -376,7 +369,7 @@ run_cell() {
     expected_texts "$language" "$mode"
     [ "$wine_generation" != wine10-dxvk ] || echo "Direct3D adapters are Vulkan devices: yes"
     echo "layout as planned: yes"
-    fit_expected "$language" "$dpi" "$mode"
+    fit_expected "$language" "$dpi"
     echo "every text is drawn whole"
     echo "every label is in the system's colours"
     echo "dialog on screen: yes"
