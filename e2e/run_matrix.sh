@@ -373,7 +373,7 @@ run_cell() {
     echo "every text is drawn whole"
     echo "every label is in the system's colours"
     echo "dialog on screen: yes"
-    echo "text at least 9 px tall: yes"
+    echo "font em at least 9 px: yes"
     cat "$here/expected/matrix/accessibility-$language.txt"
     sed -n '/^dialog closed/,$p' "$here/expected/save_quit_button.txt"
     echo "== play"

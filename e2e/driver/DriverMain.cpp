@@ -18,7 +18,7 @@
 //   accessibility         the tab order walked through oleacc: each control's name,
 //                         role, state and description
 //   check-on-screen       whether the whole dialog lies on the screen
-//   check-text-height[=<file>]  whether the dialog's text is at least 9 pixels tall;
+//   check-text-height[=<file>]  whether the dialog font's em is at least 9 pixels;
 //                         its measures go to the file when one is named
 //   check-vulkan[=<file>] whether Direct3D 9 names its adapters after the Vulkan
 //                         devices, as DXVK does; the names and every mode
@@ -427,14 +427,15 @@ class Driver {
     return true;
   }
 
-  // Handheld screens ask for text at least 9 pixels tall.
+  // The font's em (cell less internal leading) at the screen's DPI: a font measure, not a letter's
+  // height, which the matrix measures in screenshots (measure_letters).
   bool ReportTextHeight(const std::string& file) {
     TextHeight height;
     if (!MeasureTextHeight(height)) return Fail("cannot measure the text");
     Report details(file.empty() ? L"NUL" : Wide(file).c_str());
     details.Line("text " + Number(height.emPixels) + " px tall, capitals " + Number(height.capitalPixels) +
                  " px");
-    report_.Line(std::string("text at least 9 px tall: ") + (height.emPixels >= 9 ? "yes" : "no"));
+    report_.Line(std::string("font em at least 9 px: ") + (height.emPixels >= 9 ? "yes" : "no"));
     return true;
   }
 
