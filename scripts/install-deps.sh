@@ -79,6 +79,20 @@ if [ ${#missing[@]} -gt 0 ]; then
   as_root apt-get install -y -q -o Dpkg::Use-Pty=0 "${missing[@]}"
 fi
 
+# The release check verifies a signature offline (-ignore-cdp), which osslsigncode
+# 2.6 and later do; Debian 12's own is 2.5, its backports archive has 2.9.
+signer_help=$(osslsigncode --help 2>&1 || true)
+if [ "$scope" != run ] && ! grep -q -- '-ignore-cdp' <<<"$signer_help"; then
+  codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+  [ -n "$codename" ] || { echo "install-deps.sh: osslsigncode is too old and the release is unknown" >&2; exit 1; }
+  mirror=$("$(dirname "$0")/wine10-root.sh" mirror)
+  echo "Installing osslsigncode from $codename-backports: the release check needs 2.6 or later"
+  echo "deb $mirror $codename-backports main" | as_root tee /etc/apt/sources.list.d/halvo-backports.list >/dev/null
+  export DEBIAN_FRONTEND=noninteractive
+  as_root apt-get update -qq
+  as_root apt-get install -y -q -o Dpkg::Use-Pty=0 -t "$codename-backports" osslsigncode
+fi
+
 [ "$scope" != run ] || exit 0
 
 # The Debian 13 root with Wine 10, made once per machine, with the same locales.

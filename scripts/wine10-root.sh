@@ -5,6 +5,7 @@
 #
 #   wine10-root.sh make [LOCALE...]   makes the root, or completes a half-made one
 #   wine10-root.sh check              says why the root cannot run programs, if it cannot
+#   wine10-root.sh mirror             prints the package archive the root comes from
 #   wine10-root.sh run COMMAND...     runs COMMAND inside the root, in this folder
 #
 # HALVO_WINE10_ROOT names the root (default /var/cache/halvo/wine10-root). The
@@ -214,7 +215,8 @@ case $command in
     complete_root "$@"
     ;;
   check) check ;;
+  mirror) echo "${HALVO_DEBIAN_MIRROR:-$(host_mirror)}" ;;
   run) [ $# -gt 0 ] || { echo "usage: wine10-root.sh run COMMAND..." >&2; exit 2; }; run "$@" ;;
   __enter) enter "$@" ;;
-  *) echo "usage: wine10-root.sh make [LOCALE...] | check | run COMMAND..." >&2; exit 2 ;;
+  *) echo "usage: wine10-root.sh make [LOCALE...] | check | mirror | run COMMAND..." >&2; exit 2 ;;
 esac
