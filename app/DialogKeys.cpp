@@ -2,21 +2,14 @@
 
 #include <vector>
 
+#include "base/String.h"
+
 namespace {
 
-bool SameText(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
-
+// "langdir" ignores ASCII case, as the dialog's choice of language does.
 bool SameValue(GameSettingsKeyId id, const DialogKeyValue& a, const DialogKeyValue& b) {
-  return kGameSettingsKeys[id].text ? SameText(a.text, b.text) : a.number == b.number;
+  return kGameSettingsKeys[id].text ? String().StrICmp(a.text.c_str(), b.text.c_str()) == 0
+                                    : a.number == b.number;
 }
 
 }  // namespace
@@ -79,6 +72,27 @@ std::vector<GameSettingsKeyId> ChangedKeys(const DialogKeys& now, const DialogKe
     if (now[id].present && before[id].present && !SameValue(id, now[id], before[id])) changed.push_back(id);
   }
   return changed;
+}
+
+DialogKeys DialogKeysOf(const GameSettings& settings) {
+  DialogKeys keys;
+  for (int id = 0; id < kGameSettingsKeyCount; ++id) {
+    const GameSettingsKey& key = kGameSettingsKeys[id];
+    DialogKeyValue& value = keys.values[id];
+    if (key.text) {
+      const std::optional<String>& text = settings.*key.text;
+      value.present = text.has_value();
+      if (value.present) value.text = text->GetText() ? text->GetText() : "";
+    } else if (key.number) {
+      value.present = true;
+      value.number = settings.*key.number;
+    } else {
+      const std::optional<int>& number = settings.*key.optionalNumber;
+      value.present = number.has_value();
+      value.number = number.value_or(0);
+    }
+  }
+  return keys;
 }
 
 GameSettings SettingsOf(const DialogKeys& keys) {

@@ -44,3 +44,5 @@ std::vector<GameSettingsKeyId> ChangedKeys(const DialogKeys& now, const DialogKe
 
 // The record the keys stand for: their values where they are there, the defaults elsewhere.
 GameSettings SettingsOf(const DialogKeys& keys);
+// The keys a record has values for: every number, the optional ones and the text that are set.
+DialogKeys DialogKeysOf(const GameSettings& settings);

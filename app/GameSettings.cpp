@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "app/DialogKeys.h"
 #include "app/GameSettingsKeys.h"
 #include "app/ResolutionModes.h"
 #include "textfiles/ConfigFileReader.h"
@@ -15,30 +16,6 @@ void ReadOptionalInt(const char* key, std::optional<int>& value) {
   int number = 0;
   if (ReadInt(key, number)) value = number;
 }
-
-// Sets keys in g_ConfigReader in order and keeps the first setter's answer that is not kOk; once
-// one has failed, the later keys are left alone, as the save will not happen.
-class KeyWriter {
- public:
-  void Int(const char* key, int value) {
-    if (!Failed()) Note(key, g_ConfigReader.SetInt(key, value));
-  }
-  void Int(const char* key, const std::optional<int>& value) {
-    if (value) Int(key, *value);
-  }
-  void Text(const char* key, const std::optional<String>& value) {
-    if (value && !Failed()) Note(key, g_ConfigReader.SetString(key, value->GetText()));
-  }
-  bool Failed() const { return m_Failure.result != kOk; }
-  SettingsWriteFailure Failure() const { return m_Failure; }
-
- private:
-  void Note(const char* key, ConfigSetResult result) {
-    m_Failure.key = key;
-    m_Failure.result = result;
-  }
-  SettingsWriteFailure m_Failure;
-};
 
 // Entry k of the shadows and of the effects list stands for these key values.
 const int kShadowValues[] = {-1, 0, 5, 10};
@@ -76,17 +53,7 @@ void ReadGameSettings(GameSettings& settings) {
 }
 
 SettingsWriteFailure WriteGameSettings(const GameSettings& settings) {
-  KeyWriter keys;
-  for (GameSettingsKeyId id : kGameSettingsWriteOrder) {
-    const GameSettingsKey& key = kGameSettingsKeys[id];
-    if (key.text)
-      keys.Text(key.name, settings.*key.text);
-    else if (key.number)
-      keys.Int(key.name, settings.*key.number);
-    else
-      keys.Int(key.name, settings.*key.optionalNumber);
-  }
-  return keys.Failure();
+  return WriteDialogKeys(g_ConfigReader, DialogKeysOf(settings));
 }
 
 int ShadowEntryOf(int shadowDetails) {
