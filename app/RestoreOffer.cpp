@@ -1,5 +1,7 @@
 #include "app/RestoreOffer.h"
 
+#include "app/LanguageEntries.h"
+
 #include <cstring>
 #include <string>
 
@@ -52,17 +54,10 @@ wString LanguageName(const std::optional<String>& langDir) {
   TextDataFileReader list;
   try {
     if (list.OpenLanguageList() != kLanguageListLoaded) return name;
-    for (;;) {
-      String displayName, entryDir;
-      if (list.ReadQuotedString(displayName) != kOk || list.ReadQuotedString(entryDir) != kOk) break;
-      if (entryDir.CompareNoCase(dir) == 0) {
-        if (list.IsUtf8Text())
-          name.AssignUtf8(displayName);
-        else
-          name.Assign(displayName.GetText());
-        break;
-      }
-      list.GotoLine(list.GetCurrentLine() + 1);
+    wString displayName;
+    String entryDir;
+    while (ReadLanguageEntry(list, displayName, entryDir)) {
+      if (entryDir.CompareNoCase(dir) == 0) return displayName;
     }
   } catch (ErrorMsg) {
     // The dialog reports a list it cannot read; the question names the directory.
